@@ -13,7 +13,7 @@ class Material;
 class Mesh;
 
 /// A sprite shape drawn procedurally by the particle shader.
-enum class SpriteShape : int { None = -1, SoftDot = 0, Star = 1, Heart = 2 };
+enum class SpriteShape : int { None = -1, SoftDot = 0, Star = 1, Heart = 2, Blob = 3 };
 
 struct ViewInfo {
     const Camera* camera = nullptr;

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <glm/gtc/constants.hpp>
@@ -45,6 +46,18 @@ std::int64_t Mesh::triangleCount() const {
 std::int64_t Mesh::triangleCount(int submesh) const {
     if (submesh < 0 || submesh >= submeshCount()) return 0;
     return static_cast<std::int64_t>(submeshes[static_cast<std::size_t>(submesh)].size() / 3);
+}
+
+void Mesh::Clear(int submeshCount) {
+    positions.clear();
+    normals.clear();
+    uvs.clear();
+    colors.clear();
+    boneIndices.clear();
+    boneWeights.clear();
+    submeshes.assign(static_cast<std::size_t>(std::max(submeshCount, 0)), {});
+    bounds = {};
+    MarkChanged();
 }
 
 void Mesh::RecalculateBounds() {
@@ -250,13 +263,7 @@ void MeshBuilder::Build(Mesh& out) {
     if (!hasNormals_) out.RecalculateNormals();
     out.RecalculateBounds();
     out.MarkChanged();
-    staged_.positions.clear();
-    staged_.normals.clear();
-    staged_.uvs.clear();
-    staged_.colors.clear();
-    staged_.boneIndices.clear();
-    staged_.boneWeights.clear();
-    staged_.submeshes.clear();
+    staged_.Clear(0);
     hasNormals_ = hasSkin_ = false;
 }
 

@@ -51,6 +51,8 @@ class Mesh {
     std::int64_t triangleCount(int submesh) const;
     bool skinned() const { return !boneIndices.empty() && !boneWeights.empty(); }
 
+    /// Empties every list, leaving `submeshCount` empty submeshes (for meshes rebuilt each frame).
+    void Clear(int submeshCount = 1);
     void RecalculateBounds();
     /// Smooth normals: each vertex gets the area-weighted mean of its triangles' normals.
     void RecalculateNormals();

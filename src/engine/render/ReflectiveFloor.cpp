@@ -27,7 +27,7 @@ void BlobShadow::Submit(DrawList& list) {
     DrawItem item;
     item.mesh = mesh_.get();
     item.material = material_.get();
-    item.sprite = SpriteShape::SoftDot;
+    item.sprite = SpriteShape::Blob;
     item.model = glm::scale(glm::translate(glm::mat4(1), p + glm::vec3(0, lift, 0)), glm::vec3(r, 1, r));
     item.center = p;
     list.Add(item);

@@ -494,44 +494,43 @@ void Renderer::DrawCamera(Camera& camera, std::uint32_t screenFbo, glm::ivec2 sc
     for (; next < items.size() && items[next].queue < Material::kGeometry - 500; ++next)
         DrawOne(*gpu_, f, items[next], nullptr);
 
-    // Mirrored copies under each reflective floor, seen only where the floor is.
+    // Each reflective floor is laid down opaque first (whether or not anything reflects, so it always
+    // looks the same); mirrored copies go over it where the floor is; its own see-through material
+    // covers them in the main pass.
     const bool anyReflect =
         std::any_of(items.begin(), items.end(), [](const DrawItem& d) { return d.reflect; });
-    if (anyReflect)
-        for (auto& fr : floors_) {
-            ReflectiveFloor* floor = fr.Get();
-            if (!floor || !floor->isActiveAndEnabled() || !camera.DrawsLayer(floor->node().layer)) continue;
-            const float planeY = floor->node().position().y;
-            if (view.position.y < planeY) continue;  // seen from below: no reflection
-            glClear(GL_STENCIL_BUFFER_BIT);
-            glEnable(GL_STENCIL_TEST);
-            glStencilFunc(GL_ALWAYS, 1, 0xFF);
-            glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-            bool any = false;
-            for (const DrawItem& d : items)
-                if (d.owner && &d.owner->node() == &floor->node()) {
-                    // The floor as an opaque base under the reflection.
-                    Material opaque = *d.material;
-                    opaque.blend = Material::Blend::Opaque;
-                    opaque.color.a = 1;
-                    DrawItem base = d;
-                    base.material = &opaque;
-                    base.queue = Material::kBackground;  // writes no depth
-                    f.boundMaterial = nullptr;
-                    DrawOne(*gpu_, f, base, nullptr);
-                    f.boundMaterial = nullptr;
-                    any = true;
-                }
-            if (!any) continue;
+    for (auto& fr : floors_) {
+        ReflectiveFloor* floor = fr.Get();
+        if (!floor || !floor->isActiveAndEnabled() || !camera.DrawsLayer(floor->node().layer)) continue;
+        const float planeY = floor->node().position().y;
+        const bool mirrored = anyReflect && view.position.y > planeY;  // nothing mirrors seen from below
+        glClear(GL_STENCIL_BUFFER_BIT);
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_ALWAYS, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        for (const DrawItem& d : items) {
+            if (!d.owner || &d.owner->node() != &floor->node()) continue;
+            Material opaque = *d.material;
+            opaque.blend = Material::Blend::Opaque;
+            opaque.color.a = 1;
+            DrawItem base = d;
+            base.material = &opaque;
+            base.queue = Material::kBackground;  // writes no depth
+            f.boundMaterial = nullptr;
+            DrawOne(*gpu_, f, base, nullptr);
+            f.boundMaterial = nullptr;
+        }
+        if (mirrored) {
             glStencilFunc(GL_EQUAL, 1, 0xFF);
             glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
             const glm::vec3 mirror(planeY, floor->strength, floor->fadeDistance);
             for (const DrawItem& d : items)
                 if (d.reflect && d.queue < Material::kFloor) DrawOne(*gpu_, f, d, &mirror);
-            glDisable(GL_STENCIL_TEST);
             glDepthMask(GL_TRUE);
             glClear(GL_DEPTH_BUFFER_BIT);
         }
+        glDisable(GL_STENCIL_TEST);
+    }
 
     for (; next < items.size(); ++next) DrawOne(*gpu_, f, items[next], nullptr);
 

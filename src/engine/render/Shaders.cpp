@@ -120,6 +120,7 @@ float sprite(vec2 uv) {
         float w = max(fwidth(f), 1e-4);
         return clamp(0.5 - f / w, 0.0, 1.0);
     }
+    if (uSprite == 3) return 1.0 - smoothstep(0.2, 1.0, d);  // a shadow: solid middle, soft rim
     return pow(clamp(1.0 - d, 0.0, 1.0), 1.6);
 }
 
