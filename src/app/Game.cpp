@@ -7,6 +7,7 @@
 #include "engine/render/DrawStats.h"
 #include "engine/render/Gl.h"
 #include "engine/render/GlContext.h"
+#include "engine/render/Renderer.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -54,6 +55,7 @@ void Game::Draw(eng::GlContext& gl) {
     glViewport(0, 0, gl.width(), gl.height());
     glClearColor(0.97f, 0.80f, 0.90f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    world_->Service<eng::Renderer>().Render(gl);
 }
 
 void Game::SetPaused(bool paused) {
