@@ -91,6 +91,16 @@ class HeadlessContext final : public GlContext {
 
 }  // namespace
 
+Image ReadFramebuffer(GlContext& gl) {
+    gl.MakeCurrent();
+    Image img = Image::Blank(gl.width(), gl.height());
+    glBindFramebuffer(GL_FRAMEBUFFER, gl.framebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, img.width, img.height, GL_RGBA, GL_UNSIGNED_BYTE, img.pixels.data());
+    img.FlipVertically();
+    return img;
+}
+
 std::unique_ptr<GlContext> GlContext::CreateHeadless(int width, int height, std::string* error) {
     auto ctx = std::make_unique<HeadlessContext>();
     if (!ctx->Open(width, height, error)) return nullptr;
