@@ -525,7 +525,8 @@ void Renderer::DrawCamera(Camera& camera, std::uint32_t screenFbo, glm::ivec2 sc
             glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
             const glm::vec3 mirror(planeY, floor->strength, floor->fadeDistance);
             for (const DrawItem& d : items)
-                if (d.reflect && d.queue < Material::kFloor) DrawOne(*gpu_, f, d, &mirror);
+                if (d.reflect && (d.queue < Material::kFloor || d.queue >= Material::kTransparent))
+                    DrawOne(*gpu_, f, d, &mirror);  // not what lies on floors
             glDepthMask(GL_TRUE);
             glClear(GL_DEPTH_BUFFER_BIT);
         }
