@@ -1,0 +1,161 @@
+#include "engine/assets/AssetStore.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+
+namespace eng {
+
+AssetStore::AssetStore(World& world) : world_(world) {
+    for (int i = 0; i < 2; ++i) workers_.emplace_back([this] { WorkerLoop(); });
+    world_.AddHook(Phase::Input, [this] { Tick(); });
+}
+
+AssetStore::~AssetStore() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+        jobs_.clear();
+    }
+    wake_.notify_all();
+    for (auto& t : workers_) t.join();
+}
+
+void AssetStore::ProvideErased(std::string key, std::type_index type,
+                               std::function<std::shared_ptr<void>()> make, Work where) {
+    providers_.insert_or_assign(std::move(key), Provider{type, std::move(make), where});
+}
+
+void AssetStore::AddResolver(std::function<void(const std::string&, AssetStore&)> resolver) {
+    resolvers_.push_back(std::move(resolver));
+}
+
+const AssetStore::Provider* AssetStore::FindProvider(const std::string& key) {
+    auto it = providers_.find(key);
+    if (it == providers_.end()) {
+        for (auto& r : resolvers_) r(key, *this);
+        it = providers_.find(key);
+    }
+    return it == providers_.end() ? nullptr : &it->second;
+}
+
+bool AssetStore::Has(const std::string& key) { return cache_.count(key) || FindProvider(key); }
+
+void AssetStore::Request(const std::string& key, std::type_index type, Ref<Object> owner, bool ownerless,
+                         std::function<void(std::shared_ptr<void>)> done) {
+    requests_.push_back({key, type, owner, ownerless, std::move(done), world_.clock().frameCount()});
+    if (cache_.count(key)) return;
+    const Provider* p = FindProvider(key);
+    if (!p || p->where != Work::Worker) return;
+    if (std::find(inFlight_.begin(), inFlight_.end(), key) != inFlight_.end()) return;
+    inFlight_.push_back(key);
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back({key, p->make});
+    }
+    wake_.notify_one();
+}
+
+std::shared_ptr<void> AssetStore::LoadNowErased(const std::string& key, std::type_index type) {
+    auto it = cache_.find(key);
+    if (it == cache_.end()) {
+        const Provider* p = FindProvider(key);
+        if (!p) return nullptr;
+        std::shared_ptr<void> value = p->make();
+        if (!value) return nullptr;
+        it = cache_.insert_or_assign(key, Cached_{p->type, std::move(value)}).first;
+    }
+    if (it->second.type != type) {
+        spdlog::warn("Asset {} has another type than asked", key);
+        return nullptr;
+    }
+    return it->second.value;
+}
+
+void AssetStore::Release(const std::string& key) { cache_.erase(key); }
+
+void AssetStore::WorkerLoop() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+            if (stop_) return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+            ++busy_;
+        }
+        std::shared_ptr<void> value;
+        try {
+            value = job.make();
+        } catch (const std::exception& e) {
+            spdlog::error("Asset {} failed to build: {}", job.key, e.what());
+        }
+        {
+            std::lock_guard lock(mutex_);
+            finished_[job.key] = std::move(value);
+            --busy_;
+        }
+        idle_.notify_all();
+    }
+}
+
+void AssetStore::Tick() {
+    if (requests_.empty()) return;
+    const std::uint64_t frame = world_.clock().frameCount();
+    if (world_.deterministic() && !inFlight_.empty()) {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
+    }
+    {
+        std::lock_guard lock(mutex_);
+        for (auto& [key, value] : finished_) {
+            std::erase(inFlight_, key);
+            if (!value) continue;
+            const Provider* p = FindProvider(key);
+            if (p) cache_.insert_or_assign(key, Cached_{p->type, std::move(value)});
+        }
+        finished_.clear();
+    }
+    std::vector<Pending> ready;
+    for (auto it = requests_.begin(); it != requests_.end();) {
+        if (it->frame >= frame) {
+            ++it;
+            continue;
+        }
+        const bool cached = cache_.count(it->key) > 0;
+        const Provider* p = cached ? nullptr : FindProvider(it->key);
+        const bool waitingOnWorker =
+            !cached && p && p->where == Work::Worker &&
+            std::find(inFlight_.begin(), inFlight_.end(), it->key) != inFlight_.end();
+        if (waitingOnWorker) {
+            ++it;
+            continue;
+        }
+        ready.push_back(std::move(*it));
+        it = requests_.erase(it);
+    }
+    for (Pending& r : ready) {
+        if (!r.ownerless && !r.owner) continue;
+        std::shared_ptr<void> value;
+        auto it = cache_.find(r.key);
+        if (it == cache_.end()) {
+            const Provider* p = FindProvider(r.key);
+            if (p && p->where == Work::Main) {
+                if (auto made = p->make())
+                    it = cache_.insert_or_assign(r.key, Cached_{p->type, std::move(made)}).first;
+            }
+        }
+        if (it != cache_.end()) {
+            if (it->second.type == r.type)
+                value = it->second.value;
+            else
+                spdlog::warn("Asset {} has another type than asked", r.key);
+        }
+        r.done(value);
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,114 @@
+#pragma once
+// The keyed asset store. Providers are registered under string keys ("Map/Map_1.prefab"); a load asks
+// for a key and completes on a later frame, never inside the request. Slow providers (decoding,
+// synthesis) run on worker threads. Results are cached by key until released.
+//
+//     store.Provide<Template>("Map/Map_1.prefab", [] { return std::make_shared<Template>(BuildMap1()); });
+//     store.LoadAsync<Template>("Map/Map_1.prefab", this, [this](auto t) { if (t) Spawn(*t); });
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace eng {
+
+class World;
+enum class Work { Main, Worker };
+
+class AssetStore {
+  public:
+    explicit AssetStore(World& world);
+    ~AssetStore();
+
+    template <class T>
+    void Provide(std::string key, std::function<std::shared_ptr<T>()> make, Work where = Work::Main) {
+        ProvideErased(
+            std::move(key), std::type_index(typeid(T)),
+            [make = std::move(make)]() -> std::shared_ptr<void> { return make(); }, where);
+    }
+    /// Asked about a key that has no provider; it may Provide it (for keys that follow a pattern).
+    void AddResolver(std::function<void(const std::string& key, AssetStore&)> resolver);
+    bool Has(const std::string& key);
+
+    /// Loads `key`; `done` gets the asset, or nullptr when there is none or it has another type.
+    /// It is called on the main thread on a later frame, and only while `owner` lives.
+    template <class T>
+    void LoadAsync(const std::string& key, Ref<Object> owner, std::function<void(std::shared_ptr<T>)> done) {
+        Request(key, std::type_index(typeid(T)), owner, !owner,
+                [done = std::move(done)](std::shared_ptr<void> p) { done(std::static_pointer_cast<T>(p)); });
+    }
+    /// Loads at once on the calling main thread (tools and tests).
+    template <class T>
+    std::shared_ptr<T> LoadNow(const std::string& key) {
+        return std::static_pointer_cast<T>(LoadNowErased(key, std::type_index(typeid(T))));
+    }
+    template <class T>
+    std::shared_ptr<T> Cached(const std::string& key) const {
+        auto it = cache_.find(key);
+        if (it == cache_.end() || it->second.type != std::type_index(typeid(T))) return nullptr;
+        return std::static_pointer_cast<T>(it->second.value);
+    }
+    void Release(const std::string& key);
+    std::size_t pending() const { return requests_.size(); }
+
+    /// Delivers completed loads. Called by the world once a frame.
+    void Tick();
+
+  private:
+    struct Provider {
+        std::type_index type;
+        std::function<std::shared_ptr<void>()> make;
+        Work where;
+    };
+    struct Cached_ {
+        std::type_index type;
+        std::shared_ptr<void> value;
+    };
+    struct Pending {
+        std::string key;
+        std::type_index type;
+        Ref<Object> owner;
+        bool ownerless;
+        std::function<void(std::shared_ptr<void>)> done;
+        std::uint64_t frame;
+    };
+    struct Job {
+        std::string key;
+        std::function<std::shared_ptr<void>()> make;
+    };
+
+    void ProvideErased(std::string key, std::type_index type, std::function<std::shared_ptr<void>()> make,
+                       Work where);
+    void Request(const std::string& key, std::type_index type, Ref<Object> owner, bool ownerless,
+                 std::function<void(std::shared_ptr<void>)> done);
+    std::shared_ptr<void> LoadNowErased(const std::string& key, std::type_index type);
+    const Provider* FindProvider(const std::string& key);
+    void WorkerLoop();
+
+    World& world_;
+    std::unordered_map<std::string, Provider> providers_;
+    std::vector<std::function<void(const std::string&, AssetStore&)>> resolvers_;
+    std::unordered_map<std::string, Cached_> cache_;
+    std::vector<Pending> requests_;
+
+    // Worker side
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::deque<Job> jobs_;
+    std::unordered_map<std::string, std::shared_ptr<void>> finished_;
+    std::vector<std::string> inFlight_;  // main thread only: keys handed to workers
+    int busy_ = 0;
+    bool stop_ = false;
+    std::vector<std::thread> workers_;
+};
+
+}  // namespace eng

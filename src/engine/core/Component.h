@@ -1,0 +1,83 @@
+#pragma once
+// Component: behaviour attached to a node. The world calls its hooks:
+//   Awake      once, when its whole template is built and wired and its node is active
+//   OnEnable   after Awake, and whenever it or its node is switched back on
+//   Start      once, before its first Update
+//   FixedUpdate / Update / LateUpdate    each fixed step / frame, while active and enabled
+//   OnDisable, OnDestroy
+// Components hold behaviour and references; the scene builders (scenes/) wire their fields.
+
+#include <any>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace eng {
+
+class Node;
+class World;
+class Collider;
+
+using RoutineId = std::uint64_t;
+
+class Component : public Object {
+  public:
+    Node& node() const { return *node_; }
+    World& world() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    /// Enabled, and its node active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    /// Starts a routine owned by this component; its first step runs before this returns.
+    RoutineId StartRoutine(Routine r);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+    /// Message dispatch by name: Node::SendMessage(name, arg) calls every component of the node that
+    /// registered a handler of that name.
+    using MessageHandler = std::function<void(const std::any&)>;
+    void HandleMessage(std::string name, MessageHandler handler) {
+        messages_[std::move(name)] = std::move(handler);
+    }
+    bool ReceiveMessage(const std::string& name, const std::any& arg);
+
+    virtual ~Component() = default;
+
+  protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnApplicationPause(bool) {}
+    virtual void OnApplicationQuit() {}
+
+  private:
+    friend class Node;
+    friend class World;
+    friend class Physics;
+
+    Node* node_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool live_ = false;  // OnEnable has run and OnDisable has not
+    bool started_ = false;
+    bool destroying_ = false;
+    std::unordered_map<std::string, MessageHandler> messages_;
+};
+
+}  // namespace eng

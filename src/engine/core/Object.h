@@ -1,0 +1,34 @@
+#pragma once
+// Every node and component is an Object. An Object is known to the world by a versioned handle,
+// so that references to it read as empty once it is gone (see Ref.h).
+
+#include <cstdint>
+#include <string>
+
+namespace eng {
+
+/// Index into the object table plus the generation the slot had when the object took it.
+struct Handle {
+    std::uint32_t index = 0;
+    std::uint32_t generation = 0;
+    friend bool operator==(Handle, Handle) = default;
+};
+
+class Object {
+  public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    Handle handle() const { return handle_; }
+    /// The live object behind a handle, or nullptr once it has been destroyed. Main thread only.
+    static Object* Resolve(Handle h);
+    /// How many objects are alive (nodes and components).
+    static std::size_t LiveCount();
+
+  private:
+    Handle handle_;
+};
+
+}  // namespace eng

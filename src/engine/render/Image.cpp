@@ -1,0 +1,135 @@
+#include "engine/render/Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <spdlog/spdlog.h>
+
+#include <cstring>
+
+#include <fstream>
+
+namespace eng {
+namespace {
+
+std::optional<Image> FromSurface(SDL_Surface* loaded) {
+    if (!loaded) return std::nullopt;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return std::nullopt;
+    Image img;
+    img.width = rgba->w;
+    img.height = rgba->h;
+    img.pixels.resize(static_cast<std::size_t>(img.width) * img.height * 4);
+    for (int y = 0; y < img.height; ++y)
+        std::memcpy(img.at(0, y), static_cast<std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    static_cast<std::size_t>(img.width) * 4);
+    SDL_FreeSurface(rgba);
+    return img;
+}
+
+}  // namespace
+
+Image Image::Blank(int w, int h, std::uint32_t rgba) {
+    Image img;
+    img.width = w;
+    img.height = h;
+    img.pixels.resize(static_cast<std::size_t>(w) * h * 4);
+    for (std::size_t i = 0; i < img.pixels.size(); i += 4) {
+        img.pixels[i] = static_cast<std::uint8_t>(rgba >> 24);
+        img.pixels[i + 1] = static_cast<std::uint8_t>(rgba >> 16);
+        img.pixels[i + 2] = static_cast<std::uint8_t>(rgba >> 8);
+        img.pixels[i + 3] = static_cast<std::uint8_t>(rgba);
+    }
+    return img;
+}
+
+std::optional<Image> Image::Load(const std::filesystem::path& file) {
+    return FromSurface(IMG_Load(file.string().c_str()));
+}
+
+std::optional<Image> Image::Decode(const void* data, std::size_t size) {
+    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+    return FromSurface(IMG_Load_RW(rw, 1));
+}
+
+std::optional<Image> Image::FromSvg(const std::string& svg, int width, int height) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_RWclose(rw);
+    return FromSurface(s);
+}
+
+std::vector<std::uint8_t> Image::EncodePng() const {
+    std::vector<std::uint8_t> out;
+    if (empty()) return out;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width,
+                                                        height, 32, width * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (!s) return out;
+    SDL_RWops* rw = SDL_AllocRW();
+    // Grow a memory buffer through a tiny custom stream.
+    rw->hidden.unknown.data1 = &out;
+    rw->write = [](SDL_RWops* ctx, const void* p, size_t size, size_t num) -> size_t {
+        auto* v = static_cast<std::vector<std::uint8_t>*>(ctx->hidden.unknown.data1);
+        const auto* b = static_cast<const std::uint8_t*>(p);
+        v->insert(v->end(), b, b + size * num);
+        return num;
+    };
+    rw->close = [](SDL_RWops* ctx) {
+        SDL_FreeRW(ctx);
+        return 0;
+    };
+    rw->seek = [](SDL_RWops* ctx, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(
+            static_cast<std::vector<std::uint8_t>*>(ctx->hidden.unknown.data1)->size());
+    };
+    rw->size = [](SDL_RWops* ctx) -> Sint64 {
+        return static_cast<Sint64>(
+            static_cast<std::vector<std::uint8_t>*>(ctx->hidden.unknown.data1)->size());
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    if (IMG_SavePNG_RW(s, rw, 1) != 0) out.clear();
+    SDL_FreeSurface(s);
+    return out;
+}
+
+bool Image::SavePng(const std::filesystem::path& file) const {
+    const auto bytes = EncodePng();
+    if (bytes.empty()) {
+        spdlog::error("Could not encode {} as PNG", file.string());
+        return false;
+    }
+    // Write beside, then rename: a reader never sees half a picture.
+    std::filesystem::path tmp = file;
+    tmp += ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            spdlog::error("Could not write {}", tmp.string());
+            std::error_code ec;
+            std::filesystem::remove(tmp, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, file, ec);
+    if (ec) {
+        spdlog::error("Could not write {}: {}", file.string(), ec.message());
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+void Image::FlipVertically() {
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    std::vector<std::uint8_t> tmp(row);
+    for (int y = 0; y < height / 2; ++y) {
+        std::memcpy(tmp.data(), at(0, y), row);
+        std::memcpy(at(0, y), at(0, height - 1 - y), row);
+        std::memcpy(at(0, height - 1 - y), tmp.data(), row);
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,36 @@
+#pragma once
+// Image: RGBA pixels in memory, row 0 at the top. Decoding and encoding are slow: do them off the main
+// thread (the asset store's worker providers).
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;  // width * height * 4, RGBA, not premultiplied
+
+    bool empty() const { return width == 0 || height == 0; }
+    std::uint8_t* at(int x, int y) { return &pixels[(static_cast<std::size_t>(y) * width + x) * 4]; }
+    const std::uint8_t* at(int x, int y) const {
+        return &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+    }
+
+    static Image Blank(int w, int h, std::uint32_t rgba = 0);
+    /// PNG, JPEG... from a file or memory; nullopt when it does not decode.
+    static std::optional<Image> Load(const std::filesystem::path& file);
+    static std::optional<Image> Decode(const void* data, std::size_t size);
+    /// Renders SVG text at the given size in pixels (keeps aspect when one side is 0).
+    static std::optional<Image> FromSvg(const std::string& svg, int width, int height);
+    /// Writes a PNG through a temporary file and a rename; false (and a log line) on failure.
+    bool SavePng(const std::filesystem::path& file) const;
+    std::vector<std::uint8_t> EncodePng() const;
+    void FlipVertically();
+};
+
+}  // namespace eng

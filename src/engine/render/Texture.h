@@ -1,0 +1,38 @@
+#pragma once
+// Texture: an image on the graphics card. Main thread, with a current GL context. Shared by the 3D
+// renderer and the UI. Holds the GL name as a plain integer so that no GL type leaks into headers.
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/render/Image.h"
+
+namespace eng {
+
+class Texture {
+  public:
+    enum class Filter { Linear, Nearest, Mipmapped };
+    enum class Wrap { Clamp, Repeat };
+
+    Texture(int width, int height, const std::uint8_t* rgba, Filter filter = Filter::Linear,
+            Wrap wrap = Wrap::Clamp);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    static std::shared_ptr<Texture> FromImage(const Image& img, Filter filter = Filter::Linear,
+                                              Wrap wrap = Wrap::Clamp);
+    /// Replaces a region (x, y from the top-left) with RGBA pixels.
+    void Update(int x, int y, int w, int h, const std::uint8_t* rgba);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    std::uint32_t glName() const { return name_; }
+
+  private:
+    int width_, height_;
+    std::uint32_t name_ = 0;
+    Filter filter_;
+};
+
+}  // namespace eng

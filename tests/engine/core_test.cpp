@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+
+using namespace eng;
+
+namespace {
+
+/// Records its life in a shared log.
+struct Probe : Component {
+    std::vector<std::string>* log = nullptr;
+    std::string id;
+    void Say(const char* what) {
+        if (log) log->push_back(id + ":" + what);
+    }
+    void Awake() override { Say("awake"); }
+    void OnEnable() override { Say("enable"); }
+    void Start() override { Say("start"); }
+    void Update() override { Say("update"); }
+    void OnDisable() override { Say("disable"); }
+    void OnDestroy() override { Say("destroy"); }
+};
+
+struct Waiter : Component {
+    std::vector<std::string> log;
+    bool flag = false;
+    Routine Run() {
+        log.push_back("begin");
+        co_await Seconds(1.0);
+        log.push_back("after 1s");
+        co_await WaitUntil([this] { return flag; });
+        log.push_back("flag");
+        co_await NextFrame();
+        log.push_back("frame");
+        co_await Play(Inner());
+        log.push_back("inner done");
+    }
+    Routine Inner() {
+        log.push_back("inner");
+        co_await RealSeconds(0.5);
+        log.push_back("inner 0.5s real");
+    }
+};
+
+}  // namespace
+
+TEST(Ref, ReadsEmptyOnceTargetIsGone) {
+    World world;
+    Node& n = world.CreateNode("a");
+    Ref<Node> ref(n);
+    Ref<Probe> probe(n.Add<Probe>());
+    EXPECT_TRUE(ref);
+    EXPECT_TRUE(probe);
+    world.Destroy(n);
+    EXPECT_TRUE(ref) << "destruction waits for the end of the frame";
+    world.EndFrame();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(probe);
+    // A new object reusing the slot is not reached through the old handle.
+    Node& m = world.CreateNode("b");
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(Ref<Node>(m).Get(), &m);
+}
+
+TEST(Lifecycle, WakesAfterTemplateIsBuiltAndStartsBeforeFirstUpdate) {
+    std::vector<std::string> log;  // outlives the world, which logs while it tears down
+    World world;
+    Template t{"T", [&log](Node& root) {
+                   auto& a = root.Add<Probe>();
+                   a.log = &log;
+                   a.id = "a";
+                   log.push_back("built a");
+                   auto& b = root.AddChild("child").Add<Probe>();
+                   b.log = &log;
+                   b.id = "b";
+                   log.push_back("built b");
+               }};
+    Node& n = world.Instantiate(t);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"built a", "built b", "a:awake", "a:enable", "b:awake", "b:enable"}));
+    log.clear();
+    world.Step(0.016f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:start", "b:start", "a:update", "b:update"}));
+    log.clear();
+    n.SetActive(false);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:disable", "b:disable"}));
+    log.clear();
+    world.Step(0.016f);
+    EXPECT_TRUE(log.empty());
+    n.SetActive(true);
+    world.DestroyImmediate(n);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:enable", "b:enable", "b:disable", "b:destroy", "a:disable",
+                                             "a:destroy"}));
+}
+
+TEST(Lifecycle, InactiveNodeWakesOnFirstActivation) {
+    std::vector<std::string> log;  // outlives the world, which logs while it tears down
+    World world;
+    Node& n = world.CreateNode("n");
+    n.SetActive(false);
+    auto& p = n.Add<Probe>();
+    p.log = &log;
+    p.id = "p";
+    world.Step(0.016f);
+    EXPECT_TRUE(log.empty());
+    n.SetActive(true);
+    world.Step(0.016f);
+    EXPECT_EQ(log, (std::vector<std::string>{"p:awake", "p:enable", "p:start", "p:update"}));
+}
+
+TEST(Routines, WaitOnGameTimeConditionsFramesAndChildren) {
+    World world;
+    auto& w = world.CreateNode("w").Add<Waiter>();
+    w.StartRoutine(w.Run());
+    EXPECT_EQ(w.log, (std::vector<std::string>{"begin"})) << "the first step runs at once";
+    world.clock().SetTimeScale(0);
+    for (int i = 0; i < 100; ++i) world.Step(0.1f);
+    EXPECT_EQ(w.log.size(), 1u) << "game-time waits stand still at time scale 0";
+    world.clock().SetTimeScale(1);
+    for (int i = 0; i < 11; ++i) world.Step(0.1f);
+    ASSERT_EQ(w.log.size(), 2u);
+    world.Step(0.1f);
+    EXPECT_EQ(w.log.size(), 2u);
+    w.flag = true;
+    world.Step(0.1f);
+    EXPECT_EQ(w.log.back(), "flag");
+    world.Step(0.1f);
+    EXPECT_EQ(w.log.back(), "inner") << "a child's first step runs at once";
+    world.clock().SetTimeScale(0);
+    for (int i = 0; i < 6; ++i) world.Step(0.1f);
+    EXPECT_EQ(w.log.back(), "inner done") << "real-time waits run at time scale 0";
+    EXPECT_EQ(world.routineCount(), 0u);
+}
+
+TEST(Routines, StopWhenNodeIsSwitchedOffAndDieWithOwner) {
+    World world;
+    Node& n = world.CreateNode("w");
+    auto& w = n.Add<Waiter>();
+    w.StartRoutine(w.Run());
+    n.SetActive(false);
+    n.SetActive(true);
+    w.flag = true;
+    for (int i = 0; i < 30; ++i) world.Step(0.1f);
+    EXPECT_EQ(w.log.size(), 1u);
+    w.StartRoutine(w.Run());
+    EXPECT_EQ(world.routineCount(), 1u);
+    world.Destroy(n);
+    world.EndFrame();
+    world.Step(0.1f);
+    EXPECT_EQ(world.routineCount(), 0u);
+}
+
+TEST(Timers, DelayedAndRepeatingCallsOutliveSwitchOffButNotOwner) {
+    World world;
+    Node& n = world.CreateNode("t");
+    int once = 0, every = 0, real = 0;
+    world.timers().After(Ref<Object>(n), 0.5, [&] { ++once; });
+    world.timers().Every(Ref<Object>(n), 0.2, 0.2, [&] { ++every; });
+    world.timers().After(
+        Ref<Object>(n), 0.5, [&] { ++real; }, TimeKind::Real);
+    n.SetActive(false);
+    world.clock().SetTimeScale(0);
+    for (int i = 0; i < 10; ++i) world.Step(0.1f);
+    EXPECT_EQ(once, 0);
+    EXPECT_EQ(real, 1);
+    world.clock().SetTimeScale(1);
+    for (int i = 0; i < 10; ++i) world.Step(0.1f);
+    EXPECT_EQ(once, 1);
+    EXPECT_EQ(every, 5);
+    world.Destroy(n);
+    world.EndFrame();
+    for (int i = 0; i < 10; ++i) world.Step(0.1f);
+    EXPECT_EQ(every, 5);
+}
+
+TEST(Transform, EulerOrderAndWorldPose) {
+    World world;
+    Node& parent = world.CreateNode("p");
+    Node& child = parent.AddChild("c");
+    parent.SetLocalPosition({1, 0, 0});
+    parent.SetLocalEulerAngles({0, 90, 0});
+    child.SetLocalPosition({0, 0, 1});
+    const glm::vec3 p = child.position();
+    EXPECT_NEAR(p.x, 2, 1e-5);  // left-handed: +90 about y turns forward (+z) into +x
+    EXPECT_NEAR(p.z, 0, 1e-5);
+    const glm::vec3 e = EulerToQuat({30, 40, 50}) * glm::vec3(0, 0, 1);
+    const glm::vec3 back = QuatToEuler(EulerToQuat({30, 40, 50}));
+    EXPECT_NEAR(back.x, 30, 1e-3);
+    EXPECT_NEAR(back.y, 40, 1e-3);
+    EXPECT_NEAR(back.z, 50, 1e-3);
+    EXPECT_GT(e.z, 0);
+    child.LookAt(child.position() + glm::vec3(0, 0, -1));
+    EXPECT_NEAR(child.forward().z, -1, 1e-5);
+}
+
+TEST(Scenes, BackgroundLoadHoldsAtNineTenthsUntilAllowed) {
+    World world;
+    std::vector<std::string> loaded;
+    world.scenes().sceneLoaded.Subscribe({}, [&](Scene& s) { loaded.push_back(s.name()); });
+    world.scenes().Register(0, {"boot", {}, [](Scene& s) { s.CreateNode("bootThing"); }});
+    world.scenes().Register(1, {"home", [](auto& progress) { progress(0.5f); },
+                                [](Scene& s) { s.CreateNode("homeThing").tag = "GamePlayManager"; }});
+    world.scenes().Load(0);
+    Node& keeper = world.CreateNode("keeper");
+    keeper.DontDestroyOnLoad();
+    auto load = world.scenes().LoadAsync(1);
+    load->allowSceneActivation = false;
+    for (int i = 0; i < 50 && load->progress() < 0.9f; ++i) world.Step(0.016f);
+    EXPECT_FLOAT_EQ(load->progress(), 0.9f);
+    EXPECT_FALSE(load->isDone());
+    EXPECT_EQ(world.scenes().active()->name(), "boot");
+    load->allowSceneActivation = true;
+    world.Step(0.016f);
+    EXPECT_TRUE(load->isDone());
+    EXPECT_EQ(world.scenes().active()->name(), "home");
+    EXPECT_NE(world.FindWithTag("GamePlayManager"), nullptr);
+    EXPECT_EQ(world.scenes().active()->root().Find("bootThing"), nullptr);
+    EXPECT_EQ(world.scenes().persistent().root().Find("keeper"), &keeper);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"boot", "home"}));
+}
+
+TEST(Events, CallbacksDieWithOwner) {
+    World world;
+    Event<int> ev;
+    int sum = 0;
+    Node& n = world.CreateNode("n");
+    ev.Subscribe(Ref<Object>(n), [&](int v) { sum += v; });
+    ev.Invoke(2);
+    world.DestroyImmediate(n);
+    ev.Invoke(5);
+    EXPECT_EQ(sum, 2);
+    EXPECT_FALSE(ev.HasHandlers());
+    struct Ping {
+        int v;
+    };
+    world.bus().Subscribe<Ping>({}, [&](const Ping& p) { sum += p.v; });
+    world.bus().Publish(Ping{10});
+    EXPECT_EQ(sum, 12);
+}
+
+#include "engine/assets/AssetStore.h"
+
+TEST(Assets, LoadsCompleteOnALaterFrameAndDieWithOwner) {
+    World world;
+    auto& store = world.Service<AssetStore>();
+    int built = 0;
+    store.Provide<int>(
+        "slow",
+        [&built] {
+            ++built;
+            return std::make_shared<int>(7);
+        },
+        Work::Worker);
+    store.AddResolver([](const std::string& key, AssetStore& s) {
+        if (key.starts_with("Map/"))
+            s.Provide<std::string>(key, [key] { return std::make_shared<std::string>(key); });
+    });
+    Node& owner = world.CreateNode("owner");
+    int got = 0;
+    std::string map;
+    bool missing = false, gone = false;
+    store.LoadAsync<int>("slow", Ref<Object>(owner), [&](std::shared_ptr<int> v) { got = v ? *v : -1; });
+    store.LoadAsync<int>("slow", Ref<Object>(owner), [&](std::shared_ptr<int> v) { got += v ? *v : -1; });
+    store.LoadAsync<std::string>("Map/Map_3.prefab", {}, [&](auto v) { map = v ? *v : "none"; });
+    store.LoadAsync<int>("nothing", {}, [&](auto v) { missing = !v; });
+    Node& doomed = world.CreateNode("doomed");
+    store.LoadAsync<int>("slow", Ref<Object>(doomed), [&](auto) { gone = true; });
+    world.DestroyImmediate(doomed);
+    EXPECT_EQ(got, 0) << "never inside the request";
+    world.Step(0.016f);
+    EXPECT_EQ(got, 14);
+    EXPECT_EQ(built, 1) << "one build for two requests";
+    EXPECT_EQ(map, "Map/Map_3.prefab");
+    EXPECT_TRUE(missing);
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(*store.Cached<int>("slow"), 7);
+    EXPECT_EQ(store.Cached<std::string>("slow"), nullptr) << "wrong type reads as none";
+}
