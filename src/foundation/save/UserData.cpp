@@ -21,22 +21,22 @@ int UserData::Repair(const Limits& limits) {
     int fixes = 0;
     // An id is valid from `low` up to the table's count and the array's size, both excluded;
     // `none` (the default) is always accepted.
-    auto id = [&](const char* name, int& value, int low, int count, size_t size, int none) {
-        long long end = std::min<long long>(count, static_cast<long long>(size));
+    auto id = [&](const char* name, int& value, int low, int count, long long size, int none) {
+        long long end = std::min<long long>(count, size);
         if (value == none || (value >= low && value < end)) return;
         spdlog::warn("userData: {} {} is outside its table; using {}", name, value, none);
         value = none;
         ++fixes;
     };
-    auto ids = [&](const char* name, std::vector<int>& list, int count, size_t size) {
-        long long end = std::min<long long>(count, static_cast<long long>(size));
+    auto ids = [&](const char* name, std::vector<int>& list, int count, long long size) {
+        long long end = std::min<long long>(count, size);
         auto bad = std::remove_if(list.begin(), list.end(), [&](int v) { return v < 0 || v >= end; });
         if (bad == list.end()) return;
         spdlog::warn("userData: {} drops {} ids outside its table", name, list.end() - bad);
         list.erase(bad, list.end());
         ++fixes;
     };
-    constexpr size_t kAny = SIZE_MAX;
+    constexpr long long kAny = LLONG_MAX;  // a table with no array behind it
 
     id("currentMap", currentMap, 1, limits.maps, kMaps, 1);
     id("currentModel", currentModel, 0, limits.models, kModels, 0);
@@ -51,6 +51,7 @@ int UserData::Repair(const Limits& limits) {
     id("currentPet", currentPet, 0, limits.pets, kAny, -1);
     id("nameTagIndex", nameTagIndex, 0, limits.nameTags, kAny, -1);
     id("replayTopic", replayTopic, 0, limits.topics, kTopics, 0);
+    id("currentBasicTopic", currentBasicTopic, 0, limits.topics, kTopics, 0);
     ids("topicUnlockList", topicUnlockList, limits.topics, kTopics);
     ids("topicPlayList", topicPlayList, limits.topics, kTopics);
     ids("petList", petList, limits.pets, kAny);

@@ -12,6 +12,8 @@
 #include "foundation/util/JsonFields.h"
 #include "foundation/util/NewDictionary.h"
 
+struct GameDefinitions;
+
 /// Fields keep their stored names. Owned-things arrays are indexed by id and never change size:
 /// ids must stay below their sizes (maps 20, models 1000, effects 20, animations 50, topics 500,
 /// calendar days 20). −1 in a selection means none.
@@ -135,6 +137,10 @@ class UserData {
         int pets = INT_MAX;
         int nameTags = INT_MAX;
     };
+    /// The tables of the game's definitions: models, maps, effects of each slot, walks, win dances,
+    /// finishers ("Win {id}"), topics, pets and queen-road name tags. Ids with gaps count up to the
+    /// highest one.
+    static Limits LimitsOf(const GameDefinitions& definitions);
 
     /// Puts every id that points outside its table back to its default (a list drops such ids), and
     /// a ruby balance that is not a finite number back to 0. Each repair is logged. Returns how many

@@ -56,6 +56,17 @@ struct Reader {
 
 // ---- what the templates recognise -------------------------------------------------------------
 
+/// A type with a JSON form of its own specialises this with `static Json Write(const T&)` and
+/// `static bool Read(const Json&, T&, std::string& problem)`.
+template <class T, class = void>
+struct Converter {};
+
+template <class T>
+concept Converted = requires(const T& in, T& out, const Json& j, std::string& problem) {
+    { Converter<T>::Write(in) } -> std::convertible_to<Json>;
+    { Converter<T>::Read(j, out, problem) } -> std::convertible_to<bool>;
+};
+
 template <class T>
 concept Record = requires(T& t) {
     VisitFields(t, [](const char*, auto&) {});
@@ -145,7 +156,9 @@ std::string KeyText(const T& key) {
 /// A number that is not finite is written as null, which reads back as the default.
 template <class T>
 Json Write(const T& value) {
-    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
+    if constexpr (Converted<T>) {
+        return Converter<T>::Write(value);
+    } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
         return Json(value);
     } else if constexpr (std::is_enum_v<T>) {
         return Json(static_cast<long long>(value));
@@ -189,7 +202,11 @@ Json Write(const T& value) {
 /// a bad array element keeps its value. Returns false when `out` was left as it was.
 template <class T>
 bool Read(const Reader& reader, const Json& j, T& out, const std::string& path = "") {
-    if constexpr (std::is_same_v<T, bool>) {
+    if constexpr (Converted<T>) {
+        std::string problem;
+        if (!Converter<T>::Read(j, out, problem)) return Reject(reader, path, problem);
+        return true;
+    } else if constexpr (std::is_same_v<T, bool>) {
         if (!j.is_boolean()) return Reject(reader, path, "expected true or false, " + Found(j));
         out = j.get<bool>();
         return true;
