@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "foundation/defs/GameDefinitions.h"
 #include "foundation/save/UserData.h"
 #include "support/LogCapture.h"
@@ -109,8 +107,8 @@ TEST(UserData, SaveThenLoadGivesEveryFieldBack) {
         (Json{{"imgName", "screenshot_20270328_100000.png"}, {"like", 42}, {"caption", "Runway ready"}}));
     EXPECT_EQ(record.at("ShowMapBannerPopup"),
               Json::parse(R"([{"Key": "Map_3", "Value": 1}, {"Key": "Map_3", "Value": 2}])"));
-    EXPECT_TRUE(std::regex_match(record.at("loginFirstTimeDate").get<std::string>(),
-                                 std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}[+-]\d\d:\d\d)")));
+    EXPECT_EQ(record.at("loginFirstTimeDate"), Json(eng::FormatDateTime(saved.loginFirstTimeDate)))
+        << "local time with its offset";
     EXPECT_EQ(record.size(), 89u);
 }
 
