@@ -33,7 +33,7 @@ Game::Game(const Options& options, bool deterministic) : options_(options) {
     world_ = std::make_unique<eng::World>(w);
     scenes::SceneOptions so;
     so.development = options.development;
-    scenes::RegisterScenes(*world_, so);
+    scenes::RegisterScenes(*world_, so, scenes::LoadGameContent());
 }
 
 Game::~Game() = default;

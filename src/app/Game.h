@@ -15,7 +15,8 @@ namespace app {
 
 class Game {
   public:
-    /// `deterministic`: background work finishes by the next frame (the playtest tool).
+    /// `deterministic`: background work finishes by the next frame (the playtest tool). Throws
+    /// DefinitionError when a definition asset is broken.
     Game(const Options& options, bool deterministic);
     ~Game();
 

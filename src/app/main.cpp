@@ -11,6 +11,7 @@
 #include "app/Game.h"
 #include "app/Window.h"
 #include "engine/audio/Audio.h"
+#include "foundation/util/DefinitionFile.h"
 
 int main(int argc, char** argv) {
     const auto launched = std::chrono::steady_clock::now();
@@ -21,14 +22,21 @@ int main(int argc, char** argv) {
     if (options.dataDir.empty()) options.dataDir = app::DefaultDataDir();
     if (!options.seedGiven) options.seed = std::random_device{}();
 
+    eng::Audio::UseDevice(true);
+    std::unique_ptr<app::Game> made;
+    try {
+        made = std::make_unique<app::Game>(options, false);
+    } catch (const DefinitionError& e) {
+        std::fprintf(stderr, "lumevia: %s\n", e.what());
+        return 1;
+    }
+    app::Game& game = *made;
     std::string error;
     auto window = app::Window::Open("Lumevia", options.width, options.height, &error);
     if (!window) {
         std::fprintf(stderr, "lumevia: %s\n", error.c_str());
         return 1;
     }
-    eng::Audio::UseDevice(true);
-    app::Game game(options, false);
     game.Start();
 
     using clock = std::chrono::steady_clock;

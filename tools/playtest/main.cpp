@@ -11,6 +11,7 @@
 
 #include "Driver.h"
 #include "app/Options.h"
+#include "foundation/util/DefinitionFile.h"
 
 int main(int argc, char** argv) {
     app::Options options;
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
         }
     }
     int code = 0;
-    {
+    try {
         playtest::Driver driver(options);
         if (options.now) {
             std::tm tm{};
@@ -49,6 +50,9 @@ int main(int argc, char** argv) {
             driver.PinWallClock(std::chrono::system_clock::from_time_t(std::mktime(&tm)));
         }
         code = driver.Run(options.script.empty() ? std::cin : file);
+    } catch (const DefinitionError& e) {
+        std::fprintf(stderr, "playtest: %s\n", e.what());
+        code = 1;
     }
     if (!scratch.empty()) std::filesystem::remove_all(scratch);
     return code;
