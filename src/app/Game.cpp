@@ -8,6 +8,7 @@
 #include "engine/render/Gl.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/UiSystem.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -56,6 +57,7 @@ void Game::Draw(eng::GlContext& gl) {
     glClearColor(0.97f, 0.80f, 0.90f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     world_->Service<eng::Renderer>().Render(gl);
+    world_->Service<eng::ui::UiSystem>().Draw(gl);
 }
 
 void Game::SetPaused(bool paused) {

@@ -277,6 +277,21 @@ TEST_F(TweenFixture, SequencePlacesItsTweensAndCallsInOrder) {
     EXPECT_EQ(log.back(), "done");
     EXPECT_FALSE(s.IsActive());
 
+    // A sequence nests in another and plays in its slot.
+    node.SetLocalPosition({0, 0, 0});
+    Sequence inner = tweens.NewSequence(node);
+    inner.Append(tween::LocalMoveX(node, 1, 1).SetEase(Ease::Linear))
+        .Append(tween::LocalMoveX(node, 3, 1).SetEase(Ease::Linear));
+    Sequence outer = tweens.NewSequence(node);
+    outer.AppendInterval(1).Append(inner);
+    Run(1.5f);
+    EXPECT_NEAR(X(), 0.5f, kEps);
+    Run(1);
+    EXPECT_NEAR(X(), 2, kEps);
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(X(), 3);
+    EXPECT_FALSE(outer.IsActive());
+
     // A running tween is refused; the sequence goes on without it.
     Tween running = tween::LocalMoveZ(node, 1, 1);
     Run(0.1f);

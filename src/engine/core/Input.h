@@ -24,6 +24,8 @@ class Input {
     void PushKey(Key k) { keysDown_.push_back(k); }
     void PushText(const std::string& utf8) { text_ += utf8; }
     void SetScreenSize(int w, int h) { screen_ = {w, h}; }
+    /// Whether a text field has focus, so the platform shows its keyboard and sends text.
+    bool textInputWanted() const { return textInputWanted_; }
 
     // ---- Read by the game
     glm::ivec2 screenSize() const { return screen_; }
@@ -37,6 +39,7 @@ class Input {
     const std::string& text() const { return text_; }
     /// This frame's pointer events in order (the UI consumes them).
     const std::vector<PointerEvent>& events() const { return events_; }
+    void SetTextInputWanted(bool on) { textInputWanted_ = on; }
 
   private:
     glm::ivec2 screen_{540, 960};
@@ -46,6 +49,7 @@ class Input {
     std::vector<PointerEvent> events_;
     std::vector<Key> keysDown_;
     std::string text_;
+    bool textInputWanted_ = false;
 };
 
 }  // namespace eng

@@ -1,0 +1,66 @@
+#include "engine/ui/Sprite.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng::ui {
+
+SpriteCache::SpriteCache(UiAtlas& atlas, float resolution) : atlas_(atlas), resolution_(resolution) {}
+
+std::shared_ptr<Sprite> SpriteCache::Find(std::string_view key) const {
+    auto it = sprites_.find(std::string(key));
+    return it == sprites_.end() ? nullptr : it->second;
+}
+
+void SpriteCache::Put(const std::string& key, std::shared_ptr<Sprite> sprite) {
+    svgSources_.erase(key);
+    sprites_[key] = std::move(sprite);
+}
+
+bool SpriteCache::DrawSvg(Sprite& into, const SvgSource& src) {
+    const int w = std::max(1, static_cast<int>(std::lround(src.size.x * resolution_)));
+    const int h = std::max(1, static_cast<int>(std::lround(src.size.y * resolution_)));
+    auto img = eng::Image::FromSvg(src.svg, w, h);
+    if (!img || img->empty()) return false;
+    const UiAtlas::Slot slot = atlas_.Place(*img);
+    into.texture = slot.page;
+    into.pixels = slot.pixels;
+    into.pixelsPerUnit = static_cast<float>(img->width) / std::max(src.size.x, 1e-3f);
+    into.border = src.border * into.pixelsPerUnit;
+    return true;
+}
+
+std::shared_ptr<Sprite> SpriteCache::Svg(const std::string& key, const std::string& svg, glm::vec2 size,
+                                         glm::vec4 border) {
+    if (auto found = Find(key)) return found;
+    SvgSource src{svg, size, border};
+    auto sprite = std::make_shared<Sprite>();
+    if (!DrawSvg(*sprite, src)) {
+        spdlog::error("SpriteCache: SVG sprite '{}' does not render", key);
+        return nullptr;
+    }
+    sprites_[key] = sprite;
+    svgSources_[key] = std::move(src);
+    return sprite;
+}
+
+std::shared_ptr<Sprite> SpriteCache::FromImage(const std::string& key, const eng::Image& image,
+                                               float pixelsPerUnit, glm::vec4 borderPixels) {
+    if (auto found = Find(key)) return found;
+    if (image.empty()) return nullptr;
+    const UiAtlas::Slot slot = atlas_.Place(image);
+    auto sprite = std::make_shared<Sprite>(Sprite{slot.page, slot.pixels, borderPixels, pixelsPerUnit});
+    sprites_[key] = sprite;
+    return sprite;
+}
+
+void SpriteCache::SetResolution(float pixelsPerUnit) {
+    if (pixelsPerUnit <= 0 || std::abs(pixelsPerUnit - resolution_) < 1e-4f * resolution_) return;
+    resolution_ = pixelsPerUnit;
+    for (auto& [key, src] : svgSources_)
+        if (auto it = sprites_.find(key); it != sprites_.end()) DrawSvg(*it->second, src);
+}
+
+}  // namespace eng::ui

@@ -1,0 +1,65 @@
+#pragma once
+// Sprite: a rectangle of a UiTexture with an optional nine-slice border, and how many of its pixels make
+// one canvas unit. SpriteCache: sprites by key, drawn from SVG text or pictures into the shared atlas.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/ui/UiTexture.h"
+
+namespace eng::ui {
+
+struct Sprite {
+    std::shared_ptr<UiTexture> texture;
+    Rect pixels;              // x right, y down from the texture's top left
+    glm::vec4 border{0};      // left, bottom, right, top, in pixels: the parts a sliced image keeps unscaled
+    float pixelsPerUnit = 1;  // pixels per canvas unit
+
+    /// The natural size in canvas units.
+    glm::vec2 size() const { return pixels.size() / pixelsPerUnit; }
+    glm::vec4 borderUnits() const { return border / pixelsPerUnit; }
+    /// Texture coordinates of a point given as fractions of the sprite (0..1, y up).
+    glm::vec2 UvAt(glm::vec2 t) const {
+        return texture->Uv({pixels.min.x + t.x * pixels.width(), pixels.max.y - t.y * pixels.height()});
+    }
+};
+
+class SpriteCache {
+  public:
+    SpriteCache(UiAtlas& atlas, float resolution);
+
+    /// The sprite stored under `key`, or nullptr.
+    std::shared_ptr<Sprite> Find(std::string_view key) const;
+    void Put(const std::string& key, std::shared_ptr<Sprite> sprite);
+    /// The sprite under `key`; made the first time from SVG text drawn at `size` canvas units at the
+    /// current resolution, with `border` (left, bottom, right, top) in canvas units. nullptr, and an error
+    /// line, when the text does not render.
+    std::shared_ptr<Sprite> Svg(const std::string& key, const std::string& svg, glm::vec2 size,
+                                glm::vec4 border = glm::vec4(0));
+    /// The sprite under `key`; made the first time from a straight-alpha picture.
+    std::shared_ptr<Sprite> FromImage(const std::string& key, const eng::Image& image,
+                                      float pixelsPerUnit = 1, glm::vec4 borderPixels = glm::vec4(0));
+
+    /// Pixels per canvas unit that SVG sprites are drawn at. A change redraws them in place, so images that
+    /// hold them stay crisp at the new screen size.
+    void SetResolution(float pixelsPerUnit);
+    float resolution() const { return resolution_; }
+    std::size_t size() const { return sprites_.size(); }
+
+  private:
+    struct SvgSource {
+        std::string svg;
+        glm::vec2 size;
+        glm::vec4 border;
+    };
+    bool DrawSvg(Sprite& into, const SvgSource& src);
+
+    UiAtlas& atlas_;
+    float resolution_;
+    std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites_;
+    std::unordered_map<std::string, SvgSource> svgSources_;
+};
+
+}  // namespace eng::ui

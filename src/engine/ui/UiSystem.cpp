@@ -1,0 +1,440 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace eng::ui {
+namespace {
+
+using NodeState = UiSystem::NodeState;
+
+Rect Bounds(const glm::mat4& m, const Rect& r) {
+    const glm::vec2 c[4] = {
+        glm::vec2(m * glm::vec4(r.min.x, r.min.y, 0, 1)), glm::vec2(m * glm::vec4(r.max.x, r.min.y, 0, 1)),
+        glm::vec2(m * glm::vec4(r.max.x, r.max.y, 0, 1)), glm::vec2(m * glm::vec4(r.min.x, r.max.y, 0, 1))};
+    Rect b{c[0], c[0]};
+    for (const glm::vec2& p : c) {
+        b.min = glm::min(b.min, p);
+        b.max = glm::max(b.max, p);
+    }
+    return b;
+}
+
+void ApplyGroups(const Node& n, NodeState& s) {
+    for (CanvasGroup* g : n.GetAll<CanvasGroup>()) {
+        if (!g->enabled()) continue;
+        if (g->ignoreParentGroups) {
+            s.alpha = 1;
+            s.interactable = s.blocksRaycasts = true;
+        }
+        s.alpha *= g->alpha;
+        s.interactable = s.interactable && g->interactable;
+        s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts;
+    }
+}
+
+bool OwnsPass(const Node& n) {
+    const Canvas* c = n.Get<Canvas>();
+    return c && c->enabled() && c->overrideSorting && !c->isRoot();
+}
+
+NodeState ChildState(const Node& parent, const NodeState& ps, const Node& child) {
+    NodeState s = ps;
+    s.toCanvas = ps.toCanvas * LocalMatrix(child, ps.rect);
+    s.rect = RectIn(child, ps.rect);
+    if (const Mask* m = parent.Get<Mask>(); m && m->enabled())
+        s.clip = ps.clip.Intersect(Bounds(ps.toCanvas, ps.rect));
+    ApplyGroups(child, s);
+    if (OwnsPass(child)) s.pass = child.Get<Canvas>();
+    return s;
+}
+
+/// Visits `n` and, while `visit` says so, the active nodes below it in drawing order. Canvases with a pass
+/// of their own are left to that pass unless `crossPasses`.
+template <class F>
+void Walk(const Node& n, const NodeState& s, F&& visit, bool crossPasses = false) {
+    if (!visit(n, s)) return;
+    for (const auto& child : n.children()) {
+        if (!child->activeSelf()) continue;
+        if (!crossPasses && OwnsPass(*child)) continue;
+        Walk(*child, ChildState(n, s, *child), visit, crossPasses);
+    }
+}
+
+bool Within(const Node* n, const Node& ancestor) { return n && (n == &ancestor || n->IsChildOf(ancestor)); }
+
+bool IsScreenPass(Canvas& c) { return c.rootCanvas().renderMode == RenderMode::Screen; }
+
+}  // namespace
+
+std::shared_ptr<Font> UiSystem::LoadFont(const std::filesystem::path& file) {
+    auto& slot = fonts_[file.string()];
+    if (!slot) slot = Font::Load(file);
+    return slot;
+}
+
+// ---- Canvases
+
+void UiSystem::AddCanvas(Canvas& c) {
+    std::erase_if(canvases_, [&](const Ref<Canvas>& r) { return !r || r.Get() == &c; });
+    canvases_.emplace_back(&c);
+}
+
+void UiSystem::RemoveCanvas(Canvas& c) {
+    std::erase_if(canvases_, [&](const Ref<Canvas>& r) { return !r || r.Get() == &c; });
+}
+
+std::vector<Canvas*> UiSystem::PassCanvases() {
+    std::vector<Canvas*> out;
+    for (auto& r : canvases_) {
+        Canvas* c = r.Get();
+        if (!c || !c->isActiveAndEnabled()) continue;
+        if (!c->isRoot() && !c->overrideSorting) continue;
+        // A canvas inside one that is switched off is not drawn.
+        Canvas& root = c->rootCanvas();
+        if (&root != c && !root.isActiveAndEnabled()) continue;
+        out.push_back(c);
+    }
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+        const bool wa = !IsScreenPass(*a), wb = !IsScreenPass(*b);
+        if (wa != wb) return wa;  // world canvases first, under the screen's
+        return a->sortingOrder < b->sortingOrder;
+    });
+    return out;
+}
+
+std::optional<NodeState> UiSystem::StateOf(const Node& node) {
+    std::vector<const Node*> chain;
+    const Canvas* root = nullptr;
+    const Node* rootNode = nullptr;
+    for (const Node* n = &node; n; n = n->parent()) {
+        chain.push_back(n);
+        if (const Canvas* c = n->Get<Canvas>()) {
+            root = c;
+            rootNode = n;
+        }
+    }
+    if (!root || !root->isActiveAndEnabled()) return std::nullopt;
+    while (chain.back() != rootNode) chain.pop_back();
+    NodeState s;
+    s.rect = root->rect();
+    s.pass = const_cast<Canvas*>(root);
+    ApplyGroups(*rootNode, s);
+    for (std::size_t i = chain.size() - 1; i > 0; --i) s = ChildState(*chain[i], s, *chain[i - 1]);
+    return s;
+}
+
+void UiSystem::UpdateLayout() {
+    bool resolutionSet = false;
+    for (Canvas* c : PassCanvases()) {
+        if (!c->isRoot()) continue;
+        if (!resolutionSet && c->renderMode == RenderMode::Screen) {
+            sprites_.SetResolution(c->scaleFactor());
+            resolutionSet = true;
+        }
+        RunLayout(c->node());
+    }
+}
+
+// ---- Geometry
+
+std::vector<UiSystem::Pass> UiSystem::BuildPasses(float pixelRatio) {
+    UpdateLayout();
+    std::vector<Pass> passes;
+    QuadMesh mesh;
+    const glm::vec2 window = glm::vec2(world_.input().screenSize()) * pixelRatio;
+    for (Canvas* pc : PassCanvases()) {
+        auto start = StateOf(pc->node());
+        if (!start) continue;
+        Canvas& root = pc->rootCanvas();
+        Pass pass;
+        pass.canvas = pc;
+        pass.canvasToClip = root.CanvasToClip();
+        PopulateContext ctx;
+        ctx.ui = this;
+        ctx.canvasPixelsPerUnit = root.scaleFactor() * pixelRatio;
+        ctx.pixelOrigin = {window.x * 0.5f, -window.y * 0.5f};
+        ctx.realTime = world_.clock().unscaledTime();
+        const bool screen = root.renderMode == RenderMode::Screen;
+        Walk(pc->node(), *start, [&](const Node& n, const NodeState& s) {
+            if (s.alpha <= 0) return false;  // nothing below a faded-out group shows
+            const Mask* mask = n.Get<Mask>();
+            const bool hideOwn = mask && mask->enabled() && !mask->showGraphic;
+            for (Graphic* g : n.GetAll<Graphic>()) {
+                if (hideOwn || !g->isActiveAndEnabled()) continue;
+                mesh.Clear();
+                ctx.toCanvas = s.toCanvas;
+                const float scale =
+                    std::max(glm::length(glm::vec3(s.toCanvas[0])), glm::length(glm::vec3(s.toCanvas[1])));
+                if (scale <= 1e-6f) continue;
+                ctx.pixelsPerUnit = ctx.canvasPixelsPerUnit * scale;
+                ctx.axisAligned =
+                    screen && std::abs(s.toCanvas[0][1]) < 1e-6f && std::abs(s.toCanvas[1][0]) < 1e-6f;
+                g->Populate(mesh, s.rect, s.alpha, ctx);
+                for (const auto& comp : n.components())
+                    if (auto* fx = dynamic_cast<MeshEffect*>(comp.get()); fx && comp->isActiveAndEnabled())
+                        fx->ModifyMesh(mesh, 0, s.rect, ctx);
+                for (QuadMesh::Quad& q : mesh.quads()) {
+                    if (!q.texture || (q.v[0].color | q.v[1].color | q.v[2].color | q.v[3].color) == 0)
+                        continue;
+                    Rect b;
+                    for (int k = 0; k < 4; ++k) {
+                        q.v[k].position = glm::vec2(s.toCanvas * glm::vec4(q.v[k].position, 0, 1));
+                        b.min = k == 0 ? q.v[k].position : glm::min(b.min, q.v[k].position);
+                        b.max = k == 0 ? q.v[k].position : glm::max(b.max, q.v[k].position);
+                    }
+                    if (!b.Overlaps(s.clip)) continue;
+                    // A quad wholly inside its clip needs none, so it can join the batch before it.
+                    const bool inside = s.clip.Contains(b.min) && s.clip.Contains(b.max);
+                    const Rect clip = inside ? Rect::Infinite() : s.clip;
+                    const auto base = static_cast<std::uint32_t>(pass.vertices.size());
+                    for (const UiVertex& v : q.v) pass.vertices.push_back(v);
+                    for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) pass.indices.push_back(base + k);
+                    if (!pass.batches.empty() && pass.batches.back().texture == q.texture &&
+                        pass.batches.back().clip == clip)
+                        pass.batches.back().indexCount += 6;
+                    else
+                        pass.batches.push_back(
+                            {q.texture, clip, static_cast<std::uint32_t>(pass.indices.size() - 6), 6});
+                }
+            }
+            return true;
+        });
+        passes.push_back(std::move(pass));
+    }
+    return passes;
+}
+
+// ---- Hit-testing
+
+void UiSystem::RaycastPass(Canvas& pc, glm::vec2 screen, std::vector<Hit>& out) {
+    Canvas& root = pc.rootCanvas();
+    if (root.renderMode == RenderMode::World && !root.worldRaycasts) return;
+    auto start = StateOf(pc.node());
+    auto cp = root.ScreenToCanvas(screen);
+    if (!start || !cp) return;
+    const glm::vec2 p = *cp;
+    Walk(pc.node(), *start, [&](const Node& n, const NodeState& s) {
+        if (!s.blocksRaycasts) return false;
+        if (!s.clip.Contains(p)) return true;  // a child may not be clipped (masks clip children only)
+        for (Graphic* g : n.GetAll<Graphic>()) {
+            if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
+            const glm::vec2 local = glm::vec2(glm::inverse(s.toCanvas) * glm::vec4(p, 0, 1));
+            if (s.rect.Contains(local) && g->HitLocal(local)) out.push_back({g, s});
+        }
+        return true;
+    });
+}
+
+Graphic* UiSystem::RaycastTop(glm::vec2 screen) {
+    auto passes = PassCanvases();
+    std::vector<Hit> hits;
+    for (auto it = passes.rbegin(); it != passes.rend(); ++it) {
+        hits.clear();
+        RaycastPass(**it, screen, hits);
+        if (!hits.empty()) return hits.back().graphic;  // drawn last, so on top
+    }
+    return nullptr;
+}
+
+Node* UiSystem::HitNode(glm::vec2 screen) {
+    Graphic* g = RaycastTop(screen);
+    return g ? &g->node() : nullptr;
+}
+
+Component* UiSystem::FindListener(Node* from, unsigned events) const {
+    for (Node* n = from; n; n = n->parent())
+        for (const auto& c : n->components())
+            if (auto* l = dynamic_cast<PointerListener*>(c.get());
+                l && (l->pointerEvents() & events) && c->isActiveAndEnabled())
+                return c.get();
+    return nullptr;
+}
+
+// ---- Input
+
+namespace {
+PointerListener* L(const Ref<Component>& r) { return r ? dynamic_cast<PointerListener*>(r.Get()) : nullptr; }
+}  // namespace
+
+void UiSystem::ProcessInput() {
+    const auto& events = world_.input().events();
+    if (events.empty()) return;
+    UpdateLayout();
+    for (const PointerEvent& e : events) {
+        pointer_.delta = e.position - pointer_.position;
+        if (e.type != PointerEvent::Type::Wheel) pointer_.position = e.position;
+        switch (e.type) {
+            case PointerEvent::Type::Down: {
+                Node* hit = HitNode(e.position);
+                if (Component* f = focus_.Get(); f && !Within(hit, f->node())) SetFocus(nullptr);
+                pointer_.pressed = true;
+                pointer_.dragging = false;
+                pointer_.eligibleForClick = true;
+                pointer_.pressPosition = e.position;
+                pointer_.delta = glm::vec2(0);
+                Component* down = FindListener(hit, kPointerDown);
+                click_ = FindListener(hit, kPointerClick);
+                press_ = down ? down : click_.Get();
+                drag_ = FindListener(hit, kPointerDrag);
+                pointer_.pressNode = press_ ? &press_->node() : hit;
+                if (auto* l = down ? dynamic_cast<PointerListener*>(down) : nullptr)
+                    l->OnPointerDown(pointer_);
+                break;
+            }
+            case PointerEvent::Type::Move:
+                if (!pointer_.pressed) break;
+                if (drag_ && !pointer_.dragging &&
+                    glm::distance(e.position, pointer_.pressPosition) >= dragThreshold) {
+                    pointer_.dragging = true;
+                    pointer_.eligibleForClick = false;
+                    if (auto* l = L(drag_)) l->OnBeginDrag(pointer_);
+                }
+                if (pointer_.dragging)
+                    if (auto* l = L(drag_)) l->OnDrag(pointer_);
+                break;
+            case PointerEvent::Type::Up: {
+                if (!pointer_.pressed) break;
+                pointer_.pressed = false;
+                if (auto* l = L(press_); l && (l->pointerEvents() & kPointerUp)) l->OnPointerUp(pointer_);
+                if (pointer_.eligibleForClick && click_) {
+                    // A click needs the release over the control that took the press.
+                    if (FindListener(HitNode(e.position), kPointerClick) == click_.Get())
+                        if (auto* l = L(click_)) l->OnPointerClick(pointer_);
+                }
+                if (pointer_.dragging)
+                    if (auto* l = L(drag_)) l->OnEndDrag(pointer_);
+                pointer_.dragging = false;
+                pointer_.eligibleForClick = false;
+                press_ = click_ = drag_ = nullptr;
+                break;
+            }
+            case PointerEvent::Type::Wheel: {
+                pointer_.delta = glm::vec2(0);
+                pointer_.wheel = e.wheel;
+                if (auto* l = dynamic_cast<PointerListener*>(
+                        FindListener(HitNode(pointer_.position), kPointerScroll)))
+                    l->OnScroll(pointer_);
+                pointer_.wheel = 0;
+                break;
+            }
+        }
+    }
+}
+
+bool UiSystem::IsHeldDown(const Node& node) {
+    if (!pointer_.pressed || !pointer_.eligibleForClick || !press_ || &press_->node() != &node) return false;
+    return Within(HitNode(pointer_.position), node);
+}
+
+void UiSystem::SetFocus(Component* c) {
+    Component* old = focus_.Get();
+    if (old == c) return;
+    focus_ = c;
+    if (auto* f = dynamic_cast<FocusListener*>(old)) f->OnFocusLost();
+}
+
+// ---- Queries
+
+bool UiSystem::VisibleArea(const Node& n, const NodeState& s, Rect* screenArea) {
+    if (s.alpha <= 0 || s.rect.empty()) return false;
+    const auto graphics = n.GetAll<Graphic>();
+    if (!graphics.empty() && std::none_of(graphics.begin(), graphics.end(), [&](Graphic* g) {
+            return g->isActiveAndEnabled() && g->DrawColor(s.alpha).a > 0;
+        }))
+        return false;
+    const Rect b = Bounds(s.toCanvas, s.rect).Intersect(s.clip);
+    if (b.empty()) return false;
+    Canvas& root = s.pass->rootCanvas();
+    Rect sr;
+    const glm::vec2 corners[4] = {b.min, {b.max.x, b.min.y}, b.max, {b.min.x, b.max.y}};
+    for (int k = 0; k < 4; ++k) {
+        const glm::vec2 p = root.CanvasToScreen(corners[k]);
+        sr.min = k == 0 ? p : glm::min(sr.min, p);
+        sr.max = k == 0 ? p : glm::max(sr.max, p);
+    }
+    sr = sr.Intersect({{0, 0}, glm::vec2(world_.input().screenSize())});
+    if (sr.empty()) return false;
+    if (screenArea) *screenArea = sr;
+    return true;
+}
+
+bool UiSystem::IsOnScreen(const Node& node) {
+    if (!node.activeInHierarchy()) return false;
+    auto s = StateOf(node);
+    if (!s) return false;
+    bool found = false;
+    Walk(
+        node, *s,
+        [&](const Node& n, const NodeState& st) {
+            if (found || st.alpha <= 0) return false;
+            found = VisibleArea(n, st, nullptr);
+            return !found;
+        },
+        true);
+    return found;
+}
+
+std::optional<glm::vec2> UiSystem::TapPoint(const Node& node) {
+    if (!node.activeInHierarchy()) return std::nullopt;
+    auto s = StateOf(node);
+    Rect area;
+    if (!s || !VisibleArea(node, *s, &area)) return std::nullopt;
+    return area.center();
+}
+
+bool UiSystem::CanTap(const Node& node) {
+    Component* listener = nullptr;
+    for (const auto& c : node.components())
+        if (auto* l = dynamic_cast<PointerListener*>(c.get());
+            l && (l->pointerEvents() & (kPointerClick | kPointerDown)) && c->isActiveAndEnabled() &&
+            l->interactableControl())
+            listener = c.get();
+    if (!listener) return false;
+    auto s = StateOf(node);
+    if (!s || !s->interactable) return false;
+    auto at = TapPoint(node);
+    if (!at) return false;
+    return FindListener(HitNode(*at), kPointerClick | kPointerDown) == listener;
+}
+
+std::vector<std::string> UiSystem::VisibleLabels() {
+    UpdateLayout();
+    std::vector<std::string> out;
+    for (Canvas* pc : PassCanvases()) {
+        auto start = StateOf(pc->node());
+        if (!start) continue;
+        Walk(pc->node(), *start, [&](const Node& n, const NodeState& s) {
+            if (s.alpha <= 0) return false;
+            for (Text* t : n.GetAll<Text>())
+                if (t->isActiveAndEnabled() && !t->plainText().empty() && VisibleArea(n, s, nullptr))
+                    out.push_back(t->plainText());
+            return true;
+        });
+    }
+    return out;
+}
+
+std::vector<std::string> UiSystem::TappableControls() {
+    UpdateLayout();
+    std::vector<std::string> out;
+    for (Canvas* pc : PassCanvases()) {
+        auto start = StateOf(pc->node());
+        if (!start) continue;
+        Walk(pc->node(), *start, [&](const Node& n, const NodeState& s) {
+            if (s.alpha <= 0 && !s.blocksRaycasts) return false;
+            if (CanTap(n)) out.push_back(n.name);
+            return true;
+        });
+    }
+    return out;
+}
+
+}  // namespace eng::ui

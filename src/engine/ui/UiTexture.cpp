@@ -1,0 +1,113 @@
+#include "engine/ui/UiTexture.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace eng::ui {
+
+UiTexture::UiTexture(int width, int height)
+    : width_(width), height_(height), pixels_(eng::Image::Blank(width, height, 0)) {}
+
+UiTexture::UiTexture(std::shared_ptr<Texture> texture, bool bottomUp, bool premultiplied)
+    : width_(texture ? texture->width() : 1),
+      height_(texture ? texture->height() : 1),
+      bottomUp_(bottomUp),
+      premultiplied_(premultiplied),
+      external_(std::move(texture)) {}
+
+glm::vec2 UiTexture::Uv(glm::vec2 pixel) const {
+    const glm::vec2 t = pixel / glm::vec2(width_, height_);
+    return {t.x, bottomUp_ ? 1.0f - t.y : t.y};
+}
+
+std::optional<glm::ivec2> UiTexture::Allocate(int w, int h) {
+    if (external_ || w > width_ || h > height_) return std::nullopt;
+    // Shelf packing: the lowest shelf that is tall enough but not much taller, else a new shelf.
+    Shelf* best = nullptr;
+    for (Shelf& s : shelves_)
+        if (s.height >= h && s.height <= h + h / 3 + 4 && s.x + w <= width_ &&
+            (!best || s.height < best->height))
+            best = &s;
+    if (!best) {
+        const int y = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
+        if (y + h > height_) return std::nullopt;
+        shelves_.push_back({y, h, 0});
+        best = &shelves_.back();
+    }
+    const glm::ivec2 at{best->x, best->y};
+    best->x += w;
+    return at;
+}
+
+void UiTexture::Blit(const eng::Image& src, int x, int y) {
+    if (external_ || src.empty()) return;
+    for (int row = 0; row < src.height; ++row) {
+        const int ty = y + row;
+        if (ty < 0 || ty >= height_) continue;
+        for (int col = 0; col < src.width; ++col) {
+            const int tx = x + col;
+            if (tx < 0 || tx >= width_) continue;
+            const std::uint8_t* s = src.at(col, row);
+            std::uint8_t* d = pixels_.at(tx, ty);
+            const unsigned a = s[3];
+            d[0] = static_cast<std::uint8_t>((s[0] * a + 127) / 255);
+            d[1] = static_cast<std::uint8_t>((s[1] * a + 127) / 255);
+            d[2] = static_cast<std::uint8_t>((s[2] * a + 127) / 255);
+            d[3] = static_cast<std::uint8_t>(a);
+        }
+    }
+    const int top = std::max(0, y), bottom = std::min(height_, y + src.height);
+    if (dirtyTop_ == dirtyBottom_) {
+        dirtyTop_ = top;
+        dirtyBottom_ = bottom;
+    } else {
+        dirtyTop_ = std::min(dirtyTop_, top);
+        dirtyBottom_ = std::max(dirtyBottom_, bottom);
+    }
+}
+
+std::uint32_t UiTexture::Prepare() {
+    if (external_) return external_->glName();
+    if (!uploaded_) {
+        uploaded_ = std::make_shared<Texture>(width_, height_, pixels_.pixels.data());
+        dirtyTop_ = dirtyBottom_ = 0;
+    } else if (dirtyBottom_ > dirtyTop_) {
+        // Whole rows are contiguous in memory, so the changed band uploads in one call.
+        uploaded_->Update(0, dirtyTop_, width_, dirtyBottom_ - dirtyTop_, pixels_.at(0, dirtyTop_));
+        dirtyTop_ = dirtyBottom_ = 0;
+    }
+    return uploaded_->glName();
+}
+
+UiAtlas::UiAtlas(int pageSize) : pageSize_(pageSize) {
+    white_ = Place(eng::Image::Blank(4, 4, 0xffffffff), 1);
+}
+
+UiAtlas::Slot UiAtlas::Place(const eng::Image& image, int padding) {
+    const int w = image.width + 2 * padding, h = image.height + 2 * padding;
+    std::shared_ptr<UiTexture> page;
+    std::optional<glm::ivec2> at;
+    if (w > pageSize_ / 2 || h > pageSize_ / 2) {
+        page = std::make_shared<UiTexture>(std::max(w, 1), std::max(h, 1));
+        at = page->Allocate(w, h);
+        pages_.push_back(page);
+    } else {
+        for (auto& p : pages_) {
+            if (p->width() != pageSize_) continue;
+            if ((at = p->Allocate(w, h))) {
+                page = p;
+                break;
+            }
+        }
+        if (!page) {
+            page = std::make_shared<UiTexture>(pageSize_, pageSize_);
+            pages_.push_back(page);
+            at = page->Allocate(w, h);
+        }
+    }
+    const glm::ivec2 origin = *at + glm::ivec2(padding);
+    page->Blit(image, origin.x, origin.y);
+    return {page, Rect::FromPositionSize(glm::vec2(origin), glm::vec2(image.width, image.height))};
+}
+
+}  // namespace eng::ui

@@ -1,0 +1,78 @@
+#pragma once
+// UiTexture: a picture the UI samples. Either an atlas page, whose premultiplied pixels stay in memory
+// and go to the graphics card when first drawn after a change (so sprites and glyphs can be made without a
+// GL context), or a texture made elsewhere, such as a render target showing a 3D model.
+// UiAtlas: the pages that sprites and glyphs share, so that most of a screen draws from one texture.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Geometry.h"
+
+namespace eng::ui {
+
+class UiTexture {
+  public:
+    /// An empty (transparent) atlas page.
+    UiTexture(int width, int height);
+    /// Wraps a texture made elsewhere. `bottomUp`: its first row is the bottom of the picture, as with a
+    /// render target. `premultiplied`: its colours are already multiplied by alpha.
+    explicit UiTexture(std::shared_ptr<Texture> texture, bool bottomUp = true, bool premultiplied = false);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool premultiplied() const { return premultiplied_; }
+    bool isPage() const { return !external_; }
+    /// Texture coordinates of a pixel position (x right, y down from the top left of the picture).
+    glm::vec2 Uv(glm::vec2 pixel) const;
+
+    /// Finds room for `w` x `h` pixels on a page; the top-left corner, or nullopt when it is full.
+    std::optional<glm::ivec2> Allocate(int w, int h);
+    /// Copies straight-alpha pixels onto a page at (x, y), premultiplying them.
+    void Blit(const eng::Image& src, int x, int y);
+    const eng::Image& pixels() const { return pixels_; }
+
+    /// The GL texture name, uploading pending changes first. Needs a current GL context.
+    std::uint32_t Prepare();
+
+  private:
+    struct Shelf {
+        int y, height, x;
+    };
+    int width_, height_;
+    bool bottomUp_ = false;
+    bool premultiplied_ = true;
+    std::shared_ptr<Texture> external_;
+    std::shared_ptr<Texture> uploaded_;
+    eng::Image pixels_;
+    std::vector<Shelf> shelves_;
+    int dirtyTop_ = 0, dirtyBottom_ = 0;  // rows [top, bottom) changed since the last upload
+};
+
+class UiAtlas {
+  public:
+    explicit UiAtlas(int pageSize = 2048);
+
+    struct Slot {
+        std::shared_ptr<UiTexture> page;
+        Rect pixels;  // x right, y down from the page's top left
+    };
+    /// Copies a straight-alpha picture onto a page, with `padding` transparent pixels around it so that
+    /// filtering never picks up a neighbour. A picture larger than a page gets a page of its own.
+    Slot Place(const eng::Image& image, int padding = 2);
+    /// A small white block, for quads of a plain colour.
+    const Slot& white() const { return white_; }
+    std::size_t pageCount() const { return pages_.size(); }
+    int pageSize() const { return pageSize_; }
+
+  private:
+    int pageSize_;
+    std::vector<std::shared_ptr<UiTexture>> pages_;
+    Slot white_;
+};
+
+}  // namespace eng::ui

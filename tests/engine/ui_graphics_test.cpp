@@ -1,0 +1,174 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/Shine.h"
+#include "ui_fixture.h"
+
+namespace eng::ui::testing {
+namespace {
+
+float QuadArea(const QuadMesh::Quad& q) {
+    // Two triangles of the fan from the first corner.
+    auto tri = [](glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+        return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+    };
+    return tri(q.v[0].position, q.v[1].position, q.v[2].position) +
+           tri(q.v[0].position, q.v[2].position, q.v[3].position);
+}
+
+glm::vec2 Centroid(const QuadMesh& m) {
+    glm::vec2 sum(0);
+    float area = 0;
+    for (const auto& q : m.quads()) {
+        const float a = QuadArea(q);
+        sum += (q.v[0].position + q.v[1].position + q.v[2].position + q.v[3].position) * 0.25f * a;
+        area += a;
+    }
+    return area > 0 ? sum / area : sum;
+}
+
+}  // namespace
+
+class ImageTest : public UiTest {
+  protected:
+    ImageTest() {
+        node = &Box(*root, "img", {0, 0}, {200, 200});
+        image = &node->Add<Image>();
+        // 100 x 100 pixels, two pixels a canvas unit, a 20-pixel border all round.
+        image->sprite =
+            ui.sprites().FromImage("tile", eng::Image::Blank(100, 100, 0xff80c0ff), 2, glm::vec4(20));
+        ctx.ui = &ui;
+    }
+    QuadMesh Build(const Rect& r) {
+        QuadMesh m;
+        image->Populate(m, r, 1, ctx);
+        return m;
+    }
+    Node* node;
+    Image* image;
+    PopulateContext ctx;
+    const Rect square{{-100, -100}, {100, 100}};
+};
+
+TEST_F(ImageTest, FilledCoversItsShareFromItsOrigin) {
+    image->type = Image::Type::Filled;
+    struct Case {
+        Image::FillMethod method;
+        Image::FillOrigin origin;
+        bool clockwise;
+        float amount;
+        glm::vec2 centroid;  // where the filled part's middle lies
+    };
+    const Case cases[] = {
+        {Image::FillMethod::Horizontal, Image::FillOrigin::Left, true, 0.25f, {-75, 0}},
+        {Image::FillMethod::Horizontal, Image::FillOrigin::Right, true, 0.5f, {50, 0}},
+        {Image::FillMethod::Vertical, Image::FillOrigin::Bottom, true, 0.1f, {0, -90}},
+        {Image::FillMethod::Vertical, Image::FillOrigin::Top, true, 1.0f, {0, 0}},
+        // A quarter turn from the top, clockwise, is the top-right quarter; half a turn from the bottom,
+        // clockwise, the left half.
+        {Image::FillMethod::Radial360, Image::FillOrigin::Top, true, 0.25f, {50, 50}},
+        {Image::FillMethod::Radial360, Image::FillOrigin::Top, false, 0.25f, {-50, 50}},
+        {Image::FillMethod::Radial360, Image::FillOrigin::Bottom, true, 0.5f, {-50, 0}},
+        {Image::FillMethod::Radial360, Image::FillOrigin::Left, true, 1.0f, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        image->fillMethod = c.method;
+        image->fillOrigin = c.origin;
+        image->fillClockwise = c.clockwise;
+        image->fillAmount = c.amount;
+        QuadMesh m = Build(square);
+        float area = 0;
+        for (const auto& q : m.quads()) area += QuadArea(q);
+        EXPECT_NEAR(area, 200 * 200 * c.amount, 1.0) << static_cast<int>(c.method) << " " << c.amount;
+        const glm::vec2 centre = Centroid(m);
+        EXPECT_NEAR(centre.x, c.centroid.x, 0.5) << static_cast<int>(c.method) << " " << c.amount;
+        EXPECT_NEAR(centre.y, c.centroid.y, 0.5) << static_cast<int>(c.method) << " " << c.amount;
+    }
+    image->fillAmount = 0;
+    EXPECT_EQ(Build(square).size(), 0u);
+}
+
+TEST_F(ImageTest, FilledTextureFollowsTheGeometry) {
+    image->type = Image::Type::Filled;
+    image->fillMethod = Image::FillMethod::Horizontal;
+    image->fillAmount = 0.25f;
+    QuadMesh m = Build(square);
+    ASSERT_EQ(m.size(), 1u);
+    const Sprite& s = *image->sprite;
+    EXPECT_NEAR(m.quads()[0].v[1].uv.x, s.UvAt({0.25f, 0}).x, 1e-6);
+    EXPECT_NEAR(m.quads()[0].v[1].position.x, -50, 1e-4);
+}
+
+TEST_F(ImageTest, SlicedKeepsItsBorderAndStretchesTheMiddle) {
+    image->type = Image::Type::Sliced;
+    QuadMesh m = Build({{-150, -50}, {150, 50}});
+    ASSERT_EQ(m.size(), 9u);
+    // The border is 20 pixels at 2 pixels a unit: 10 units, whatever the stretch.
+    const auto& corner = m.quads()[0];
+    EXPECT_NEAR(corner.v[2].position.x - corner.v[0].position.x, 10, 1e-4);
+    EXPECT_NEAR(corner.v[2].position.y - corner.v[0].position.y, 10, 1e-4);
+    const auto& middle = m.quads()[4];
+    EXPECT_NEAR(middle.v[2].position.x - middle.v[0].position.x, 280, 1e-4);
+    const Sprite& s = *image->sprite;
+    EXPECT_NEAR(middle.v[0].uv.x, s.UvAt({0.2f, 0}).x, 1e-6) << "the middle starts after the border's pixels";
+
+    // Smaller than both borders: they shrink alike and meet in the middle.
+    m = Build({{0, 0}, {12, 40}});
+    EXPECT_NEAR(m.quads()[0].v[2].position.x, 6, 1e-4);
+    image->borderScale = 2;
+    m = Build({{0, 0}, {100, 100}});
+    EXPECT_NEAR(m.quads()[0].v[2].position.x, 20, 1e-4);
+    image->fillCenter = false;
+    EXPECT_EQ(Build({{0, 0}, {100, 100}}).size(), 8u);
+}
+
+TEST_F(ImageTest, PreserveAspectFitsInsideAndNativeSizeUsesUnits) {
+    image->preserveAspect = true;
+    image->sprite = ui.sprites().FromImage("wide", eng::Image::Blank(200, 100, 0xffffffff), 1);
+    QuadMesh m = Build({{0, 0}, {100, 100}});
+    EXPECT_NEAR(m.quads()[0].v[0].position.y, 25, 1e-4);
+    EXPECT_NEAR(m.quads()[0].v[2].position.y, 75, 1e-4);
+    image->SetNativeSize();
+    EXPECT_NEAR(Rt(*node).rect().width(), 200, 1e-4);
+}
+
+TEST_F(ImageTest, SvgSpritesAreCachedByKeyAndRedrawnForANewResolution) {
+    const std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#f0a"/></svg>)";
+    auto a = ui.sprites().Svg("dot", svg, {100, 50}, {10, 10, 10, 10});
+    ASSERT_TRUE(a);
+    EXPECT_EQ(ui.sprites().Svg("dot", "not svg", {1, 1}), a) << "the key finds the first one";
+    EXPECT_NEAR(a->size().x, 100, 0.5);
+    EXPECT_NEAR(a->borderUnits().x, 10, 0.01);
+    const float pixels = a->pixels.width();
+    ui.sprites().SetResolution(ui.sprites().resolution() * 2);
+    EXPECT_NEAR(a->pixels.width(), pixels * 2, 1) << "redrawn in place";
+    EXPECT_NEAR(a->size().x, 100, 0.5) << "the same size in canvas units";
+    EXPECT_EQ(ui.sprites().Svg("bad", "<nothing", {10, 10}), nullptr);
+}
+
+TEST_F(ImageTest, ShineSweepsOnceOverTheGraphicsOwnShape) {
+    image->type = Image::Type::Simple;
+    Shine& shine = node->Add<Shine>();
+    auto extraQuads = [&] {
+        QuadMesh m = Build(square);
+        const std::size_t own = m.size();
+        shine.ModifyMesh(m, 0, square, ctx);
+        return m.size() - own;
+    };
+    EXPECT_EQ(extraQuads(), 0u) << "nothing until played";
+    shine.PlayOnce();
+    Run(shine.duration * 0.5f);
+    ASSERT_TRUE(shine.playing());
+    QuadMesh m = Build(square);
+    shine.ModifyMesh(m, 0, square, ctx);
+    ASSERT_GT(m.size(), 1u);
+    for (std::size_t i = 1; i < m.size(); ++i) {
+        EXPECT_EQ(m.quads()[i].texture, m.quads()[0].texture) << "same texture: it joins the same batch";
+        EXPECT_EQ(m.quads()[i].v[0].stamp, 255u) << "lights only the sprite's own pixels";
+        EXPECT_EQ(m.quads()[i].v[0].color >> 24, 0u) << "adds light, covers nothing";
+    }
+    Run(shine.duration);
+    EXPECT_FALSE(shine.playing());
+    EXPECT_EQ(extraQuads(), 0u);
+}
+
+}  // namespace eng::ui::testing
