@@ -2,6 +2,7 @@
 
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ReflectiveFloor.h"
+#include "engine/render/RenderTarget.h"
 #include "render_fixture.h"
 
 namespace eng::test {
@@ -44,6 +45,15 @@ TEST_F(GroundingTest, MirroredCopyShowsThroughTheFloorAndBlobDarkensIt) {
         return PixelAt(img, static_cast<int>(s.x), static_cast<int>(s.y));
     };
     const Image both = Frame();
+    // A target draws the same picture, though upside down in GL's terms (winding, mirror and all).
+    camera->target = std::make_shared<RenderTarget>(kWidth, kHeight);
+    renderer().Render(*gl);
+    const Image inTarget = Renderer::ReadPixels(*camera->target);
+    camera->target = nullptr;
+    int differing = 0;
+    for (std::size_t i = 0; i < both.pixels.size(); ++i)
+        differing += std::abs(both.pixels[i] - inTarget.pixels[i]) > 8;
+    EXPECT_LT(differing, kWidth * kHeight / 100);
     reflected.SetEnabled(false);
     blob.SetEnabled(false);
     const Image plain = Frame();

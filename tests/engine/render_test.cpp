@@ -22,7 +22,7 @@ TEST_F(RenderTest, LitSphereIsBrightTowardsTheLightAndTintedNotGreyInShadow) {
     AddMesh("ball", Sphere(), Material::Make({1, 1, 1, 1}));
     const Image img = Frame();
     EXPECT_EQ(FrameDrawStats().drawCalls, 1);
-    EXPECT_EQ(FrameDrawStats().triangles, 24 * 32 * 2);
+    EXPECT_EQ(FrameDrawStats().triangles, (24 - 1) * 32 * 2);
 
     // The sphere (33 pixels in radius) sits at the picture's centre; sample half a radius either side.
     const Rgb lit = PixelAt(img, kWidth / 2 - 17, kHeight / 2);
@@ -136,6 +136,53 @@ TEST_F(RenderTest, CamerasDrawInDepthOrderIntoTheirViewports) {
     // Swapping depths puts the main camera last: it clears the whole screen over the overlay.
     overlay.depth = -1;
     EXPECT_EQ(PixelAt(Frame(), kWidth * 3 / 4, 2).b, 0);
+}
+
+TEST_F(RenderTest, MultisamplingSmoothsEdgesOnScreenAndInResizedTargets) {
+    AddMesh("ball", Sphere(), Unlit({0, 1, 0, 1}));
+    auto softEdges = [](const Image& img) {
+        int between = 0;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x) {
+                const int g = PixelAt(img, x, y).g;
+                between += g > 20 && g < 235;
+            }
+        return between;
+    };
+    EXPECT_EQ(softEdges(Frame()), 0) << "a flat colour has hard edges without multisampling";
+    renderer().msaaSamples = 4;
+    const Image smooth = Frame();
+    EXPECT_GT(softEdges(smooth), 0);
+    EXPECT_GT(PixelAt(smooth, kWidth / 2, kHeight / 2).g, 250);
+    EXPECT_EQ(PixelAt(smooth, 1, 1).g, 0);
+
+    auto target = std::make_shared<RenderTarget>(32, 32, 4);
+    const auto before = target->texture();
+    target->Resize(64, 48);
+    EXPECT_NE(target->texture(), before);
+    EXPECT_EQ(target->texture()->width(), 64);
+    camera->target = target;
+    renderer().Render(*gl);
+    const Image shot = Renderer::ReadPixels(*target);
+    ASSERT_EQ(shot.height, 48);
+    EXPECT_GT(PixelAt(shot, 32, 24).g, 250);
+    EXPECT_GT(softEdges(shot), 0);
+}
+
+TEST_F(RenderTest, ACameraThatClearsNothingDrawsOverTheOneBefore) {
+    AddMesh("ball", Sphere(0.5f), Unlit({0, 1, 0, 1}));
+    camera->backgroundColor = {1, 0, 0, 1};
+    camera->cullingMask = 0;
+    Node& n = world->CreateNode("second camera");
+    n.SetLocalPosition({0, 0, -4});
+    auto& second = n.Add<Camera>();
+    second.depth = 1;
+    for (auto clear : {Camera::Clear::Nothing, Camera::Clear::DepthOnly}) {
+        second.clear = clear;
+        const Image img = Frame();
+        EXPECT_GT(PixelAt(img, 1, 1).r, 250);
+        EXPECT_GT(PixelAt(img, kWidth / 2, kHeight / 2).g, 250);
+    }
 }
 
 TEST_F(RenderTest, ScreenPointsAndRaysAgreeWithYDown) {

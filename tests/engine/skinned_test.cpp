@@ -48,6 +48,11 @@ TEST_F(SkinnedTest, MeshFollowsMovedBoneAndFallsBackToBindPoseWithoutIt) {
     img = Frame();
     EXPECT_TRUE(drawnAt(img, centre));
 
+    // Bones far out of view leave the mesh out of the frame.
+    figure.SetLocalPosition({0, 50, 0});
+    Frame();
+    EXPECT_EQ(FrameDrawStats().drawCalls, 0);
+
     // A bone that is gone leaves its vertices in the bind pose at the renderer.
     figure.SetLocalPosition({0, 0, 0});
     world->DestroyImmediate(arm);

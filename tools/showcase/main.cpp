@@ -185,8 +185,8 @@ Showcase Build(World& world) {
     };
 
     std::shared_ptr<Material> skin, face, dress, skirt, skirt2, hair, shoe, belt;
-    Gloss(skin, {1.0f, 0.86f, 0.78f, 1}).specularStrength = 0.25f;
-    skin->glossiness = 24;
+    Gloss(skin, {1.0f, 0.84f, 0.76f, 1}).specularStrength = 0.14f;
+    skin->glossiness = 40;
     // Torso: hips to neck.
     const Chain torso{{{1.3f, Neck}, {1.15f, Chest}, {1.0f, Spine}, {0.9f, Hips}}, 0.05f};
     part("torso",
@@ -455,6 +455,9 @@ int main(int argc, char** argv) {
     app.add_option("--size-h", height);
     app.add_option("--frames", frames, "frames to time");
     app.add_option("--msaa", msaa, "multisampling (0: none)");
+    bool noMirror = false, close = false;
+    app.add_flag("--close", close, "frame the head and shoulders");
+    app.add_flag("--no-mirror", noMirror, "leave out the floor's mirrored copy");
     CLI11_PARSE(app, argc, argv);
 
     std::string error;
@@ -468,11 +471,17 @@ int main(int argc, char** argv) {
     Node& camNode = world.CreateNode("camera");
     camNode.SetLocalPosition({0.05f, 0.78f, -2.8f});
     camNode.LookAt({0, 0.66f, 0});
+    if (close) {
+        camNode.SetLocalPosition({0.05f, 1.28f, -0.9f});
+        camNode.LookAt({0, 1.2f, 0});
+    }
     auto& cam = camNode.Add<Camera>();
     cam.fieldOfView = 38;
     cam.backgroundColor = {0.2f, 0.08f, 0.3f, 1};
     auto& renderer = world.Service<Renderer>();
     renderer.msaaSamples = msaa;
+    if (noMirror)
+        if (auto* floor = world.FindComponent<ReflectiveFloor>()) floor->SetEnabled(false);
     renderer.ambientColor = {0.1f, 0.06f, 0.12f};
 
     // Let the particles fill in; the first frames also compile the shaders.

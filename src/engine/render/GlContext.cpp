@@ -19,7 +19,8 @@ class HeadlessContext final : public GlContext {
             eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
             eglDestroyContext(display_, context_);
         }
-        eglTerminate(display_);
+        // The display stays initialised: terminating it unloads the driver, which then leaves its own
+        // allocations unreachable (leak checkers report them), and the next context would load it again.
     }
 
     bool Open(int width, int height, std::string* error) {

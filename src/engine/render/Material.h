@@ -60,7 +60,7 @@ class Material {
     /// How far light wraps round into the shadow side (0: a hard terminator at 90 degrees).
     float wrap = 0.45f;
     /// Width of the soft band between lit and shadow, in wrapped-light units.
-    float softness = 0.35f;
+    float softness = 0.55f;
     glm::vec3 rimPink{1.0f, 0.42f, 0.78f};
     glm::vec3 rimCyan{0.35f, 0.85f, 1.0f};
     float rimStrength = 0.55f;

@@ -287,7 +287,10 @@ void MeshBuilder::Sphere(const glm::vec3& center, float radius, int rings, int s
         const float phi = glm::pi<float>() * static_cast<float>(i) / static_cast<float>(rings);
         for (int j = 0; j <= segments; ++j) {
             const float th = glm::two_pi<float>() * static_cast<float>(j) / static_cast<float>(segments);
-            const glm::vec3 n(std::sin(phi) * std::cos(th), std::cos(phi), std::sin(phi) * std::sin(th));
+            // The poles exactly, so no sliver of rounding error faces inwards there.
+            const float sp = (i == 0 || i == rings) ? 0.0f : std::sin(phi);
+            const float cp = i == 0 ? 1.0f : i == rings ? -1.0f : std::cos(phi);
+            const glm::vec3 n(sp * std::cos(th), cp, sp * std::sin(th));
             Vertex(center + n * radius, n,
                    {static_cast<float>(j) / static_cast<float>(segments),
                     static_cast<float>(i) / static_cast<float>(rings)});
@@ -299,8 +302,8 @@ void MeshBuilder::Sphere(const glm::vec3& center, float radius, int rings, int s
             const std::uint32_t a =
                 base + static_cast<std::uint32_t>(i) * row + static_cast<std::uint32_t>(j);
             const std::uint32_t b = a + row, c = a + 1, d = b + 1;  // b below a, c beside a
-            Triangle(a, c, b);
-            Triangle(b, c, d);
+            if (i > 0) Triangle(a, c, b);  // at the poles one of the two would have no area
+            if (i < rings - 1) Triangle(b, c, d);
         }
 }
 

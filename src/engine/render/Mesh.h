@@ -3,6 +3,7 @@
 // (and again after MarkChanged). Front faces wind clockwise as seen from outside, the habit of a
 // left-handed space; RecalculateNormals follows that winding.
 //
+// Meshes may be built on any thread (scene preparation); only drawing touches the graphics card.
 // Every per-vertex list is either empty or as long as `positions`. A mesh whose lists disagree, or whose
 // indices point past the last vertex, is refused at upload with one log line and draws nothing.
 

@@ -7,6 +7,8 @@
 //
 // Afterwards the shown framebuffer stays bound with its full viewport, and blending, depth and stencil
 // tests, scissor and culling are off, so the UI can draw over the frame. Main thread, context current.
+// Reflections use the stencil buffer: a window's framebuffer needs 8 stencil bits. Destroy the world
+// before its context, so the renderer's GL objects are freed while it is current.
 
 #include <cstdint>
 #include <glm/glm.hpp>

@@ -150,7 +150,7 @@ void main() {
     float ndl = dot(N, L);
     // Wrapped light with a soft band: the shadow side is a tint of the colour, never grey.
     float w = (ndl + uWrapSoft.x) / (1.0 + uWrapSoft.x);
-    float lit = smoothstep(0.0, max(uWrapSoft.y, 1e-3), w) * (0.82 + 0.18 * max(ndl, 0.0));
+    float lit = smoothstep(0.0, max(uWrapSoft.y, 1e-3), w) * (0.74 + 0.26 * max(ndl, 0.0));
     vec3 diffuse = mix(uShadowTint, vec3(1.0), lit) * uLightColor + uAmbient;
     col = albedo.rgb * diffuse;
     // One highlight: a crisp core in a soft halo.

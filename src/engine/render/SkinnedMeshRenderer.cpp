@@ -32,8 +32,15 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
     // Every slot is filled, so an index past the bone list holds the bind pose.
     const int slots = kMaxBones;
     const glm::mat4& meshToWorld = node().localToWorld();
-    boneData_.assign(static_cast<std::size_t>(slots) * 3, glm::vec4(0));
+    // Left out when the bones, widened by the whole mesh's size, are out of view.
     Bounds world;
+    for (int i = 0; i < count; ++i)
+        if (Node* b = bones[static_cast<std::size_t>(i)].Get()) world.Add(glm::vec3(b->localToWorld()[3]));
+    if (world.valid) {
+        const float reach = glm::length(mesh->bounds.extents()) * glm::length(glm::vec3(meshToWorld[0]));
+        if (!list.view.SphereVisible(world.center(), glm::length(world.extents()) + reach)) return;
+    }
+    boneData_.assign(static_cast<std::size_t>(slots) * 3, glm::vec4(0));
     for (int i = 0; i < slots; ++i) {
         glm::mat4 m = meshToWorld;  // a missing bone keeps the bind pose where the renderer stands
         if (i < count) {
@@ -42,7 +49,6 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
                                           ? inverseBindMatrices[static_cast<std::size_t>(i)]
                                           : glm::mat4(1);
                 m = b->localToWorld() * inv;
-                world.Add(glm::vec3(b->localToWorld()[3]));
             }
         }
         const glm::mat4 t = glm::transpose(m);  // rows of the 3x4 matrix
