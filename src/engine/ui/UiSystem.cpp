@@ -343,10 +343,10 @@ void UiSystem::SetFocus(Component* c) {
 
 // ---- Queries
 
-bool UiSystem::VisibleArea(const Node& n, const NodeState& s, Rect* screenArea) {
+bool UiSystem::VisibleArea(const Node& n, const NodeState& s, Rect* screenArea, bool needInk) {
     if (s.alpha <= 0 || s.rect.empty()) return false;
     const auto graphics = n.GetAll<Graphic>();
-    if (!graphics.empty() && std::none_of(graphics.begin(), graphics.end(), [&](Graphic* g) {
+    if (needInk && !graphics.empty() && std::none_of(graphics.begin(), graphics.end(), [&](Graphic* g) {
             return g->isActiveAndEnabled() && g->DrawColor(s.alpha).a > 0;
         }))
         return false;
@@ -375,7 +375,7 @@ bool UiSystem::IsOnScreen(const Node& node) {
         node, *s,
         [&](const Node& n, const NodeState& st) {
             if (found || st.alpha <= 0) return false;
-            found = VisibleArea(n, st, nullptr);
+            found = VisibleArea(n, st, nullptr, true);
             return !found;
         },
         true);
@@ -386,7 +386,8 @@ std::optional<glm::vec2> UiSystem::TapPoint(const Node& node) {
     if (!node.activeInHierarchy()) return std::nullopt;
     auto s = StateOf(node);
     Rect area;
-    if (!s || !VisibleArea(node, *s, &area)) return std::nullopt;
+    // A see-through control with a visible label is still there to tap: its own rectangle counts.
+    if (!s || !IsOnScreen(node) || !VisibleArea(node, *s, &area, false)) return std::nullopt;
     return area.center();
 }
 
@@ -414,7 +415,7 @@ std::vector<std::string> UiSystem::VisibleLabels() {
         Walk(pc->node(), *start, [&](const Node& n, const NodeState& s) {
             if (s.alpha <= 0) return false;
             for (Text* t : n.GetAll<Text>())
-                if (t->isActiveAndEnabled() && !t->plainText().empty() && VisibleArea(n, s, nullptr))
+                if (t->isActiveAndEnabled() && !t->plainText().empty() && VisibleArea(n, s, nullptr, true))
                     out.push_back(t->plainText());
             return true;
         });

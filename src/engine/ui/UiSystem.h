@@ -122,7 +122,8 @@ class UiSystem {
     };
     void RaycastPass(Canvas& pass, glm::vec2 screen, std::vector<Hit>& out);
     Component* FindListener(Node* from, unsigned events) const;
-    bool VisibleArea(const Node& node, const NodeState& state, Rect* screenArea);
+    /// The part of the node's own rectangle on screen; `needInk`: only when its own graphics show.
+    bool VisibleArea(const Node& node, const NodeState& state, Rect* screenArea, bool needInk);
     void EnsureGl();
 
     World& world_;
