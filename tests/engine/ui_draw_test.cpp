@@ -59,14 +59,19 @@ TEST_F(DrawTest, ImagesLandWhereTheirRectanglesAreAndMasksClip) {
     Node& clip = Box(*root, "viewport", {0, -200}, {200, 200});  // window x 220..320, y 530..630
     clip.Add<Mask>();
     Solid(clip, "blue", {100, 0}, {200, 200}, 0x0000ffff);  // half of it outside the mask
-    const int calls = Draw();
+    EXPECT_EQ(Draw(), 1) << "a square across the mask's edge is cut to it, and batches on";
     EXPECT_EQ(Pixel(170, 280), glm::ivec4(255, 0, 0, 255));
     EXPECT_EQ(Pixel(100, 280).r, 0) << "outside";
-    const glm::ivec4 g = Pixel(370, 280);
-    EXPECT_NEAR(g.g, 128, 2) << "half-transparent green over black";
+    EXPECT_NEAR(Pixel(370, 280).g, 128, 2) << "half-transparent green over black";
     EXPECT_EQ(Pixel(300, 580), glm::ivec4(0, 0, 255, 255)) << "inside the mask";
     EXPECT_EQ(Pixel(340, 580).b, 0) << "clipped by the mask";
-    EXPECT_EQ(calls, 2) << "one batch, then the quad straddling the mask's edge";
+
+    // A turned quad across the edge is clipped as it is drawn, in a batch of its own.
+    Image& turned = Solid(clip, "turned", {-100, 0}, {120, 120}, 0xffff00ff);
+    turned.node().SetLocalEulerAngles({0, 0, 45});
+    EXPECT_EQ(Draw(), 2);
+    EXPECT_EQ(Pixel(230, 580), glm::ivec4(255, 255, 0, 255));
+    EXPECT_EQ(Pixel(214, 580).r, 0) << "its corner beyond the mask is cut";
 }
 
 TEST_F(DrawTest, QuadsSharingAnAtlasPageBatchIntoOneDrawCall) {

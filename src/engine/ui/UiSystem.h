@@ -38,7 +38,8 @@ class UiSystem {
 
     World& world() const { return world_; }
     UiAtlas& atlas() { return atlas_; }
-    SpriteCache& sprites() { return sprites_; }
+    /// The sprite cache, drawing SVG at the main screen canvas's current resolution.
+    SpriteCache& sprites();
     const Sprite& whiteSprite() const { return white_; }
     /// A font by file, loaded once; nullptr when it does not load.
     std::shared_ptr<Font> LoadFont(const std::filesystem::path& file);
@@ -125,6 +126,8 @@ class UiSystem {
     /// The part of the node's own rectangle on screen; `needInk`: only when its own graphics show.
     bool VisibleArea(const Node& node, const NodeState& state, Rect* screenArea, bool needInk);
     void EnsureGl();
+    /// Pixels per unit of the first screen canvas (or of the default scaling when there is none).
+    float MainResolution();
 
     World& world_;
     UiAtlas atlas_;
