@@ -102,6 +102,20 @@ std::string Card() {
 <rect x="12" y="10" width="136" height="172" rx="30" fill="url(#c)" stroke="#d9a6ff" stroke-width="5"/>)svg");
 }
 
+std::string SelectedCard() {
+    return Svg(160, 200, SoftShadow(12, 14, 136, 172, 30, 6, 10, "#ff3d9a", 0.08f) + R"svg(
+<defs><linearGradient id="c" x1="0%" y1="0%" x2="0%" y2="100%">
+ <stop offset="0" stop-color="#fff4fb"/><stop offset="1" stop-color="#ffd3ec"/></linearGradient></defs>
+<rect x="12" y="10" width="136" height="172" rx="30" fill="url(#c)" stroke="#ff3d9a" stroke-width="8"/>)svg");
+}
+
+std::string Tick() {
+    return Svg(100, 100, R"svg(
+<circle cx="50" cy="54" r="42" fill="#1b7a3a" fill-opacity="0.3"/>
+<circle cx="50" cy="50" r="42" fill="#3fd46f" stroke="#ffffff" stroke-width="7"/>
+<path d="M30 52 L45 66 L71 36" fill="none" stroke="#ffffff" stroke-width="11" stroke-linecap="round" stroke-linejoin="round"/>)svg");
+}
+
 std::string Dress(const char* light, const char* dark) {
     return Svg(120, 150,
                fmt::format(R"svg(
@@ -204,7 +218,7 @@ class SampleScreen : public UiTest {
 
         // The title.
         Node& title = root->AddChild("title");
-        kit.Place(title, {0, 700}, {1000, 220});
+        kit.Place(title, {0, 700}, {940, 200});
         Text& tt = title.Add<Text>();
         tt.text = "Pick Your Look!";
         tt.font = kit.title;
@@ -218,7 +232,7 @@ class SampleScreen : public UiTest {
 
         // The panel with the topic and a scroll list of outfit tiles.
         Node& panel = root->AddChild("panel");
-        kit.Place(panel, {0, 60}, {960, 1050});
+        kit.Place(panel, {0, 85}, {960, 1040});
         Image& pimg = panel.Add<Image>();
         pimg.sprite = sprites.Svg("panel", Panel(), {240, 240}, {100, 100, 100, 100});
         pimg.type = Image::Type::Sliced;
@@ -261,25 +275,28 @@ class SampleScreen : public UiTest {
             {"Sky Silk", "#a8d8ff", "#2a6fd6", 150},  {"Rose", "#ffc2dc", "#e0488b", 75},
             {"Night", "#9a8cff", "#3b2a9e", 300}};
         auto card = sprites.Svg("card", Card(), {160, 200}, {50, 50, 50, 50});
+        auto chosen = sprites.Svg("card chosen", SelectedCard(), {160, 200}, {50, 50, 50, 50});
+        auto tick = sprites.Svg("tick", Tick(), {100, 100});
+        bool first = true;
         auto ruby = sprites.Svg("ruby", Ruby(), {100, 90});
         auto play = sprites.Svg("play", PlayMark(), {100, 100});
         for (const Outfit& o : outfits) {
             Node& tile = content.AddChild(std::string("tile ") + o.name);
             Rt(tile);
             Image& cimg = tile.Add<Image>();
-            cimg.sprite = card;
+            cimg.sprite = first ? chosen : card;
             cimg.type = Image::Type::Sliced;
             tile.Add<Button>().targetGraphic = &cimg;
             Node& icon = tile.AddChild("icon");
-            kit.Place(icon, {0, 30}, {170, 200});
+            kit.Place(icon, {0, 42}, {150, 190});
             Image& dress = icon.Add<Image>();
             dress.sprite = sprites.Svg(std::string("dress ") + o.name, Dress(o.light, o.dark), {120, 150});
             dress.preserveAspect = true;
             Node& name = tile.AddChild("name");
-            kit.Place(name, {0, -92}, {240, 56});
+            kit.Place(name, {0, -84}, {236, 56});
             kit.Label(name, "label", o.name, 40, white, 5, Rgba(0x7a2a8eff));
             Node& price = tile.AddChild("price");
-            kit.Place(price, {0, -138}, {200, 48});
+            kit.Place(price, {0, -130}, {200, 48});
             Node& pIcon = price.AddChild("icon");
             kit.Place(pIcon, {-58, 0}, {44, 44});
             pIcon.Add<Image>().sprite = o.price > 0 ? ruby : play;
@@ -291,6 +308,12 @@ class SampleScreen : public UiTest {
             pt.fontSize = 38;
             pt.color = plum;
             pt.bestFit = true;
+            if (first) {
+                Node& badge = tile.AddChild("selected");
+                kit.Place(badge, {102, 132}, {76, 76});
+                badge.Add<Image>().sprite = tick;
+            }
+            first = false;
         }
 
         // The main action, the ad offer and the way out.
@@ -298,12 +321,12 @@ class SampleScreen : public UiTest {
                                 {76, 70, 76, 70});
         auto gold = sprites.Svg("btn gold", ChunkyButton("#fff0a0", "#ffb81f", "#c77a00"), {200, 160},
                                 {76, 70, 76, 70});
-        Button& walk = kit.ChunkyButtonNode(*root, "startBtn", {0, -615}, {640, 190}, pink);
+        Button& walk = kit.ChunkyButtonNode(*root, "startBtn", {0, -590}, {640, 190}, pink);
         kit.Label(walk.node(), "label", "WALK!", 84, white, 8, Rgba(0xb0105fff))
             .rectTransform()
             .Stretch({0, 22, 0, 0});
         shine = &walk.node().Add<Shine>();
-        Button& ad = kit.ChunkyButtonNode(*root, "adBtn", {0, -800}, {600, 160}, gold);
+        Button& ad = kit.ChunkyButtonNode(*root, "adBtn", {0, -772}, {600, 160}, gold);
         Node& mark = ad.node().AddChild("play");
         kit.Place(mark, {-200, 8}, {86, 86});
         mark.Add<Image>().sprite = play;
@@ -311,7 +334,7 @@ class SampleScreen : public UiTest {
             .rectTransform()
             .Stretch({120, 20, 40, 0});
         Node& no = root->AddChild("noThanksBtn");
-        kit.Place(no, {0, -935}, {360, 80});
+        kit.Place(no, {0, -895}, {360, 80});
         Text& nt = no.Add<Text>();
         nt.text = "No thanks";
         nt.font = kit.bold;
@@ -319,6 +342,9 @@ class SampleScreen : public UiTest {
         nt.color = Rgba(0xffffffe6);
         nt.raycastTarget = true;
         no.Add<Button>();
+        Node& underline = no.AddChild("underline");
+        kit.Place(underline, {0, -30}, {220, 5});
+        underline.Add<Image>().color = Rgba(0xffffffb0);
     }
 
     /// Draws the screen at a window size and writes it; the number of draw calls.

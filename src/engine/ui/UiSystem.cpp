@@ -439,35 +439,38 @@ bool UiSystem::CanTap(const Node& node) {
     return FindListener(HitNode(*at), kPointerClick | kPointerDown) == listener;
 }
 
+namespace {
+
+/// Walks every pass in drawing order.
+template <class F>
+void WalkPasses(UiSystem& ui, F&& visit) {
+    for (Canvas* pc : ui.PassCanvases())
+        if (auto start = ui.StateOf(pc->node())) Walk(pc->node(), *start, visit);
+}
+
+}  // namespace
+
 std::vector<std::string> UiSystem::VisibleLabels() {
     UpdateLayout();
     std::vector<std::string> out;
-    for (Canvas* pc : PassCanvases()) {
-        auto start = StateOf(pc->node());
-        if (!start) continue;
-        Walk(pc->node(), *start, [&](const Node& n, const NodeState& s) {
-            if (s.alpha <= 0) return false;
-            for (Text* t : n.GetAll<Text>())
-                if (t->isActiveAndEnabled() && !t->plainText().empty() && VisibleArea(n, s, nullptr, true))
-                    out.push_back(t->plainText());
-            return true;
-        });
-    }
+    WalkPasses(*this, [&](const Node& n, const NodeState& s) {
+        if (s.alpha <= 0) return false;
+        for (Text* t : n.GetAll<Text>())
+            if (t->isActiveAndEnabled() && !t->plainText().empty() && VisibleArea(n, s, nullptr, true))
+                out.push_back(t->plainText());
+        return true;
+    });
     return out;
 }
 
 std::vector<std::string> UiSystem::TappableControls() {
     UpdateLayout();
     std::vector<std::string> out;
-    for (Canvas* pc : PassCanvases()) {
-        auto start = StateOf(pc->node());
-        if (!start) continue;
-        Walk(pc->node(), *start, [&](const Node& n, const NodeState& s) {
-            if (s.alpha <= 0 && !s.blocksRaycasts) return false;
-            if (CanTap(n)) out.push_back(n.name);
-            return true;
-        });
-    }
+    WalkPasses(*this, [&](const Node& n, const NodeState& s) {
+        if (s.alpha <= 0 && !s.blocksRaycasts) return false;
+        if (CanTap(n)) out.push_back(n.name);
+        return true;
+    });
     return out;
 }
 
