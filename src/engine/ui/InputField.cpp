@@ -63,6 +63,9 @@ void InputField::Update() {
     const std::string before = text_;
     const std::size_t caretBefore = caret_;
     if (!in.text().empty()) Insert(in.text());
+    const std::size_t length = DecodeUtf8(text_).size();
+    if (in.KeyPressed(Key::Left) && caret_ > 0) --caret_;
+    if (in.KeyPressed(Key::Right) && caret_ < length) ++caret_;
     if (in.KeyPressed(Key::Backspace) && caret_ > 0) {
         std::u32string u = DecodeUtf8(text_);
         u.erase(caret_ - 1, 1);
@@ -70,9 +73,6 @@ void InputField::Update() {
         text_.clear();
         for (char32_t c : u) AppendUtf8(text_, c);
     }
-    const std::size_t length = DecodeUtf8(text_).size();
-    if (in.KeyPressed(Key::Left) && caret_ > 0) --caret_;
-    if (in.KeyPressed(Key::Right) && caret_ < length) ++caret_;
     if (text_ != before || caret_ != caretBefore) blinkFrom_ = world().clock().unscaledTime();
     if (text_ != before) onValueChanged.Invoke(text_);
     if (in.KeyPressed(Key::Enter)) {

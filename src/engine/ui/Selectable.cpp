@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -11,8 +12,16 @@ namespace eng::ui {
 
 bool Selectable::IsInteractable() const {
     if (!interactable) return false;
-    auto state = world().Service<UiSystem>().StateOf(node());
-    return state && state->interactable;
+    for (const Node* n = &node(); n; n = n->parent()) {
+        bool stop = false;
+        for (const CanvasGroup* g : n->GetAll<CanvasGroup>()) {
+            if (!g->enabled()) continue;
+            if (!g->interactable) return false;
+            stop = stop || g->ignoreParentGroups;
+        }
+        if (stop) break;
+    }
+    return true;
 }
 
 void Selectable::Update() {

@@ -70,6 +70,31 @@ void Walk(const Node& n, const NodeState& s, F&& visit, bool crossPasses = false
 
 bool Within(const Node* n, const Node& ancestor) { return n && (n == &ancestor || n->IsChildOf(ancestor)); }
 
+/// Cuts an axis-aligned quad (corners from the bottom left, texture mapped along the axes) to `clip`;
+/// false for any other quad, which the shader clips instead.
+bool CutToClip(QuadMesh::Quad& q, const Rect& clip) {
+    UiVertex* v = q.v;
+    constexpr float e = 1e-4f;
+    const bool aligned =
+        std::abs(v[0].position.y - v[1].position.y) < e && std::abs(v[1].position.x - v[2].position.x) < e &&
+        std::abs(v[2].position.y - v[3].position.y) < e && std::abs(v[3].position.x - v[0].position.x) < e &&
+        v[0].uv.y == v[1].uv.y && v[1].uv.x == v[2].uv.x && v[2].uv.y == v[3].uv.y &&
+        v[3].uv.x == v[0].uv.x && v[0].position.x < v[1].position.x && v[0].position.y < v[3].position.y;
+    if (!aligned) return false;
+    const glm::vec2 p0 = v[0].position, p1 = v[2].position, t0 = v[0].uv, t1 = v[2].uv;
+    const glm::vec2 c0 = glm::max(p0, clip.min), c1 = glm::min(p1, clip.max);
+    const glm::vec2 u0 = t0 + (t1 - t0) * (c0 - p0) / (p1 - p0), u1 = t0 + (t1 - t0) * (c1 - p0) / (p1 - p0);
+    v[0].position = c0;
+    v[1].position = {c1.x, c0.y};
+    v[2].position = c1;
+    v[3].position = {c0.x, c1.y};
+    v[0].uv = u0;
+    v[1].uv = {u1.x, u0.y};
+    v[2].uv = u1;
+    v[3].uv = {u0.x, u1.y};
+    return true;
+}
+
 bool IsScreenPass(Canvas& c) { return c.rootCanvas().renderMode == RenderMode::Screen; }
 
 }  // namespace
@@ -131,16 +156,22 @@ std::optional<NodeState> UiSystem::StateOf(const Node& node) {
     return s;
 }
 
+float UiSystem::MainResolution() {
+    for (Canvas* c : PassCanvases())
+        if (c->isRoot() && c->renderMode == RenderMode::Screen) return c->scaleFactor();
+    return CanvasScale(ScaleMode::ScaleWithScreenSize, glm::vec2(world_.input().screenSize()), {1080, 1920},
+                       1, 1);
+}
+
+SpriteCache& UiSystem::sprites() {
+    sprites_.SetResolution(MainResolution());
+    return sprites_;
+}
+
 void UiSystem::UpdateLayout() {
-    bool resolutionSet = false;
-    for (Canvas* c : PassCanvases()) {
-        if (!c->isRoot()) continue;
-        if (!resolutionSet && c->renderMode == RenderMode::Screen) {
-            sprites_.SetResolution(c->scaleFactor());
-            resolutionSet = true;
-        }
-        RunLayout(c->node());
-    }
+    sprites_.SetResolution(MainResolution());
+    for (Canvas* c : PassCanvases())
+        if (c->isRoot()) RunLayout(c->node());
 }
 
 // ---- Geometry
@@ -191,9 +222,11 @@ std::vector<UiSystem::Pass> UiSystem::BuildPasses(float pixelRatio) {
                         b.max = k == 0 ? q.v[k].position : glm::max(b.max, q.v[k].position);
                     }
                     if (!b.Overlaps(s.clip)) continue;
-                    // A quad wholly inside its clip needs none, so it can join the batch before it.
+                    // A quad wholly inside its clip needs none, so it can join the batch before it; an
+                    // axis-aligned one across the edge is cut to it here, so it needs none either.
                     const bool inside = s.clip.Contains(b.min) && s.clip.Contains(b.max);
-                    const Rect clip = inside ? Rect::Infinite() : s.clip;
+                    const bool cut = !inside && CutToClip(q, s.clip);
+                    const Rect clip = inside || cut ? Rect::Infinite() : s.clip;
                     const auto base = static_cast<std::uint32_t>(pass.vertices.size());
                     for (const UiVertex& v : q.v) pass.vertices.push_back(v);
                     for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) pass.indices.push_back(base + k);
@@ -343,10 +376,10 @@ void UiSystem::SetFocus(Component* c) {
 
 // ---- Queries
 
-bool UiSystem::VisibleArea(const Node& n, const NodeState& s, Rect* screenArea) {
+bool UiSystem::VisibleArea(const Node& n, const NodeState& s, Rect* screenArea, bool needInk) {
     if (s.alpha <= 0 || s.rect.empty()) return false;
     const auto graphics = n.GetAll<Graphic>();
-    if (!graphics.empty() && std::none_of(graphics.begin(), graphics.end(), [&](Graphic* g) {
+    if (needInk && !graphics.empty() && std::none_of(graphics.begin(), graphics.end(), [&](Graphic* g) {
             return g->isActiveAndEnabled() && g->DrawColor(s.alpha).a > 0;
         }))
         return false;
@@ -375,7 +408,7 @@ bool UiSystem::IsOnScreen(const Node& node) {
         node, *s,
         [&](const Node& n, const NodeState& st) {
             if (found || st.alpha <= 0) return false;
-            found = VisibleArea(n, st, nullptr);
+            found = VisibleArea(n, st, nullptr, true);
             return !found;
         },
         true);
@@ -386,7 +419,8 @@ std::optional<glm::vec2> UiSystem::TapPoint(const Node& node) {
     if (!node.activeInHierarchy()) return std::nullopt;
     auto s = StateOf(node);
     Rect area;
-    if (!s || !VisibleArea(node, *s, &area)) return std::nullopt;
+    // A see-through control with a visible label is still there to tap: its own rectangle counts.
+    if (!s || !IsOnScreen(node) || !VisibleArea(node, *s, &area, false)) return std::nullopt;
     return area.center();
 }
 
@@ -405,35 +439,38 @@ bool UiSystem::CanTap(const Node& node) {
     return FindListener(HitNode(*at), kPointerClick | kPointerDown) == listener;
 }
 
+namespace {
+
+/// Walks every pass in drawing order.
+template <class F>
+void WalkPasses(UiSystem& ui, F&& visit) {
+    for (Canvas* pc : ui.PassCanvases())
+        if (auto start = ui.StateOf(pc->node())) Walk(pc->node(), *start, visit);
+}
+
+}  // namespace
+
 std::vector<std::string> UiSystem::VisibleLabels() {
     UpdateLayout();
     std::vector<std::string> out;
-    for (Canvas* pc : PassCanvases()) {
-        auto start = StateOf(pc->node());
-        if (!start) continue;
-        Walk(pc->node(), *start, [&](const Node& n, const NodeState& s) {
-            if (s.alpha <= 0) return false;
-            for (Text* t : n.GetAll<Text>())
-                if (t->isActiveAndEnabled() && !t->plainText().empty() && VisibleArea(n, s, nullptr))
-                    out.push_back(t->plainText());
-            return true;
-        });
-    }
+    WalkPasses(*this, [&](const Node& n, const NodeState& s) {
+        if (s.alpha <= 0) return false;
+        for (Text* t : n.GetAll<Text>())
+            if (t->isActiveAndEnabled() && !t->plainText().empty() && VisibleArea(n, s, nullptr, true))
+                out.push_back(t->plainText());
+        return true;
+    });
     return out;
 }
 
 std::vector<std::string> UiSystem::TappableControls() {
     UpdateLayout();
     std::vector<std::string> out;
-    for (Canvas* pc : PassCanvases()) {
-        auto start = StateOf(pc->node());
-        if (!start) continue;
-        Walk(pc->node(), *start, [&](const Node& n, const NodeState& s) {
-            if (s.alpha <= 0 && !s.blocksRaycasts) return false;
-            if (CanTap(n)) out.push_back(n.name);
-            return true;
-        });
-    }
+    WalkPasses(*this, [&](const Node& n, const NodeState& s) {
+        if (s.alpha <= 0 && !s.blocksRaycasts) return false;
+        if (CanTap(n)) out.push_back(n.name);
+        return true;
+    });
     return out;
 }
 

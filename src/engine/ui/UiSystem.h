@@ -38,7 +38,8 @@ class UiSystem {
 
     World& world() const { return world_; }
     UiAtlas& atlas() { return atlas_; }
-    SpriteCache& sprites() { return sprites_; }
+    /// The sprite cache, drawing SVG at the main screen canvas's current resolution.
+    SpriteCache& sprites();
     const Sprite& whiteSprite() const { return white_; }
     /// A font by file, loaded once; nullptr when it does not load.
     std::shared_ptr<Font> LoadFont(const std::filesystem::path& file);
@@ -122,8 +123,11 @@ class UiSystem {
     };
     void RaycastPass(Canvas& pass, glm::vec2 screen, std::vector<Hit>& out);
     Component* FindListener(Node* from, unsigned events) const;
-    bool VisibleArea(const Node& node, const NodeState& state, Rect* screenArea);
+    /// The part of the node's own rectangle on screen; `needInk`: only when its own graphics show.
+    bool VisibleArea(const Node& node, const NodeState& state, Rect* screenArea, bool needInk);
     void EnsureGl();
+    /// Pixels per unit of the first screen canvas (or of the default scaling when there is none).
+    float MainResolution();
 
     World& world_;
     UiAtlas atlas_;

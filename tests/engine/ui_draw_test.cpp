@@ -1,0 +1,141 @@
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/DrawStats.h"
+#include "engine/render/Gl.h"
+#include "engine/render/GlContext.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "ui_fixture.h"
+
+namespace eng::ui::testing {
+
+/// Draws into a headless 540 x 960 framebuffer and reads pixels back (window coordinates, y down).
+class DrawTest : public UiTest {
+  protected:
+    // One context for the suite, so that each test's world frees its textures while it is current.
+    static void SetUpTestSuite() {
+        std::string error;
+        gl = GlContext::CreateHeadless(540, 960, &error).release();
+        if (!gl) ADD_FAILURE() << error;
+    }
+    static void TearDownTestSuite() {
+        delete gl;
+        gl = nullptr;
+    }
+
+    int Draw() {
+        glBindFramebuffer(GL_FRAMEBUFFER, gl->framebuffer());
+        glViewport(0, 0, 540, 960);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        FrameDrawStats().Reset();
+        ui.Draw(*gl);
+        return FrameDrawStats().drawCalls;
+    }
+    glm::ivec4 Pixel(int x, int y) {
+        std::uint8_t p[4];
+        glBindFramebuffer(GL_FRAMEBUFFER, gl->framebuffer());
+        glReadPixels(x, 959 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+        return {p[0], p[1], p[2], p[3]};
+    }
+    Image& Solid(Node& parent, const std::string& name, glm::vec2 at, glm::vec2 size, std::uint32_t rgba) {
+        Image& img = Box(parent, name, at, size).Add<Image>();
+        img.color = Rgba(rgba);
+        return img;
+    }
+
+    static GlContext* gl;
+};
+
+GlContext* DrawTest::gl = nullptr;
+
+TEST_F(DrawTest, ImagesLandWhereTheirRectanglesAreAndMasksClip) {
+    ASSERT_TRUE(gl);
+    Solid(*root, "red", {-200, 400}, {200, 200}, 0xff0000ff);  // window x 120..220, y 230..330
+    Image& half = Solid(*root, "halfAlpha", {200, 400}, {200, 200}, 0x00ff0080);
+    (void)half;
+    Node& clip = Box(*root, "viewport", {0, -200}, {200, 200});  // window x 220..320, y 530..630
+    clip.Add<Mask>();
+    Solid(clip, "blue", {100, 0}, {200, 200}, 0x0000ffff);  // half of it outside the mask
+    EXPECT_EQ(Draw(), 1) << "a square across the mask's edge is cut to it, and batches on";
+    EXPECT_EQ(Pixel(170, 280), glm::ivec4(255, 0, 0, 255));
+    EXPECT_EQ(Pixel(100, 280).r, 0) << "outside";
+    EXPECT_NEAR(Pixel(370, 280).g, 128, 2) << "half-transparent green over black";
+    EXPECT_EQ(Pixel(300, 580), glm::ivec4(0, 0, 255, 255)) << "inside the mask";
+    EXPECT_EQ(Pixel(340, 580).b, 0) << "clipped by the mask";
+
+    // A turned quad across the edge is clipped as it is drawn, in a batch of its own.
+    Image& turned = Solid(clip, "turned", {-100, 0}, {120, 120}, 0xffff00ff);
+    turned.node().SetLocalEulerAngles({0, 0, 45});
+    EXPECT_EQ(Draw(), 2);
+    EXPECT_EQ(Pixel(230, 580), glm::ivec4(255, 255, 0, 255));
+    EXPECT_EQ(Pixel(214, 580).r, 0) << "its corner beyond the mask is cut";
+}
+
+TEST_F(DrawTest, QuadsSharingAnAtlasPageBatchIntoOneDrawCall) {
+    ASSERT_TRUE(gl);
+    const std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><circle cx="5" cy="5" r="5" fill="#f6a"/></svg>)";
+    auto dot = ui.sprites().Svg("dot", svg, {80, 80});
+    for (int i = 0; i < 30; ++i) {
+        Node& n = Box(*root, "dot" + std::to_string(i), {-400 + 28.0f * i, 0}, {80, 80});
+        n.Add<Image>().sprite = dot;
+        Node& label = Box(*root, "label" + std::to_string(i), {-400 + 28.0f * i, -100}, {80, 60});
+        label.Add<Text>().text = std::to_string(i);
+    }
+    Solid(*root, "plain", {0, 300}, {300, 100}, 0xffffffff);
+    auto passes = ui.BuildPasses();
+    ASSERT_EQ(passes.size(), 1u);
+    EXPECT_EQ(passes[0].batches.size(), 1u) << "sprites, glyphs and plain colours share one page";
+    EXPECT_GT(passes[0].indices.size() / 6, 60u);
+    EXPECT_EQ(Draw(), 1);
+    EXPECT_EQ(FrameDrawStats().triangles, static_cast<std::int64_t>(passes[0].indices.size() / 3));
+
+    // A texture of its own in the middle of the order splits the run in three.
+    Node& model = Box(*root, "model", {0, 600}, {200, 200});
+    model.SetSiblingIndex(10);
+    const std::uint8_t px[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    model.Add<RawImage>().texture = std::make_shared<Texture>(2, 2, px);
+    EXPECT_EQ(Draw(), 3);
+}
+
+TEST_F(DrawTest, DrawingLeavesTheCallersStateAsItWas) {
+    ASSERT_TRUE(gl);
+    Solid(*root, "red", {0, 0}, {200, 200}, 0xff0000ff);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glViewport(1, 2, 30, 40);
+    ui.Draw(*gl);
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    GLint vp[4];
+    glGetIntegerv(GL_VIEWPORT, vp);
+    EXPECT_EQ(glm::ivec4(vp[0], vp[1], vp[2], vp[3]), glm::ivec4(1, 2, 30, 40));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+}
+
+TEST_F(DrawTest, WorldCanvasDrawsWhereItsCameraSeesIt) {
+    ASSERT_TRUE(gl);
+    root->SetActive(false);
+    Node& tag = world.CreateNode("NameTag");
+    Canvas& c = tag.Add<Canvas>();
+    c.renderMode = RenderMode::World;
+    Rt(tag).sizeDelta = {100, 100};
+    tag.SetLocalScale(0.01f);
+    const glm::mat4 proj = glm::perspective(glm::radians(60.0f), 540.0f / 960.0f, 0.1f, 100.0f);
+    c.viewProjection = proj * glm::lookAt(glm::vec3(0, 0, -3), glm::vec3(0), glm::vec3(0, 1, 0));
+    Node& n = tag.AddChild("fill");
+    Rt(n).Stretch();
+    n.Add<Image>().color = Rgba(0x00ff00ff);
+    Draw();
+    EXPECT_EQ(Pixel(270, 480), glm::ivec4(0, 255, 0, 255));
+    EXPECT_EQ(Pixel(20, 20).g, 0);
+    tag.SetActive(false);
+}
+
+}  // namespace eng::ui::testing
