@@ -180,7 +180,7 @@ eng::Node& Logo(eng::Node& parent, glm::vec2 at, float width) {
     ti.raycastTarget = false;
     auto& word = Title(n, "name", "Lumevia", {0, -h * 0.08f}, {width, h * 0.8f}, h * 0.62f);
     word.outlineWidth = h * 0.05f;
-    for (auto [x, y, s] : {std::tuple{-0.47f, 0.3f, 0.1f}, {0.46f, -0.25f, 0.08f}, {0.38f, 0.42f, 0.06f}})
+    for (auto [x, y, s] : {std::tuple{-0.47f, 0.3f, 0.1f}, {0.53f, -0.3f, 0.07f}, {0.38f, 0.42f, 0.06f}})
         Sparkle(n, "sparkle", {width * x, h * y}, width * s);
     return n;
 }
