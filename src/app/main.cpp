@@ -72,5 +72,6 @@ int main(int argc, char** argv) {
             SDL_Delay(static_cast<Uint32>(std::chrono::duration<double, std::milli>(budget - spent).count()));
     }
     game.Quit();
+    made.reset();  // the world goes before the window's GL context
     return 0;
 }

@@ -41,8 +41,9 @@ class Driver {
     void PrintStats();
 
     app::Options options_;
-    std::unique_ptr<app::Game> game_;
+    // The context outlives the game, so the renderers free their GL objects while it is current.
     std::unique_ptr<eng::GlContext> gl_;
+    std::unique_ptr<app::Game> game_;
     std::vector<double> updateMs_, frameMs_;
     int drawCallsMax_ = 0;
     long long trianglesMax_ = 0;

@@ -27,7 +27,8 @@ eng::Node* FindNode(eng::World& world, const std::string& name) {
                 if (n->activeInHierarchy() && Ui(world).IsOnScreen(*n)) return n;
                 if (!inactive) inactive = n;
             }
-            for (auto it = n->children().rbegin(); it != n->children().rend(); ++it) stack.push_back(it->get());
+            for (auto it = n->children().rbegin(); it != n->children().rend(); ++it)
+                stack.push_back(it->get());
         }
     }
     return inactive;
