@@ -276,3 +276,19 @@ TEST(Assets, LoadsCompleteOnALaterFrameAndDieWithOwner) {
     EXPECT_EQ(*store.Cached<int>("slow"), 7);
     EXPECT_EQ(store.Cached<std::string>("slow"), nullptr) << "wrong type reads as none";
 }
+
+namespace eng {
+
+TEST(Input, AFramesEventsAreSpentWhenItEnds) {
+    World w;
+    w.input().PushPointer({PointerEvent::Type::Down, {10, 10}});
+    w.Frame(0.016f);
+    EXPECT_EQ(w.input().events().size(), 1u);
+    EXPECT_TRUE(w.input().pointerPressedThisFrame());
+    w.EndFrame();
+    EXPECT_TRUE(w.input().events().empty());
+    EXPECT_FALSE(w.input().pointerPressedThisFrame());
+    EXPECT_TRUE(w.input().pointerHeld());  // the finger is still down
+}
+
+}  // namespace eng

@@ -101,6 +101,7 @@ void World::Frame(float realDelta) {
 }
 
 void World::EndFrame() {
+    input_.BeginFrame();  // this frame's events are spent; the next frame's arrive from now on
     std::vector<Ref<Component>> comps;
     comps.swap(destroyComponents_);
     for (auto& r : comps)

@@ -2,9 +2,56 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "foundation/sound/OnOffButton.h"
+#include "foundation/sound/SoundManager.h"
 #include "scenes/kit/Kit.h"
 
 namespace scenes {
+namespace {
+
+void ClickSound(eng::ui::Button& b) { b.node().Add<ButtonSound>().clipName = ClipName::ButtonClick; }
+
+// The settings popup: the music and sound switches.
+void BuildSettings(eng::Node& canvas) {
+    eng::Node& panel = kit::Popup(canvas, "uiSetting", "Settings", {860, 900});
+    eng::Node& popup = *panel.parent();
+    kit::Label(panel, "musicLabel", "Music", {-170, 130}, {340, 100}, 70);
+    kit::Label(panel, "soundLabel", "Sound", {-170, -60}, {340, 100}, 70);
+    OnOffButton& music = kit::Switch(panel, "btnMusic", {200, 130});
+    OnOffButton& sound = kit::Switch(panel, "btnSound", {200, -60});
+    for (OnOffButton* sw : {&music, &sound}) {
+        const bool isMusic = sw == &music;
+        auto flip = [isMusic] {
+            if (SoundManager* s = SoundManager::Instance.Get()) {
+                if (isMusic)
+                    s->ChangeStatusMusic();
+                else
+                    s->ChangeStatusSound();
+            }
+        };
+        sw->onClickOn.Subscribe(eng::Ref<eng::Object>(sw), flip);
+        sw->onClickOff.Subscribe(eng::Ref<eng::Object>(sw), flip);
+        sw->LoadSavedState(isMusic ? SoundManager::IsMusicOn() : SoundManager::IsSoundOn());
+        ClickSound(*sw->clickBtn);
+    }
+    auto& close = kit::PinkButton(panel, "closeBtn", "OK", {0, -300}, {420, 170});
+    ClickSound(close);
+    eng::Ref<eng::Node> popupRef(&popup);
+    close.OnClick(eng::Ref<eng::Object>(&popup), [popupRef] {
+        if (popupRef) popupRef->SetActive(false);
+    });
+    auto& open = kit::IconButton(canvas, "settingBtn", "gear", {0, 0});
+    auto& ort = eng::ui::Rt(open.node());
+    ort.SetAnchors({1, 1}, {1, 1});
+    ort.SetAnchoredPosition({-100, -110});
+    ClickSound(open);
+    open.OnClick(eng::Ref<eng::Object>(&popup), [popupRef] {
+        if (popupRef) popupRef->SetActive(true);
+    });
+    popup.SetAsLastSibling();
+}
+
+}  // namespace
 
 void BuildHomeScene(eng::Scene& scene) {
     eng::Node& cam = scene.CreateNode("Main Camera");
@@ -20,6 +67,7 @@ void BuildHomeScene(eng::Scene& scene) {
 
     eng::Node& canvas = kit::ScreenCanvas(scene, "HomeCanvas");
     kit::Logo(canvas, {0, 720}, 640);
+    BuildSettings(canvas);
 }
 
 }  // namespace scenes

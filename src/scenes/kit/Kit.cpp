@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
+#include "foundation/sound/OnOffButton.h"
 #include "scenes/kit/KitArt.h"
 
 namespace kit {
@@ -183,6 +184,66 @@ eng::Node& Logo(eng::Node& parent, glm::vec2 at, float width) {
     for (auto [x, y, s] : {std::tuple{-0.47f, 0.3f, 0.1f}, {0.53f, -0.3f, 0.07f}, {0.38f, 0.42f, 0.06f}})
         Sparkle(n, "sparkle", {width * x, h * y}, width * s);
     return n;
+}
+
+eng::ui::Button& IconButton(eng::Node& parent, const std::string& name, const std::string& icon, glm::vec2 at,
+                            float size) {
+    auto face =
+        Sprite(parent, "kit.button.round", art::RoundButton("#ff8fd0", "#ff3d9a", "#c2186b"), {120, 120});
+    auto& b = ChunkyButton(parent, name, at, {size, size}, face);
+    b.node().Get<eng::ui::Image>()->type = eng::ui::Image::Type::Simple;
+    eng::Node& n = b.node().AddChild("icon");
+    Place(n, {0, size * 0.05f}, {size * 0.5f, size * 0.5f});
+    auto& img = n.Add<eng::ui::Image>();
+    img.raycastTarget = false;
+    if (icon == "gear") img.sprite = Sprite(n, "kit.icon.gear", art::Gear(), {100, 100});
+    return b;
+}
+
+OnOffButton& Switch(eng::Node& parent, const std::string& name, glm::vec2 at) {
+    // Drawn at twice its units, so the switch is a comfortable 240 x 120 to tap.
+    eng::Node& n = parent.AddChild(name);
+    Place(n, at, {120, 60});
+    n.SetLocalScale(glm::vec3(2, 2, 1));
+    auto& track = n.Add<eng::ui::Image>();
+    track.sprite = Sprite(n, "kit.switch.track", art::SwitchTrack(), {120, 60}, {30, 30, 30, 30});
+    track.type = eng::ui::Image::Type::Sliced;
+    auto& button = n.Add<eng::ui::Button>();
+    button.targetGraphic = &track;
+    eng::Node& bar = n.AddChild("offUI");
+    auto& rt = eng::ui::Rt(bar);
+    rt.SetAnchors({0, 0.5f}, {0, 0.5f});
+    rt.pivot = {0, 0.5f};
+    rt.sizeDelta = {OnOffButton::kOnWidth, 60};
+    rt.SetAnchoredPosition({10, 0});
+    auto& fill = bar.Add<eng::ui::Image>();
+    fill.sprite = Sprite(bar, "kit.switch.fill", art::SwitchFill(), {120, 60}, {30, 30, 30, 30});
+    fill.type = eng::ui::Image::Type::Sliced;
+    fill.raycastTarget = false;
+    eng::Node& knob = bar.AddChild("knob");
+    auto& krt = eng::ui::Rt(knob);
+    krt.SetAnchors({1, 0.5f}, {1, 0.5f});
+    krt.pivot = {1, 0.5f};
+    krt.sizeDelta = {52, 52};
+    krt.SetAnchoredPosition({0, 0});
+    auto& k = knob.Add<eng::ui::Image>();
+    k.sprite = Sprite(knob, "kit.switch.knob", art::Knob(), {60, 60});
+    k.raycastTarget = false;
+    auto& sw = n.Add<OnOffButton>();
+    sw.offUI = &rt;
+    sw.clickBtn = &button;
+    return sw;
+}
+
+eng::Node& Popup(eng::Node& canvas, const std::string& name, const std::string& title, glm::vec2 size) {
+    eng::Node& root = canvas.AddChild(name);
+    eng::ui::Rt(root).Stretch();
+    auto& dim = root.Add<eng::ui::Image>();
+    dim.color = eng::ui::Rgba(0x2a0a3aa0);  // takes the taps meant for what lies behind
+    eng::Node& panel = Panel(root, "panel", {0, 0}, size);
+    Title(panel, "title", title, {0, size.y / 2 - 20}, {size.x - 80, 170}, 120);
+    root.SetActive(false);
+    return panel;
 }
 
 eng::ui::Image& Sparkle(eng::Node& parent, const std::string& name, glm::vec2 at, float size) {

@@ -16,6 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+class OnOffButton;
+
 namespace kit {
 
 inline constexpr glm::vec4 kWhite{1, 1, 1, 1};
@@ -54,6 +56,13 @@ eng::ui::Button& TextButton(eng::Node& parent, const std::string& name, const st
                             glm::vec2 at);
 /// A rounded loading bar; returns the fill, whose fillAmount shows progress.
 eng::ui::Image& LoadingBar(eng::Node& parent, const std::string& name, glm::vec2 at, glm::vec2 size);
+/// A round pink button with a drawn icon ("gear").
+eng::ui::Button& IconButton(eng::Node& parent, const std::string& name, const std::string& icon, glm::vec2 at,
+                            float size = 130);
+/// The animated on/off switch: `offUI` is the pink bar, 100 units wide when on and 40 when off.
+OnOffButton& Switch(eng::Node& parent, const std::string& name, glm::vec2 at);
+/// A popup: a dimmed backdrop that takes the taps behind it, a panel and a Lobster title. Starts hidden.
+eng::Node& Popup(eng::Node& canvas, const std::string& name, const std::string& title, glm::vec2 size);
 /// A white four-pointed sparkle.
 eng::ui::Image& Sparkle(eng::Node& parent, const std::string& name, glm::vec2 at, float size);
 /// The game's logo: "Lumevia" under a jewelled tiara, `width` units wide.

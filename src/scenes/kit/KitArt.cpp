@@ -131,4 +131,44 @@ std::string Tiara() {
 
 std::string Sparkle(const char* colour) { return Svg(100, 100, Star(50, 50, 46, colour, 1.0f)); }
 
+std::string RoundButton(const char* top, const char* bottom, const char* lip) {
+    return Svg(120, 120,
+               fmt::format(R"svg(
+<defs><linearGradient id="f" x1="0%" y1="0%" x2="0%" y2="100%">
+ <stop offset="0" stop-color="{0}"/><stop offset="1" stop-color="{1}"/></linearGradient></defs>
+<circle cx="60" cy="66" r="52" fill="#3b0d45" fill-opacity="0.22"/>
+<circle cx="60" cy="62" r="52" fill="{2}"/>
+<circle cx="60" cy="56" r="50" fill="url(#f)" stroke="{2}" stroke-width="5"/>
+<ellipse cx="60" cy="30" rx="30" ry="13" fill="#ffffff" fill-opacity="0.4"/>)svg",
+                           top, bottom, lip));
+}
+
+std::string Gear() {
+    std::string teeth;
+    for (int i = 0; i < 8; ++i)
+        teeth += fmt::format(
+            R"svg(<rect x="42" y="6" width="16" height="22" rx="5" fill="#ffffff" transform="rotate({} 50 50)"/>)svg",
+            i * 45);
+    return Svg(100, 100, teeth + R"svg(<circle cx="50" cy="50" r="30" fill="#ffffff"/>
+<circle cx="50" cy="50" r="12" fill="#7a3cd8"/>)svg");
+}
+
+std::string SwitchTrack() {
+    return Svg(120, 60,
+               R"svg(<rect x="3" y="6" width="114" height="50" rx="25" fill="#3b0d45" fill-opacity="0.2"/>
+<rect x="3" y="3" width="114" height="50" rx="25" fill="#efe0f7" stroke="#ffffff" stroke-width="4"/>)svg");
+}
+
+std::string SwitchFill() {
+    return Svg(120, 60, R"svg(<defs><linearGradient id="g" x1="0%" y1="0%" x2="0%" y2="100%">
+ <stop offset="0" stop-color="#ff9ad5"/><stop offset="1" stop-color="#ff3d9a"/></linearGradient></defs>
+<rect x="7" y="7" width="106" height="42" rx="21" fill="url(#g)"/>)svg");
+}
+
+std::string Knob() {
+    return Svg(60, 60, R"svg(<circle cx="30" cy="33" r="24" fill="#3b0d45" fill-opacity="0.25"/>
+<circle cx="30" cy="30" r="24" fill="#ffffff"/>
+<circle cx="30" cy="30" r="17" fill="none" stroke="#ffd3ec" stroke-width="4"/>)svg");
+}
+
 }  // namespace kit::art
