@@ -2,7 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
-#include <regex>
+#include <string_view>
 
 namespace app {
 
@@ -22,8 +22,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out, bool playte
     if (playtest) {
         cli.add_option("--now", out.now, "Wall clock at start, e.g. 2027-03-28T10:00:00")
             ->check([](const std::string& s) {
-                static const std::regex re(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d)");
-                return std::regex_match(s, re) ? std::string{} : "expected YYYY-MM-DDTHH:MM:SS";
+                static constexpr std::string_view shape = "dddd-dd-ddTdd:dd:dd";
+                bool ok = s.size() == shape.size();
+                for (std::size_t i = 0; ok && i < s.size(); ++i)
+                    ok = shape[i] == 'd' ? (s[i] >= '0' && s[i] <= '9') : s[i] == shape[i];
+                return ok ? std::string{} : std::string("expected YYYY-MM-DDTHH:MM:SS");
             });
         cli.add_option("--script", out.script, "Script file (default: standard input)");
         cli.add_flag("--stats", out.stats, "Draw every frame and end with a JSON line of frame statistics");
