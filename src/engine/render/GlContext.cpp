@@ -19,7 +19,8 @@ class HeadlessContext final : public GlContext {
             eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
             eglDestroyContext(display_, context_);
         }
-        eglTerminate(display_);
+        // The display is shared by every context of the process: terminating it would break the others.
+        // The driver keeps it until the process ends.
     }
 
     bool Open(int width, int height, std::string* error) {
