@@ -1,6 +1,7 @@
 #pragma once
 // Button: raises onClick when tapped (pressed and released over it, without dragging) while interactable.
-//     kit::PinkButton(panel, "startBtn", "Play").OnClick(ui, &UIManager::OnClickStartGame);
+//     Rt(node).sizeDelta = {560, 170};
+//     node.Add<Button>().OnClick(menu, &Menu::Play);
 
 #include <functional>
 
