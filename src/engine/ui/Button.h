@@ -1,5 +1,6 @@
 #pragma once
-// Button: raises onClick when tapped (pressed and released over it, without dragging) while interactable.
+// Button: raises onClick when tapped (pressed and released over it, unless a scroll list took the press
+// as a drag) while interactable.
 //     Rt(node).sizeDelta = {560, 170};
 //     node.Add<Button>().OnClick(menu, &Menu::Play);
 
