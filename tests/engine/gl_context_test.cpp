@@ -22,10 +22,6 @@ TEST(GlContext, HeadlessClearsAndReadsBack) {
     EXPECT_EQ(gl->width(), 16);
 }
 
-}  // namespace eng
-
-namespace eng {
-
 TEST(GlContext, ClosingOneLeavesAnotherWorking) {
     auto first = GlContext::CreateHeadless(8, 8);
     auto second = GlContext::CreateHeadless(8, 8);

@@ -1,1 +1,59 @@
-int main() { return 0; }
+// playtest: drives the whole game without a window, from a script. See the developer's guide in
+// docs/architecture.md for the commands.
+
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+
+#include "Driver.h"
+#include "app/Options.h"
+#include "foundation/util/DefinitionFile.h"
+
+int main(int argc, char** argv) {
+    app::Options options;
+    if (auto code = app::ParseOptions(argc, argv, options, true)) return *code;
+    spdlog::set_default_logger(spdlog::stderr_color_mt("playtest"));
+    spdlog::set_level(options.log ? spdlog::level::info : spdlog::level::warn);
+    if (!options.seedGiven) options.seed = 1;
+    std::filesystem::path scratch;
+    if (options.dataDir.empty()) {
+        // A fresh folder each run, so that a seed and a script always give the same run.
+        char tmpl[] = "/tmp/lumevia-playtest-XXXXXX";
+        if (!mkdtemp(tmpl)) {
+            std::fprintf(stderr, "playtest: cannot make a data folder\n");
+            return 1;
+        }
+        scratch = options.dataDir = tmpl;
+    }
+    std::ifstream file;
+    if (!options.script.empty()) {
+        file.open(options.script);
+        if (!file) {
+            std::fprintf(stderr, "playtest: cannot read the script %s\n", options.script.c_str());
+            return 2;
+        }
+    }
+    int code = 0;
+    try {
+        playtest::Driver driver(options);
+        if (options.now) {
+            std::tm tm{};
+            std::sscanf(options.now->c_str(), "%d-%d-%dT%d:%d:%d", &tm.tm_year, &tm.tm_mon, &tm.tm_mday,
+                        &tm.tm_hour, &tm.tm_min, &tm.tm_sec);
+            tm.tm_year -= 1900;
+            tm.tm_mon -= 1;
+            tm.tm_isdst = -1;  // the local rules decide
+            driver.PinWallClock(std::chrono::system_clock::from_time_t(std::mktime(&tm)));
+        }
+        code = driver.Run(options.script.empty() ? std::cin : file);
+    } catch (const DefinitionError& e) {
+        std::fprintf(stderr, "playtest: %s\n", e.what());
+        code = 1;
+    }
+    if (!scratch.empty()) std::filesystem::remove_all(scratch);
+    return code;
+}

@@ -51,6 +51,12 @@ bool SceneManager::Has(int buildIndex) const {
     return buildIndex >= 0 && buildIndex < static_cast<int>(defs_.size()) && defs_[buildIndex].build;
 }
 
+int SceneManager::IndexOf(std::string_view name) const {
+    for (std::size_t i = 0; i < defs_.size(); ++i)
+        if (defs_[i].build && defs_[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
 std::shared_ptr<SceneLoad> SceneManager::LoadAsync(int buildIndex) {
     auto load = std::make_shared<SceneLoad>();
     load->index_ = buildIndex;

@@ -70,6 +70,8 @@ class SceneManager {
 
     void Register(int buildIndex, SceneDef def);
     bool Has(int buildIndex) const;
+    /// The build index of the scene registered under `name`, or -1.
+    int IndexOf(std::string_view name) const;
     int count() const { return static_cast<int>(defs_.size()); }
 
     /// Starts loading a scene in the background; it replaces the active scene once loaded and allowed.

@@ -6,6 +6,15 @@
 
 namespace eng {
 
+namespace {
+std::vector<World*>& LiveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
+}
+}  // namespace
+
+World* World::Current() { return LiveWorlds().empty() ? nullptr : LiveWorlds().back(); }
+
 World::World(Options options)
     : random_(options.seed),
       cosmetic_(options.seed * 0x9E3779B97F4A7C15ull + 17),
@@ -14,6 +23,7 @@ World::World(Options options)
       scenes_(std::make_unique<SceneManager>(*this)) {
     deterministic_ = options.deterministic;
     SyncRoutineClock();
+    LiveWorlds().push_back(this);
 }
 
 World::~World() {
@@ -27,6 +37,7 @@ World::~World() {
         for (auto& [type, svc] : services_)
             if (svc.get() == *it) svc.reset();
     services_.clear();
+    std::erase(LiveWorlds(), this);
 }
 
 // ---- Frame

@@ -48,6 +48,10 @@ class World {
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
+    /// The world made last among those still alive, or nullptr. Main thread only. Game-wide singletons
+    /// use it to create themselves on first use; they hold Refs, so a new world starts without them.
+    static World* Current();
+
     // ---- Frame
     /// Runs one frame up to drawing. `realDelta` is the real time since the last frame.
     void Frame(float realDelta);

@@ -19,8 +19,9 @@ class HeadlessContext final : public GlContext {
             eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
             eglDestroyContext(display_, context_);
         }
-        // The display is shared by every context of the process: terminating it would break the others.
-        // The driver keeps it until the process ends.
+        // The display stays initialised: terminating it unloads the driver, which then leaves its own
+        // allocations unreachable (leak checkers report them), and the next context would load it again.
+        // It is also shared by every context of the process: terminating it would break the others.
     }
 
     bool Open(int width, int height, std::string* error) {
@@ -91,6 +92,16 @@ class HeadlessContext final : public GlContext {
 };
 
 }  // namespace
+
+Image ReadFramebuffer(GlContext& gl) {
+    gl.MakeCurrent();
+    Image img = Image::Blank(gl.width(), gl.height());
+    glBindFramebuffer(GL_FRAMEBUFFER, gl.framebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, img.width, img.height, GL_RGBA, GL_UNSIGNED_BYTE, img.pixels.data());
+    img.FlipVertically();
+    return img;
+}
 
 std::unique_ptr<GlContext> GlContext::CreateHeadless(int width, int height, std::string* error) {
     auto ctx = std::make_unique<HeadlessContext>();

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Image.h"
+
 namespace eng {
 
 class GlContext {
@@ -26,5 +28,8 @@ class GlContext {
     /// The GL name of the framebuffer that is shown (0 for a window).
     virtual std::uint32_t framebuffer() const = 0;
 };
+
+/// The pixels of the context's framebuffer, row 0 at the top.
+Image ReadFramebuffer(GlContext& gl);
 
 }  // namespace eng

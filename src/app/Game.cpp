@@ -1,0 +1,71 @@
+#include "app/Game.h"
+
+#include <SDL.h>
+#include <spdlog/spdlog.h>
+
+#include "engine/audio/Audio.h"
+#include "engine/render/DrawStats.h"
+#include "engine/render/Gl.h"
+#include "engine/render/GlContext.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiSystem.h"
+#include "scenes/Scenes.h"
+
+namespace app {
+
+std::filesystem::path DefaultDataDir() {
+    if (char* pref = SDL_GetPrefPath("Tovan", "Lumevia")) {
+        std::filesystem::path p = pref;
+        SDL_free(pref);
+        return p;
+    }
+    return std::filesystem::current_path() / "lumevia-data";
+}
+
+Game::Game(const Options& options, bool deterministic) : options_(options) {
+    eng::World::Options w;
+    w.seed = options.seed;
+    w.dataDir = options.dataDir;
+    w.deterministic = deterministic;
+    std::error_code ec;
+    std::filesystem::create_directories(w.dataDir, ec);
+    if (ec) spdlog::error("Game: cannot create the data folder {}: {}", w.dataDir.string(), ec.message());
+    world_ = std::make_unique<eng::World>(w);
+    scenes::SceneOptions so;
+    so.development = options.development;
+    scenes::RegisterScenes(*world_, so, scenes::LoadGameContent());
+}
+
+Game::~Game() = default;
+
+void Game::Start() {
+    int first = scenes::kBootScene;
+    if (options_.scene == "preview") first = scenes::kPreviewScene;
+    if (options_.scene == "ads") first = scenes::kAdsSampleScene;
+    if (!world_->scenes().Has(first)) {
+        spdlog::warn("Game: scene '{}' is not in this build; starting at the boot scene", options_.scene);
+        first = scenes::kBootScene;
+    }
+    world_->scenes().Load(first);
+}
+
+void Game::Draw(eng::GlContext& gl) {
+    eng::FrameDrawStats().Reset();
+    gl.MakeCurrent();
+    glBindFramebuffer(GL_FRAMEBUFFER, gl.framebuffer());
+    glViewport(0, 0, gl.width(), gl.height());
+    glClearColor(0.97f, 0.80f, 0.90f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    world_->Service<eng::Renderer>().Render(gl);
+    world_->Service<eng::ui::UiSystem>().Draw(gl);
+}
+
+void Game::SetPaused(bool paused) {
+    if (paused == world_->paused()) return;
+    world_->SetPaused(paused);
+    world_->Service<eng::Audio>().SetPaused(paused);
+}
+
+void Game::Quit() { world_->Quit(); }
+
+}  // namespace app

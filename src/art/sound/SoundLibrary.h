@@ -1,0 +1,20 @@
+#pragma once
+// The sound recipes as assets: every effect of assets/sounds/effects.json under "Sound/<name>", every
+// score of assets/sounds/music/ under "Music/<name>". Each is synthesised on a worker thread the first
+// time it is loaded.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace eng {
+class AssetStore;
+}
+
+namespace art {
+
+/// Registers the sound providers; returns the keys provided. A recipe file that does not parse is
+/// logged and skipped, and so is a recipe that fails to synthesise when it is loaded.
+std::vector<std::string> ProvideSounds(eng::AssetStore& store, const std::filesystem::path& assetDir);
+
+}  // namespace art

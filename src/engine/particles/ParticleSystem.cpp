@@ -1,0 +1,228 @@
+#include "engine/particles/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Mesh.h"
+
+namespace eng {
+namespace {
+
+float Pick(Random& r, const FloatRange& range) { return r.Range(range.min, range.max); }
+
+template <class T>
+T Evaluate(const std::vector<std::pair<float, T>>& keys, float t, T none) {
+    if (keys.empty()) return none;
+    if (t <= keys.front().first) return keys.front().second;
+    for (std::size_t i = 1; i < keys.size(); ++i)
+        if (t <= keys[i].first) {
+            const auto& [t0, v0] = keys[i - 1];
+            const auto& [t1, v1] = keys[i];
+            const float span = t1 - t0;
+            return span <= 0 ? v1 : glm::mix(v0, v1, (t - t0) / span);
+        }
+    return keys.back().second;
+}
+
+/// A random unit vector within `angle` radians of +y.
+glm::vec3 InCone(Random& r, float angle) {
+    const float cosMax = std::cos(angle);
+    const float z = r.Range(cosMax, 1.0f);
+    const float phi = r.Range(0.0f, glm::two_pi<float>());
+    const float s = std::sqrt(std::max(0.0f, 1 - z * z));
+    return {s * std::cos(phi), z, s * std::sin(phi)};
+}
+
+glm::vec3 OnSphere(Random& r) {
+    const float z = r.Range(-1.0f, 1.0f);
+    const float phi = r.Range(0.0f, glm::two_pi<float>());
+    const float s = std::sqrt(std::max(0.0f, 1 - z * z));
+    return {s * std::cos(phi), z, s * std::sin(phi)};
+}
+
+}  // namespace
+
+ParticleSystem::ParticleSystem() : mesh_(std::make_shared<Mesh>()), material_(std::make_shared<Material>()) {
+    mesh_->name = "particles";
+    mesh_->submeshes.resize(1);
+    material_->shading = Material::Shading::Unlit;
+    material_->doubleSided = true;
+}
+
+void ParticleSystem::Awake() {
+    if (playOnAwake) Play();
+}
+
+void ParticleSystem::Update() {
+    const Clock& c = world().clock();
+    Simulate(useUnscaledTime ? c.unscaledDeltaTime() : c.deltaTime());
+}
+
+void ParticleSystem::Play() {
+    if (emitting_) return;
+    playing_ = emitting_ = true;
+    time_ = 0;
+    emitDebt_ = 0;
+    // Bursts at time 0 go off at once.
+    for (const Burst& b : bursts)
+        if (b.time <= 0) Emit(b.count);
+}
+
+void ParticleSystem::Stop(bool clear) {
+    playing_ = emitting_ = false;
+    if (clear) Clear();
+}
+
+void ParticleSystem::Clear() { particles_.clear(); }
+
+void ParticleSystem::Emit(int count) {
+    Random& r = world().cosmeticRandom();
+    for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) EmitOne(r);
+}
+
+void ParticleSystem::EmitOne(Random& r) {
+    glm::vec3 pos(0), dir(0, 1, 0);
+    switch (shape) {
+        case Shape::Cone: {
+            const float a = r.Range(0.0f, glm::two_pi<float>()), d = radius * std::sqrt(r.Value());
+            pos = {d * std::cos(a), 0, d * std::sin(a)};
+            dir = InCone(r, glm::radians(std::clamp(coneAngle, 0.0f, 180.0f)));
+            break;
+        }
+        case Shape::Sphere:
+            dir = OnSphere(r);
+            pos = dir * (radius * std::cbrt(r.Value()));
+            break;
+        case Shape::Box:
+            pos = (glm::vec3(r.Value(), r.Value(), r.Value()) - 0.5f) * boxSize;
+            break;
+    }
+    Particle p;
+    const float speed = Pick(r, startSpeed);
+    p.position = pos;
+    p.velocity = dir * speed;
+    if (simulationSpace == Space::World) {
+        const glm::mat4& m = node().localToWorld();
+        p.position = glm::vec3(m * glm::vec4(pos, 1));
+        p.velocity = glm::normalize(node().rotation() * dir) * speed;
+    }
+    p.color = glm::mix(startColor, startColor2, r.Value());
+    p.age = 0;
+    p.lifetime = std::max(Pick(r, startLifetime), 1e-3f);
+    p.size = Pick(r, startSize);
+    p.rotation = glm::radians(Pick(r, startRotation));
+    p.spin = glm::radians(Pick(r, rotationSpeed));
+    particles_.push_back(p);
+}
+
+void ParticleSystem::Simulate(float dt) {
+    if (dt <= 0) return;
+    // Age and move what is there.
+    glm::vec3 g(0, -9.81f * gravity, 0);
+    if (simulationSpace == Space::Local) {
+        const glm::vec3 scale = glm::max(glm::abs(node().lossyScale()), glm::vec3(1e-6f));
+        g = glm::inverse(node().rotation()) * g / scale;
+    }
+    const float keep = std::max(0.0f, 1.0f - drag * dt);
+    for (Particle& p : particles_) {
+        p.age += dt;
+        p.velocity = (p.velocity + g * dt) * keep;
+        p.position += p.velocity * dt;
+        p.rotation += p.spin * dt;
+    }
+    particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
+                                    [](const Particle& p) { return p.age >= p.lifetime; }),
+                     particles_.end());
+
+    if (!emitting_) {
+        if (playing_ && particles_.empty()) playing_ = false;
+        return;
+    }
+    // Emission over this step, cycle by cycle.
+    float left = dt;
+    const float cycle = std::max(duration, 1e-3f);
+    while (left > 0 && emitting_) {
+        const float step = std::min(left, cycle - time_);
+        const float from = time_, to = time_ + step;
+        emitDebt_ += rateOverTime * step;
+        const int n = static_cast<int>(emitDebt_);
+        emitDebt_ -= static_cast<float>(n);
+        Emit(n);
+        for (const Burst& b : bursts)
+            if (b.time > from && b.time <= to) Emit(b.count);
+        time_ = to;
+        left -= step;
+        if (time_ >= cycle) {
+            if (looping) {
+                time_ = 0;
+                for (const Burst& b : bursts)
+                    if (b.time <= 0) Emit(b.count);
+            } else {
+                emitting_ = false;
+            }
+        }
+    }
+    if (!emitting_ && particles_.empty()) playing_ = false;
+}
+
+void ParticleSystem::Submit(DrawList& list) {
+    if (particles_.empty()) return;
+    const glm::mat4& toWorld = node().localToWorld();
+    const bool local = simulationSpace == Space::Local;
+    const float scale = local ? std::abs(node().lossyScale().x) : 1.0f;
+    struct Quad {
+        glm::vec3 centre;
+        float size, rotation, depth;
+        glm::vec4 color;
+    };
+    std::vector<Quad> quads;
+    quads.reserve(particles_.size());
+    Bounds bounds;
+    for (const Particle& p : particles_) {
+        const float t = p.age / p.lifetime;
+        const glm::vec3 c = local ? glm::vec3(toWorld * glm::vec4(p.position, 1)) : p.position;
+        const float s = p.size * scale * Evaluate(sizeOverLife, t, 1.0f);
+        const glm::vec4 col = p.color * Evaluate(colorOverLife, t, glm::vec4(1));
+        quads.push_back({c, s, p.rotation, glm::dot(c - list.view.position, list.view.forward), col});
+        bounds.Add(c);
+    }
+    if (blend == Material::Blend::Alpha)
+        std::sort(quads.begin(), quads.end(), [](const Quad& a, const Quad& b) { return a.depth > b.depth; });
+
+    Mesh& m = *mesh_;
+    m.Clear();
+    auto& tris = m.submeshes[0];
+    const glm::vec3 right = list.view.right, up = list.view.up, n = -list.view.forward;
+    for (const Quad& q : quads) {
+        const float cs = std::cos(q.rotation) * q.size * 0.5f, sn = std::sin(q.rotation) * q.size * 0.5f;
+        const glm::vec3 rx = right * cs + up * sn, ry = -right * sn + up * cs;
+        const auto base = static_cast<std::uint32_t>(m.positions.size());
+        const glm::vec3 corners[4] = {q.centre - rx + ry, q.centre + rx + ry, q.centre + rx - ry,
+                                      q.centre - rx - ry};
+        const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (int k = 0; k < 4; ++k) {
+            m.positions.push_back(corners[k]);
+            m.uvs.push_back(uvs[k]);
+            m.colors.push_back(glm::clamp(q.color, 0.0f, 1.0f));
+            m.normals.push_back(n);
+        }
+        tris.insert(tris.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    m.bounds = bounds;
+    m.MarkChanged();
+
+    material_->blend = blend;
+    DrawItem item;
+    item.mesh = mesh_.get();
+    item.material = material_.get();
+    item.sprite = static_cast<SpriteShape>(static_cast<int>(sprite));
+    item.center = bounds.center();
+    list.Add(item);
+}
+
+}  // namespace eng

@@ -1,0 +1,78 @@
+#include "engine/storage/SavePackage.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/storage/AtomicFile.h"
+
+namespace eng {
+namespace fs = std::filesystem;
+
+namespace {
+
+// The parsed object in `path`, or nothing when the file is missing. A file that is there but cannot be
+// used is set aside, and `damaged` tells the caller so.
+std::optional<SavePackage::Json> ReadObject(const fs::path& path, std::string* text, bool& damaged) {
+    damaged = false;
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return std::nullopt;
+    auto content = AtomicFile::Read(path);
+    std::string problem = "cannot be read";
+    if (content) {
+        try {
+            auto root = SavePackage::Json::parse(*content);
+            if (root.is_object()) {
+                if (text) *text = std::move(*content);
+                return root;
+            }
+            problem = "is not a JSON object";
+        } catch (const SavePackage::Json::exception& e) {
+            problem = e.what();
+        }
+    }
+    spdlog::error("Save file \"{}\" is damaged ({})", path.string(), problem);
+    damaged = true;
+    AtomicFile::SetAside(path);
+    return std::nullopt;
+}
+
+}  // namespace
+
+SavePackage::SavePackage(fs::path folder) : folder_(std::move(folder)) {}
+
+SavePackage::Document SavePackage::Read(const std::string& file) {
+    Document doc;
+    bool damaged = false;
+    if (auto root = ReadObject(folder_ / file, &doc.mainText, damaged)) {
+        doc.root = std::move(*root);
+        doc.fromMainFile = true;
+        return doc;
+    }
+    // The main file is gone or damaged: fall back on the copy of the last good one.
+    bool backupDamaged = false;
+    fs::path backup = folder_ / BackupName(file);
+    if (auto root = ReadObject(backup, nullptr, backupDamaged)) {
+        spdlog::warn("Using the backup \"{}\"", backup.string());
+        doc.root = std::move(*root);
+    } else if (damaged) {
+        spdlog::warn("No usable backup for \"{}\"; starting from defaults", file);
+    }
+    return doc;
+}
+
+std::optional<SavePackage::Json> SavePackage::Load(const std::string& file, const std::string& key) {
+    Document doc = Read(file);
+    auto found = doc.root.find(key);
+    if (found == doc.root.end()) return std::nullopt;
+    return *found;
+}
+
+bool SavePackage::Save(const std::string& file, const std::string& key, Json value) {
+    Document doc = Read(file);
+    doc.root[key] = std::move(value);
+    if (doc.fromMainFile && !AtomicFile::Write(folder_ / BackupName(file), doc.mainText)) {
+        spdlog::warn("Could not refresh the backup of \"{}\"", file);
+    }
+    return AtomicFile::Write(folder_ / file, doc.root.dump());
+}
+
+}  // namespace eng

@@ -1,0 +1,47 @@
+#pragma once
+// Keyed JSON documents on disk that survive a kill, a full disk or a damaged file.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+/// Stores JSON values under keys in files of one folder. Each file is one JSON object of key to
+/// value, written whole and atomically.
+///
+/// Every save first copies the last good file to `<file>.bak`. When a file cannot be read or parsed
+/// it is set aside as `<file>.damaged-<time stamp>` (never overwritten, logged) and the backup is
+/// used in its place; later saves start from what was recovered. A missing file is not an error.
+class SavePackage {
+  public:
+    using Json = nlohmann::ordered_json;
+
+    explicit SavePackage(std::filesystem::path folder);
+
+    const std::filesystem::path& Folder() const { return folder_; }
+
+    /// The value under `key` in `file`, or nothing when neither the file nor its backup holds one.
+    std::optional<Json> Load(const std::string& file, const std::string& key);
+
+    /// Stores `value` under `key` in `file`, keeping the file's other keys. False when the write
+    /// failed (logged); what was on disk before is then unchanged.
+    bool Save(const std::string& file, const std::string& key, Json value);
+
+    /// The backup kept next to `file`.
+    static std::string BackupName(const std::string& file) { return file + ".bak"; }
+
+  private:
+    struct Document {
+        Json root = Json::object();
+        bool fromMainFile = false;  // root is what the main file holds, so it may become the backup
+        std::string mainText;       // the main file's text when fromMainFile
+    };
+    Document Read(const std::string& file);
+
+    std::filesystem::path folder_;
+};
+
+}  // namespace eng

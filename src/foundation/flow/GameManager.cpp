@@ -1,0 +1,116 @@
+#include "foundation/flow/GameManager.h"
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "engine/storage/SavePackage.h"
+#include "foundation/flow/SceneLoaders.h"
+#include "foundation/settings/GameSettings.h"
+
+eng::Ref<GameManager> GameManager::Instance;
+
+eng::DateTime GameManager::Now() const {
+    return std::chrono::time_point_cast<std::chrono::milliseconds>(world().clock().Now());
+}
+
+void GameManager::Awake() {
+    if (Instance && Instance.Get() != this) {
+        // A second game manager changes nothing: it removes its own component and stays silent.
+        world().Destroy(*this);
+        return;
+    }
+    Instance = this;
+    kept_ = true;
+    node().DontDestroyOnLoad();
+    LoadUserData();
+    world().targetFrameRate = 60;
+    loginApp = true;
+    loginAppTime = Now();
+    requireTime = Now();
+}
+
+void GameManager::OnEnable() {
+    if (!kept_) return;
+    sceneLoadedSubscription_ = world().scenes().sceneLoaded.Subscribe(
+        eng::Ref<eng::Object>(this), [this](eng::Scene& s) { OnSceneLoaded(s); });
+}
+
+void GameManager::OnDisable() {
+    if (sceneLoadedSubscription_) world().scenes().sceneLoaded.Unsubscribe(sceneLoadedSubscription_);
+    sceneLoadedSubscription_ = 0;
+}
+
+void GameManager::OnApplicationQuit() {
+    if (!kept_) return;
+    userData.openSessionPlay = false;
+    SaveUserData();
+}
+
+void GameManager::LoadUserData() {
+    eng::SavePackage package(world().dataDir());
+    userData = ::LoadUserData(package, Now(), saveLimits);
+    hasUserData = true;
+}
+
+void GameManager::SaveUserData() {
+    eng::SavePackage package(world().dataDir());
+    ::SaveUserData(package, userData);
+}
+
+// ---- The scene road
+
+void GameManager::CallLoadScene(int sceneIndex) {
+    tempSceneIndex = sceneIndex;
+    StartLoadLoadingScene();
+}
+
+void GameManager::StartLoadLoadingScene() { StartRoutine(LoadLoadingScene(this)); }
+
+eng::Routine GameManager::LoadLoadingScene(eng::Ref<GameManager> self) {
+    co_await eng::Play(LoadSceneBehindGate(&self->world(), kTransitionScene));
+}
+
+void GameManager::MapBannerGetNow(int mapId) {
+    mapIdSelected = mapId;
+    startShowMapTab = true;
+    tempSceneIndex = kCustomizeScene;
+    StartLoadLoadingScene();
+}
+
+void GameManager::OnSceneLoaded(eng::Scene& scene) {
+    if (scene.buildIndex() == kTransitionScene) {
+        if (eng::Node* holder = world().FindWithTag("ChangeSceneManager")) {
+            changeSceneManager = holder->Get<ChangeSceneManager>();
+            if (changeSceneManager) changeSceneManager->LoadingScene(tempSceneIndex);
+        } else {
+            spdlog::error("GameManager: the transition scene has no ChangeSceneManager");
+        }
+    }
+}
+
+// ---- Home load
+
+TopicChoice GameManager::SelectTopic() {
+    if (!topicData) return {};
+    TopicChoice choice = ::SelectTopic(userData, *topicData, world().random());
+    if (choice.save) SaveUserData();
+    return choice;
+}
+
+void GameManager::LoadMap(int mapId) {
+    const std::string key = fmt::format("Map/Map_{0}.prefab", mapId);
+    world().Service<eng::AssetStore>().LoadAsync<eng::Template>(
+        key, eng::Ref<eng::Object>(this), [this, mapId](std::shared_ptr<eng::Template> map) {
+            if (!map) {
+                spdlog::error("GameManager: Failed to load! Map/Map_{0}.prefab", mapId);
+                if (mapId != 1) LoadMap(1);
+                return;
+            }
+            currentMap = &world().Instantiate(*map);
+        });
+}
+
+int GameManager::RandomTopic(int maxValue) { return world().random().Range(0, maxValue); }

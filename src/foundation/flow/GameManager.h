@@ -1,0 +1,89 @@
+#pragma once
+// GameManager: the one long-lived hub of the game. It keeps the save record, drives the road between
+// scenes (every change passes through the transition scene), hands each main scene's controller the
+// record and itself, and holds the per-run state that other parts read. None of that state is saved.
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/storage/DateText.h"
+#include "foundation/defs/GameDefinitions.h"
+#include "foundation/flow/TopicChoice.h"
+#include "foundation/save/UserData.h"
+
+namespace Tovan {
+class GameSettings;
+}
+namespace eng {
+class Scene;
+}
+class SoundManager;
+class ChangeSceneManager;
+class LoadingSceneManager;
+
+class GameManager : public eng::Component {
+  public:
+    /// Scene build indices and the tags their controllers carry.
+    static constexpr int kBootScene = 0, kHomeScene = 1, kCustomizeScene = 2, kQueenEventScene = 3,
+                         kTransitionScene = 4, kDressRoomScene = 5, kPhotoFeedScene = 6;
+
+    static eng::Ref<GameManager> Instance;
+
+    // ---- Wired by the scene builder
+    eng::Ref<ChangeSceneManager> changeSceneManager;
+    eng::Ref<LoadingSceneManager> loadingSceneManager;
+    eng::Ref<SoundManager> soundManager;
+    std::shared_ptr<const TopicData> topicData;
+    Tovan::GameSettings* gameSettings = nullptr;
+    std::shared_ptr<const QueenEventData> queenEventData;
+    std::shared_ptr<const AnimUsing> animUsings;
+    /// Bounds the save record's ids are repaired against when it is loaded.
+    UserData::Limits saveLimits;
+
+    // ---- The save record and per-run state
+    UserData userData;
+    bool hasUserData = false;
+    eng::DateTime loginAppTime{};
+    bool loginApp = false;
+    bool fakeLoading = false;
+    eng::DateTime requireTime{};
+    bool enablePopupDaily = false;
+    bool justPlayGame = false;
+    bool aoaShow = false;
+    int tempSceneIndex = 1;
+    int playCount = 0;
+    int mapIdSelected = 0;
+    bool startShowMapTab = false;
+    /// The home scene's instantiated map (its root), once loaded.
+    eng::Ref<eng::Node> currentMap;
+
+    // ---- Operations
+    void SaveUserData();
+    void LoadUserData();
+    /// Stores the target and opens the transition scene, which then opens the target.
+    void CallLoadScene(int sceneIndex);
+    /// Starts the road to `tempSceneIndex` through the transition scene.
+    void StartLoadLoadingScene();
+    void MapBannerGetNow(int mapId);
+    /// Updates the topic pools and picks the next battle's topic (see TopicChoice.h).
+    TopicChoice SelectTopic();
+    /// Loads "Map/Map_{id}.prefab" and places it; a failed map other than 1 falls back once to map 1.
+    void LoadMap(int mapId);
+    int RandomTopic(int maxValue);
+
+  protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnApplicationQuit() override;
+
+  private:
+    static eng::Routine LoadLoadingScene(eng::Ref<GameManager> self);
+    void OnSceneLoaded(eng::Scene& scene);
+    eng::DateTime Now() const;
+
+    bool kept_ = false;
+    std::uint64_t sceneLoadedSubscription_ = 0;
+};

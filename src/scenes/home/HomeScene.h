@@ -1,0 +1,10 @@
+#pragma once
+// The home scene: the stage the player's model stands on, and the home screen over it.
+
+#include "engine/core/Scene.h"
+
+namespace scenes {
+
+void BuildHomeScene(eng::Scene& scene);
+
+}  // namespace scenes

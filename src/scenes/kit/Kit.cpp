@@ -1,0 +1,197 @@
+#include "scenes/kit/Kit.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
+#include "scenes/kit/KitArt.h"
+
+namespace kit {
+namespace {
+
+constexpr const char* kBoldFile = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
+constexpr const char* kTitleFile = "/usr/share/fonts/opentype/lobster/lobster.otf";
+
+eng::ui::UiSystem& Ui(eng::Node& n) { return n.world().Service<eng::ui::UiSystem>(); }
+
+std::shared_ptr<eng::ui::Sprite> Sprite(eng::Node& n, const std::string& key, const std::string& svg,
+                                        glm::vec2 size, glm::vec4 border = glm::vec4(0)) {
+    return Ui(n).sprites().Svg(key, svg, size, border);
+}
+
+eng::ui::Button& ChunkyButton(eng::Node& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
+                              const std::shared_ptr<eng::ui::Sprite>& face) {
+    eng::Node& n = parent.AddChild(name);
+    Place(n, at, size);
+    auto& img = n.Add<eng::ui::Image>();
+    img.sprite = face;
+    img.type = eng::ui::Image::Type::Sliced;
+    auto& b = n.Add<eng::ui::Button>();
+    b.targetGraphic = &img;
+    return b;
+}
+
+}  // namespace
+
+std::shared_ptr<eng::ui::Font> BoldFont(eng::World& world) {
+    return world.Service<eng::ui::UiSystem>().LoadFont(kBoldFile);
+}
+std::shared_ptr<eng::ui::Font> TitleFont(eng::World& world) {
+    return world.Service<eng::ui::UiSystem>().LoadFont(kTitleFile);
+}
+
+eng::Node& ScreenCanvas(eng::Scene& scene, const std::string& name, int sortingOrder) {
+    eng::Node& n = scene.CreateNode(name);
+    auto& canvas = n.Add<eng::ui::Canvas>();
+    canvas.sortingOrder = sortingOrder;
+    canvas.scaleMode = eng::ui::ScaleMode::Expand;
+    auto& ui = n.world().Service<eng::ui::UiSystem>();
+    if (!ui.defaultFont()) ui.SetDefaultFont(BoldFont(n.world()));
+    return n;
+}
+
+eng::ui::RectTransform& Place(eng::Node& node, glm::vec2 at, glm::vec2 size) {
+    auto& rt = eng::ui::Rt(node);
+    rt.sizeDelta = size;
+    rt.SetAnchoredPosition(at);
+    return rt;
+}
+
+eng::ui::Image& Background(eng::Node& parent) {
+    eng::Node& n = parent.AddChild("background");
+    eng::ui::Rt(n).Stretch();
+    auto& img = n.Add<eng::ui::Image>();
+    img.sprite = Sprite(n, "kit.background", art::Background(), {1080, 1920});
+    img.raycastTarget = false;
+    return img;
+}
+
+eng::ui::Text& Label(eng::Node& parent, const std::string& name, const std::string& text, glm::vec2 at,
+                     glm::vec2 size, float fontSize, glm::vec4 colour, float outline,
+                     glm::vec4 outlineColour) {
+    eng::Node& n = parent.AddChild(name);
+    Place(n, at, size);
+    auto& t = n.Add<eng::ui::Text>();
+    t.text = text;
+    t.font = BoldFont(n.world());
+    t.fontSize = fontSize;
+    t.color = colour;
+    t.outlineWidth = outline;
+    t.outlineColor = outlineColour;
+    t.bestFit = true;
+    t.minFontSize = fontSize * 0.4f;
+    return t;
+}
+
+eng::ui::Text& Title(eng::Node& parent, const std::string& name, const std::string& text, glm::vec2 at,
+                     glm::vec2 size, float fontSize) {
+    auto& t = Label(parent, name, text, at, size, fontSize, kWhite, fontSize * 0.065f, kMagenta);
+    t.font = TitleFont(parent.world());
+    t.wrap = false;
+    t.shadowOffset = {0, -fontSize * 0.085f};
+    t.shadowColor = eng::ui::Rgba(0x5b247088);
+    return t;
+}
+
+eng::Node& Panel(eng::Node& parent, const std::string& name, glm::vec2 at, glm::vec2 size) {
+    eng::Node& n = parent.AddChild(name);
+    Place(n, at, size);
+    auto& img = n.Add<eng::ui::Image>();
+    img.sprite = Sprite(n, "kit.panel", art::Panel(), {240, 240}, {100, 100, 100, 100});
+    img.type = eng::ui::Image::Type::Sliced;
+    return n;
+}
+
+eng::ui::Button& PinkButton(eng::Node& parent, const std::string& name, const std::string& text, glm::vec2 at,
+                            glm::vec2 size) {
+    auto face = Sprite(parent, "kit.button.pink", art::ChunkyButton("#ff8fd0", "#ff3d9a", "#c2186b"),
+                       {200, 160}, {76, 70, 76, 70});
+    auto& b = ChunkyButton(parent, name, at, size, face);
+    Label(b.node(), "label", text, {0, 11}, {size.x - 80, size.y - 50}, size.y * 0.44f, kWhite, 7, kPinkDark);
+    return b;
+}
+
+eng::ui::Button& AdButton(eng::Node& parent, const std::string& name, const std::string& text, glm::vec2 at,
+                          glm::vec2 size) {
+    auto face = Sprite(parent, "kit.button.gold", art::ChunkyButton("#fff0a0", "#ffb81f", "#c77a00"),
+                       {200, 160}, {76, 70, 76, 70});
+    auto& b = ChunkyButton(parent, name, at, size, face);
+    eng::Node& mark = b.node().AddChild("play");
+    const float m = size.y * 0.54f;
+    Place(mark, {-size.x / 2 + 40 + m / 2, 8}, {m, m});
+    auto& icon = mark.Add<eng::ui::Image>();
+    icon.sprite = Sprite(mark, "kit.play", art::PlayMark(), {100, 100});
+    icon.raycastTarget = false;
+    Label(b.node(), "label", text, {m / 2 + 10, 10}, {size.x - m - 110, size.y - 50}, size.y * 0.4f, kWhite,
+          7, kGoldDark);
+    return b;
+}
+
+eng::ui::Button& TextButton(eng::Node& parent, const std::string& name, const std::string& text,
+                            glm::vec2 at) {
+    eng::Node& n = parent.AddChild(name);
+    Place(n, at, {420, 110});
+    auto& t = n.Add<eng::ui::Text>();
+    t.text = text;
+    t.font = BoldFont(n.world());
+    t.fontSize = 46;
+    t.color = eng::ui::Rgba(0xffffffe6);
+    t.raycastTarget = true;
+    t.bestFit = true;
+    t.shadowOffset = {0, -3};
+    t.shadowColor = eng::ui::Rgba(0x5b247066);
+    auto& b = n.Add<eng::ui::Button>();
+    b.targetGraphic = &t;
+    eng::Node& line = n.AddChild("underline");
+    Place(line, {0, -32}, {std::min(360.0f, 28.0f * static_cast<float>(text.size())), 5});
+    auto& u = line.Add<eng::ui::Image>();
+    u.color = eng::ui::Rgba(0xffffffb0);
+    u.raycastTarget = false;
+    return b;
+}
+
+eng::ui::Image& LoadingBar(eng::Node& parent, const std::string& name, glm::vec2 at, glm::vec2 size) {
+    eng::Node& n = parent.AddChild(name);
+    Place(n, at, size);
+    auto& track = n.Add<eng::ui::Image>();
+    track.sprite = Sprite(n, "kit.bar.track", art::BarTrack(), {120, 60}, {30, 30, 30, 30});
+    track.type = eng::ui::Image::Type::Sliced;
+    track.raycastTarget = false;
+    eng::Node& f = n.AddChild("fill");
+    eng::ui::Rt(f).Stretch();
+    auto& fill = f.Add<eng::ui::Image>();
+    fill.sprite = Sprite(f, "kit.bar.fill", art::BarFill(), {120, 60});
+    fill.type = eng::ui::Image::Type::Filled;
+    fill.fillMethod = eng::ui::Image::FillMethod::Horizontal;
+    fill.fillOrigin = eng::ui::Image::FillOrigin::Left;
+    fill.fillAmount = 0;
+    fill.raycastTarget = false;
+    return fill;
+}
+
+eng::Node& Logo(eng::Node& parent, glm::vec2 at, float width) {
+    eng::Node& n = parent.AddChild("logo");
+    const float h = width * 0.46f;
+    Place(n, at, {width, h});
+    eng::Node& tiara = n.AddChild("tiara");
+    Place(tiara, {width * 0.02f, h * 0.43f}, {width * 0.3f, width * 0.16f});
+    auto& ti = tiara.Add<eng::ui::Image>();
+    ti.sprite = Sprite(tiara, "kit.tiara", art::Tiara(), {300, 160});
+    ti.raycastTarget = false;
+    auto& word = Title(n, "name", "Lumevia", {0, -h * 0.08f}, {width, h * 0.8f}, h * 0.62f);
+    word.outlineWidth = h * 0.05f;
+    for (auto [x, y, s] : {std::tuple{-0.47f, 0.3f, 0.1f}, {0.53f, -0.3f, 0.07f}, {0.38f, 0.42f, 0.06f}})
+        Sparkle(n, "sparkle", {width * x, h * y}, width * s);
+    return n;
+}
+
+eng::ui::Image& Sparkle(eng::Node& parent, const std::string& name, glm::vec2 at, float size) {
+    eng::Node& sp = parent.AddChild(name);
+    Place(sp, at, {size, size});
+    auto& img = sp.Add<eng::ui::Image>();
+    img.sprite = Sprite(sp, "kit.sparkle", art::Sparkle("#ffffff"), {100, 100});
+    img.raycastTarget = false;
+    return img;
+}
+
+}  // namespace kit

@@ -1,0 +1,62 @@
+#pragma once
+// The UI kit: the game's look in short builder functions. Rounded gradient panels with an outline and a
+// soft shadow, chunky buttons that squash when pressed (pink for the main action, gold with a play mark
+// for an ad, a plain text link to decline), bold outlined Quicksand, Lobster for titles.
+//
+//     auto& popup = kit::Panel(canvas, "uiSetting", {0, 0}, {900, 900});
+//     kit::PinkButton(popup, "okBtn", "OK", {0, -300}).OnClick(ui, &UIManager::OnClickOk);
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace kit {
+
+inline constexpr glm::vec4 kWhite{1, 1, 1, 1};
+inline constexpr glm::vec4 kPlum{0x5b / 255.0f, 0x24 / 255.0f, 0x70 / 255.0f, 1};
+inline constexpr glm::vec4 kPinkDark{0xb0 / 255.0f, 0x10 / 255.0f, 0x5f / 255.0f, 1};
+inline constexpr glm::vec4 kMagenta{0xd0 / 255.0f, 0x14 / 255.0f, 0x7a / 255.0f, 1};
+inline constexpr glm::vec4 kGoldDark{0xb8 / 255.0f, 0x64 / 255.0f, 0x00 / 255.0f, 1};
+
+/// The fonts of the kit.
+std::shared_ptr<eng::ui::Font> BoldFont(eng::World& world);
+std::shared_ptr<eng::ui::Font> TitleFont(eng::World& world);
+
+/// A screen canvas of 1080 x 1920 units at the top of a scene.
+eng::Node& ScreenCanvas(eng::Scene& scene, const std::string& name, int sortingOrder = 0);
+/// Sizes and places a node's rectangle about its parent's centre.
+eng::ui::RectTransform& Place(eng::Node& node, glm::vec2 at, glm::vec2 size);
+/// The candy sky with glows and sparkles, filling its parent.
+eng::ui::Image& Background(eng::Node& parent);
+/// A label that shrinks to fit instead of clipping.
+eng::ui::Text& Label(eng::Node& parent, const std::string& name, const std::string& text, glm::vec2 at,
+                     glm::vec2 size, float fontSize, glm::vec4 colour = kPlum, float outline = 0,
+                     glm::vec4 outlineColour = kPinkDark);
+/// A Lobster title in white with a magenta outline and a soft drop.
+eng::ui::Text& Title(eng::Node& parent, const std::string& name, const std::string& text, glm::vec2 at,
+                     glm::vec2 size, float fontSize = 140);
+/// A rounded white-to-pink panel.
+eng::Node& Panel(eng::Node& parent, const std::string& name, glm::vec2 at, glm::vec2 size);
+/// The main action.
+eng::ui::Button& PinkButton(eng::Node& parent, const std::string& name, const std::string& text, glm::vec2 at,
+                            glm::vec2 size = {600, 180});
+/// An offer paid by watching an ad: gold, with a play mark.
+eng::ui::Button& AdButton(eng::Node& parent, const std::string& name, const std::string& text, glm::vec2 at,
+                          glm::vec2 size = {600, 160});
+/// A plain underlined text link, to decline.
+eng::ui::Button& TextButton(eng::Node& parent, const std::string& name, const std::string& text,
+                            glm::vec2 at);
+/// A rounded loading bar; returns the fill, whose fillAmount shows progress.
+eng::ui::Image& LoadingBar(eng::Node& parent, const std::string& name, glm::vec2 at, glm::vec2 size);
+/// A white four-pointed sparkle.
+eng::ui::Image& Sparkle(eng::Node& parent, const std::string& name, glm::vec2 at, float size);
+/// The game's logo: "Lumevia" under a jewelled tiara, `width` units wide.
+eng::Node& Logo(eng::Node& parent, glm::vec2 at, float width);
+
+}  // namespace kit

@@ -1,0 +1,134 @@
+#include "scenes/kit/KitArt.h"
+
+#include <fmt/format.h>
+
+namespace kit::art {
+
+std::string Svg(int w, int h, const std::string& body) {
+    return fmt::format(
+               R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}">)svg",
+               w, h) +
+           body + "</svg>";
+}
+
+std::string SoftShadow(float x, float y, float w, float h, float r, int layers, float spread,
+                       const char* colour, float opacity) {
+    std::string out;
+    for (int i = layers; i >= 1; --i) {
+        const float g = spread * static_cast<float>(i) / static_cast<float>(layers);
+        out += fmt::format(
+            R"svg(<rect x="{}" y="{}" width="{}" height="{}" rx="{}" fill="{}" fill-opacity="{}"/>)svg",
+            x - g, y - g, w + 2 * g, h + 2 * g, r + g, colour, opacity);
+    }
+    return out;
+}
+
+namespace {
+
+std::string Star(float x, float y, float r, const char* fill, float opacity) {
+    return fmt::format(
+        R"svg(<path d="M{0} {1} Q{0} {3} {2} {3} Q{0} {3} {0} {4} Q{0} {3} {5} {3} Q{0} {3} {0} {1} Z" fill="{6}" fill-opacity="{7}"/>)svg",
+        x, y - r, x + r, y, y + r, x - r, fill, opacity);
+}
+
+}  // namespace
+
+std::string Background() {
+    std::string sparkles;
+    const float stars[][3] = {{140, 260, 26},  {900, 180, 34},  {980, 760, 20}, {80, 980, 18},
+                              {960, 1480, 28}, {120, 1700, 24}, {520, 90, 16},  {760, 1840, 18},
+                              {300, 1320, 14}, {700, 520, 12}};
+    for (auto& s : stars) sparkles += Star(s[0], s[1], s[2], "#fff", 0.85f);
+    return Svg(1080, 1920,
+               R"svg(
+<defs>
+ <linearGradient id="sky" x1="0%" y1="0%" x2="0%" y2="100%">
+  <stop offset="0" stop-color="#ff9ad5"/><stop offset="0.55" stop-color="#c88cff"/><stop offset="1" stop-color="#7a5cff"/>
+ </linearGradient>
+ <radialGradient id="glow" cx="50%" cy="50%" r="50%">
+  <stop offset="0" stop-color="#fff" stop-opacity="0.55"/><stop offset="1" stop-color="#fff" stop-opacity="0"/>
+ </radialGradient>
+</defs>
+<rect width="1080" height="1920" fill="url(#sky)"/>
+<circle cx="200" cy="420" r="380" fill="url(#glow)"/>
+<circle cx="930" cy="1250" r="460" fill="url(#glow)"/>
+<circle cx="540" cy="1900" r="520" fill="url(#glow)"/>)svg" +
+                   sparkles);
+}
+
+std::string Panel() {
+    return Svg(240, 240, SoftShadow(22, 30, 196, 192, 54, 8, 16, "#4a1462", 0.045f) + R"svg(
+<defs><linearGradient id="p" x1="0%" y1="0%" x2="0%" y2="100%">
+ <stop offset="0" stop-color="#ffffff"/><stop offset="1" stop-color="#ffe3f3"/></linearGradient></defs>
+<rect x="22" y="20" width="196" height="196" rx="54" fill="url(#p)" stroke="#ff5fb1" stroke-width="8"/>
+<rect x="36" y="32" width="168" height="172" rx="42" fill="none" stroke="#ffffff" stroke-width="5" stroke-opacity="0.9"/>)svg");
+}
+
+std::string ChunkyButton(const char* top, const char* bottom, const char* lip) {
+    return Svg(200, 160,
+               fmt::format(R"svg(
+<defs><linearGradient id="f" x1="0%" y1="0%" x2="0%" y2="100%">
+ <stop offset="0" stop-color="{0}"/><stop offset="1" stop-color="{1}"/></linearGradient></defs>
+<rect x="8" y="26" width="184" height="128" rx="58" fill="#3b0d45" fill-opacity="0.22"/>
+<rect x="8" y="18" width="184" height="128" rx="58" fill="{2}"/>
+<rect x="8" y="6" width="184" height="124" rx="58" fill="url(#f)" stroke="{2}" stroke-width="6"/>
+<rect x="30" y="16" width="140" height="36" rx="18" fill="#ffffff" fill-opacity="0.42"/>)svg",
+                           top, bottom, lip));
+}
+
+std::string PlayMark() {
+    return Svg(100, 100, R"svg(
+<circle cx="50" cy="54" r="44" fill="#b86a00" fill-opacity="0.35"/>
+<circle cx="50" cy="50" r="44" fill="#ffffff"/>
+<path d="M40 30 L72 50 L40 70 Z" fill="#f29a00" stroke="#f29a00" stroke-width="8" stroke-linejoin="round"/>)svg");
+}
+
+std::string Ruby() {
+    return Svg(100, 90, R"svg(
+<polygon points="20,8 80,8 98,32 50,86 2,32" fill="#ff2f6d" stroke="#a3123f" stroke-width="5" stroke-linejoin="round"/>
+<polygon points="20,8 50,32 80,8" fill="#ff9bbb"/>
+<polygon points="2,32 50,32 50,86" fill="#e0185a"/>
+<polygon points="20,8 2,32 50,32" fill="#ff6b96"/>
+<polygon points="26,14 40,14 30,26" fill="#ffffff" fill-opacity="0.8"/>)svg");
+}
+
+std::string Pill() {
+    return Svg(120, 80,
+               R"svg(<rect x="4" y="8" width="112" height="68" rx="34" fill="#3b0d45" fill-opacity="0.25"/>
+<rect x="4" y="4" width="112" height="68" rx="34" fill="#ffffff" fill-opacity="0.92" stroke="#ff5fb1" stroke-width="5"/>)svg");
+}
+
+std::string BarTrack() {
+    return Svg(120, 60,
+               R"svg(<rect x="3" y="7" width="114" height="50" rx="25" fill="#3b0d45" fill-opacity="0.22"/>
+<rect x="3" y="3" width="114" height="50" rx="25" fill="#ffffff" fill-opacity="0.9" stroke="#ffffff" stroke-width="4"/>
+<rect x="9" y="9" width="102" height="38" rx="19" fill="#f4d2ff"/>)svg");
+}
+
+std::string BarFill() {
+    return Svg(120, 60, R"svg(<defs><linearGradient id="g" x1="0%" y1="0%" x2="0%" y2="100%">
+ <stop offset="0" stop-color="#ff9ad5"/><stop offset="1" stop-color="#ff3d9a"/></linearGradient></defs>
+<rect x="9" y="9" width="102" height="38" rx="19" fill="url(#g)"/>
+<rect x="18" y="13" width="84" height="11" rx="5.5" fill="#ffffff" fill-opacity="0.5"/>)svg");
+}
+
+std::string Tiara() {
+    return Svg(300, 160, R"svg(<defs>
+ <linearGradient id="gold" x1="0%" y1="0%" x2="0%" y2="100%">
+  <stop offset="0" stop-color="#fff6b0"/><stop offset="0.5" stop-color="#ffd23f"/><stop offset="1" stop-color="#e08a00"/></linearGradient>
+ <radialGradient id="gem" cx="40%" cy="35%" r="60%">
+  <stop offset="0" stop-color="#ffd6ec"/><stop offset="0.5" stop-color="#ff3d9a"/><stop offset="1" stop-color="#a3125f"/></radialGradient>
+</defs>
+<path d="M20 140 L40 60 L90 110 L150 20 L210 110 L260 60 L280 140 Q150 118 20 140 Z"
+      fill="url(#gold)" stroke="#b86a00" stroke-width="6" stroke-linejoin="round"/>
+<path d="M40 128 Q150 108 260 128" stroke="#fff7c8" stroke-width="5" fill="none" stroke-linecap="round"/>
+<circle cx="150" cy="76" r="20" fill="url(#gem)" stroke="#ffffff" stroke-width="4"/>
+<circle cx="40" cy="60" r="11" fill="url(#gem)" stroke="#ffffff" stroke-width="3"/>
+<circle cx="260" cy="60" r="11" fill="url(#gem)" stroke="#ffffff" stroke-width="3"/>
+<circle cx="150" cy="20" r="9" fill="#ffffff"/>
+<circle cx="144" cy="70" r="5" fill="#ffffff" fill-opacity="0.85"/>)svg");
+}
+
+std::string Sparkle(const char* colour) { return Svg(100, 100, Star(50, 50, 46, colour, 1.0f)); }
+
+}  // namespace kit::art

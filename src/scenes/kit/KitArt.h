@@ -1,0 +1,26 @@
+#pragma once
+// The UI kit's drawn art as SVG text: backgrounds, panels, chunky buttons, icons and the logo's tiara.
+// Sizes are the SVG's own units; the sprite cache draws them at the screen's resolution.
+
+#include <string>
+
+namespace kit::art {
+
+/// `body` inside an <svg> of w x h units.
+std::string Svg(int w, int h, const std::string& body);
+/// A soft shadow without filters: rounded rectangles growing and fading.
+std::string SoftShadow(float x, float y, float w, float h, float r, int layers, float spread,
+                       const char* colour, float opacity);
+
+std::string Background();                                                        // 1080 x 1920
+std::string Panel();                                                             // 240 x 240, sliced 100
+std::string ChunkyButton(const char* top, const char* bottom, const char* lip);  // 200 x 160, sliced 76/70
+std::string PlayMark();                                                          // 100 x 100
+std::string Ruby();                                                              // 100 x 90
+std::string Pill();                                                              // 120 x 80, sliced 40
+std::string BarTrack();                                                          // 120 x 60, sliced 30
+std::string BarFill();                                                           // 120 x 60
+std::string Tiara();                                                             // 300 x 160
+std::string Sparkle(const char* colour);                                         // 100 x 100
+
+}  // namespace kit::art

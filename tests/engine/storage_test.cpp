@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/DateText.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/storage/SavePackage.h"
+#include "support/FileSizeLimit.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+using namespace eng;
+using Json = SavePackage::Json;
+
+namespace {
+
+std::string Big(size_t n) { return std::string(n, 'x'); }
+
+}  // namespace
+
+TEST(AtomicFile, ReplacesWholeAndLeavesNoTemporaryFile) {
+    TempFolder dir;
+    ASSERT_TRUE(AtomicFile::Write(dir / "sub/a.json", "first"));
+    ASSERT_TRUE(AtomicFile::Write(dir / "sub/a.json", "second"));
+    EXPECT_EQ(AtomicFile::Read(dir / "sub/a.json"), "second");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "sub"), {}), 1);
+    EXPECT_EQ(AtomicFile::Read(dir / "missing"), std::nullopt);
+}
+
+TEST(AtomicFile, FullDiskKeepsTheOldFile) {
+    TempFolder dir;
+    ASSERT_TRUE(AtomicFile::Write(dir / "a.json", "old"));
+    LogCapture log;
+    {
+        FileSizeLimit full(16);
+        EXPECT_FALSE(AtomicFile::Write(dir / "a.json", Big(4096)));
+    }
+    EXPECT_EQ(AtomicFile::Read(dir / "a.json"), "old");
+    EXPECT_EQ(dir.Files(), std::vector<std::string>{"a.json"});
+    EXPECT_TRUE(log.Has("the old file is kept"));
+}
+
+TEST(AtomicFile, SetAsideNeverOverwritesAnEarlierOne) {
+    TempFolder dir;
+    dir.Write("a.json", "one");
+    auto first = AtomicFile::SetAside(dir / "a.json");
+    dir.Write("a.json", "two");
+    auto second = AtomicFile::SetAside(dir / "a.json");
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(*first, *second);
+    EXPECT_EQ(AtomicFile::Read(*first), "one");
+    EXPECT_EQ(AtomicFile::Read(*second), "two");
+    EXPECT_FALSE(std::filesystem::exists(dir / "a.json"));
+}
+
+TEST(SavePackage, KeepsOtherKeysAndThePreviousGoodFileAsBackup) {
+    TempFolder dir;
+    SavePackage package(dir.path());
+    EXPECT_EQ(package.Load("s.json", "k"), std::nullopt);
+    ASSERT_TRUE(package.Save("s.json", "k", Json{{"v", 1}}));
+    ASSERT_TRUE(package.Save("s.json", "other", Json("x")));
+    ASSERT_TRUE(package.Save("s.json", "k", Json{{"v", 2}}));
+    EXPECT_EQ(package.Load("s.json", "k"), (Json{{"v", 2}}));
+    EXPECT_EQ(package.Load("s.json", "other"), Json("x"));
+    // The backup holds the file as it was before the last save.
+    auto backup = Json::parse(dir.Read("s.json.bak"));
+    EXPECT_EQ(backup["k"], (Json{{"v", 1}}));
+    EXPECT_EQ(backup["other"], Json("x"));
+}
+
+TEST(SavePackage, DamagedFileIsSetAsideAndTheBackupUsed) {
+    for (const char* damage : {"{\"k\": {\"v\": 2", "", "[1, 2]", "\x01\x02garbage"}) {
+        SCOPED_TRACE(damage);
+        TempFolder dir;
+        SavePackage package(dir.path());
+        ASSERT_TRUE(package.Save("s.json", "k", Json{{"v", 1}}));
+        ASSERT_TRUE(package.Save("s.json", "k", Json{{"v", 2}}));
+        dir.Write("s.json", damage);
+        LogCapture log;
+        EXPECT_EQ(package.Load("s.json", "k"), (Json{{"v", 1}}));
+        EXPECT_TRUE(log.Has("error: Save file")) << "the reason is logged";
+        auto aside = dir.Files("s.json.damaged-");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(dir.Read(aside[0]), damage);
+        // Going on saves over neither the damaged copy nor loses the recovered state.
+        ASSERT_TRUE(package.Save("s.json", "more", Json(true)));
+        EXPECT_EQ(dir.Read(aside[0]), damage);
+        EXPECT_EQ(package.Load("s.json", "k"), (Json{{"v", 1}}));
+        EXPECT_EQ(package.Load("s.json", "more"), Json(true));
+    }
+}
+
+TEST(SavePackage, DamagedFileAndBackupGiveNothingAndBothAreKept) {
+    TempFolder dir;
+    SavePackage package(dir.path());
+    dir.Write("s.json", "nope");
+    dir.Write("s.json.bak", "{broken");
+    LogCapture log;
+    EXPECT_EQ(package.Load("s.json", "k"), std::nullopt);
+    EXPECT_TRUE(log.Has("starting from defaults"));
+    EXPECT_EQ(dir.Files("s.json.damaged-").size(), 1u);
+    EXPECT_EQ(dir.Files("s.json.bak.damaged-").size(), 1u);
+}
+
+TEST(SavePackage, FullDiskOrKillMidSaveLosesNothingSaved) {
+    TempFolder dir;
+    SavePackage package(dir.path());
+    ASSERT_TRUE(package.Save("s.json", "k", Json("kept")));
+    {
+        FileSizeLimit full(64);
+        EXPECT_FALSE(package.Save("s.json", "k", Json(Big(4096))));
+    }
+    EXPECT_EQ(package.Load("s.json", "k"), Json("kept"));
+    // A kill leaves at most a half-written temporary file, which nothing reads.
+    dir.Write("s.json.tmp-1-0", "{\"k\": \"half");
+    EXPECT_EQ(package.Load("s.json", "k"), Json("kept"));
+    ASSERT_TRUE(package.Save("s.json", "k", Json("next")));
+    EXPECT_EQ(package.Load("s.json", "k"), Json("next"));
+}
+
+TEST(PreferenceStore, TypedValuesRoundTripAndOtherTypesGiveTheDefault) {
+    TempFolder dir;
+    {
+        PreferenceStore prefs(dir.path());
+        prefs.SetInt("MUSIC_KEY", 0);
+        prefs.SetFloat("volume", 0.25f);
+        prefs.SetString("name", "Ada");
+        prefs.SetFloat("bad", std::numeric_limits<float>::infinity());
+        ASSERT_TRUE(prefs.Save());
+    }
+    PreferenceStore prefs(dir.path());
+    EXPECT_EQ(prefs.GetInt("MUSIC_KEY", 1), 0);
+    EXPECT_EQ(prefs.GetFloat("volume"), 0.25f);
+    EXPECT_EQ(prefs.GetString("name"), "Ada");
+    EXPECT_EQ(prefs.GetInt("SOUND_KEY", 1), 1);
+    EXPECT_EQ(prefs.GetInt("name", 7), 7);
+    EXPECT_EQ(prefs.GetString("MUSIC_KEY", "d"), "d");
+    EXPECT_EQ(prefs.GetFloat("bad", 0.5f), 0.5f);
+    prefs.DeleteKey("name");
+    EXPECT_FALSE(prefs.HasKey("name"));
+}
+
+TEST(PreferenceStore, DamagedFileLeavesTheDefaultsAndIsKept) {
+    for (const char* damage : {"{\"MUSIC_KEY\": 0", "42"}) {
+        TempFolder dir;
+        dir.Write(PreferenceStore::kFileName, damage);
+        LogCapture log;
+        PreferenceStore prefs(dir.path());
+        EXPECT_EQ(prefs.GetInt("MUSIC_KEY", 1), 1);
+        EXPECT_TRUE(log.Has("using defaults"));
+        EXPECT_EQ(dir.Files("preferences.json.damaged-").size(), 1u);
+    }
+}
+
+class DateTextTest : public ::testing::Test {
+  protected:
+    // Central European time, whose summer time starts on 2027-03-28.
+    void SetUp() override {
+        const char* tz = std::getenv("TZ");
+        previous_ = tz ? tz : "";
+        hadTz_ = tz != nullptr;
+        setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+        tzset();
+    }
+    void TearDown() override {
+        if (hadTz_)
+            setenv("TZ", previous_.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    std::string previous_;
+    bool hadTz_ = false;
+};
+
+TEST_F(DateTextTest, WritesLocalTimeWithItsOffsetAndReadsItBack) {
+    struct Case {
+        const char* utc;
+        const char* local;
+    };
+    for (Case c : {Case{"2027-01-15T10:00:00Z", "2027-01-15T11:00:00.000+01:00"},
+                   Case{"2027-03-28T10:00:00.250Z", "2027-03-28T12:00:00.250+02:00"}}) {
+        auto moment = ParseDateTime(c.utc);
+        ASSERT_TRUE(moment) << c.utc;
+        EXPECT_EQ(FormatDateTime(*moment), c.local);
+        EXPECT_EQ(ParseDateTime(c.local), moment);
+    }
+    // Without an offset the text is local time.
+    EXPECT_EQ(ParseDateTime("2027-01-15T11:00:00"), ParseDateTime("2027-01-15T10:00:00Z"));
+    EXPECT_EQ(ParseDateTime("2027-01-15T12:00:00+0200"), ParseDateTime("2027-01-15T10:00:00Z"));
+}
+
+TEST_F(DateTextTest, RefusesWhatIsNotAMoment) {
+    for (const char* bad :
+         {"", "2027-02-30T10:00:00", "2027-03-28 10:00:00", "2027-03-28T24:00:00", "2027-03-28T10:00:00+2",
+          "2027-03-28T10:00:00.", "2027-03-28T10:00:00Zjunk", "27-03-28T10:00:00"})
+        EXPECT_EQ(ParseDateTime(bad), std::nullopt) << bad;
+}

@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/core/World.h"
+#include "foundation/flow/GameManager.h"
+#include "foundation/flow/SceneLoaders.h"
+#include "foundation/flow/TopicChoice.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+// Topics 0..4; 3 and 4 are special.
+TopicData Topics() {
+    TopicData t;
+    for (int i = 0; i < 5; ++i) {
+        Topic topic;
+        topic.topicID = i;
+        t.topics.push_back(topic);
+    }
+    t.unlockTopic = {3, 4};
+    return t;
+}
+
+TEST(TopicChoice, FirstHomeLoadFillsTheBasicTopicsAndPlaysTheCurrentOne) {
+    UserData d;
+    eng::Random rng(1);
+    auto c = SelectTopic(d, Topics(), rng);
+    EXPECT_TRUE(d.topicPlayList.empty());  // the refill came before the unlocked list was filled
+    EXPECT_EQ(d.topicUnlockList, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(c.topicIndex, 0);
+    EXPECT_TRUE(c.save);
+    EXPECT_FALSE(c.startGame);
+}
+
+TEST(TopicChoice, Table) {
+    struct Case {
+        const char* what;
+        std::vector<int> pool;
+        int playTime;
+        bool justUnlocked;
+        int unlockIndex;
+        bool replay;
+        int replayTopic;
+        int currentBasic;
+        // expected
+        int topic;
+        bool special, replayGame, start;
+        bool randomAfter;
+    } cases[] = {
+        {"one id left is refilled, and stays twice",
+         {2},
+         1,
+         false,
+         0,
+         false,
+         0,
+         2,
+         2,
+         false,
+         false,
+         false,
+         false},
+        {"playTime 5 does not start drawing", {}, 5, false, 0, false, 0, 1, 1, false, false, false, false},
+        {"playTime 6 starts drawing", {}, 6, false, 0, false, 0, 1, -2, false, false, false, true},
+        {"unlocked special without replay only hands it over",
+         {0, 1},
+         1,
+         true,
+         2,
+         false,
+         0,
+         0,
+         4,
+         true,
+         false,
+         false,
+         false},
+        {"unlocked special with replay starts", {0, 1}, 1, true, 1, true, 0, 0, 3, true, false, true, false},
+        {"replay starts at once", {0, 1}, 1, false, 0, true, 2, 0, 2, false, true, true, false},
+        {"replay of a topic not in the list falls back",
+         {0, 1},
+         1,
+         false,
+         0,
+         true,
+         99,
+         0,
+         0,
+         false,
+         true,
+         true,
+         false},
+        {"unlock index past the specials falls back",
+         {0, 1},
+         1,
+         true,
+         7,
+         false,
+         0,
+         0,
+         0,
+         true,
+         false,
+         false,
+         false},
+        {"current basic topic out of range falls back",
+         {0, 1},
+         1,
+         false,
+         0,
+         false,
+         0,
+         -3,
+         0,
+         false,
+         false,
+         false,
+         false},
+    };
+    for (const auto& k : cases) {
+        UserData d;
+        d.updateTopicData = true;
+        d.topicUnlockList = {0, 1, 2};
+        d.topicPlayList = k.pool;
+        d.playTime = k.playTime;
+        d.youJustUnlockTopic = k.justUnlocked;
+        d.topicUnlockIndex = k.unlockIndex;
+        d.replay = k.replay;
+        d.replayTopic = k.replayTopic;
+        d.currentBasicTopic = k.currentBasic;
+        eng::Random rng(3);
+        auto c = SelectTopic(d, Topics(), rng);
+        if (k.topic >= 0) {
+            EXPECT_EQ(c.topicIndex, k.topic) << k.what;
+        } else {
+            EXPECT_GE(c.topicIndex, 0) << k.what;
+            EXPECT_LT(c.topicIndex, 3) << k.what;
+        }
+        EXPECT_EQ(c.isSpecialGame, k.special) << k.what;
+        EXPECT_EQ(c.isReplayGame, k.replayGame) << k.what;
+        EXPECT_EQ(c.startGame, k.start) << k.what;
+        EXPECT_EQ(d.playAllBasicTopic, k.randomAfter) << k.what;
+        if (k.replay) {
+            EXPECT_FALSE(d.replay) << k.what;
+        }
+    }
+    // The one-id refill keeps the leftover: {2} + {0, 1, 2}, then the played 2 leaves once.
+    UserData d;
+    d.updateTopicData = true;
+    d.topicUnlockList = {0, 1, 2};
+    d.topicPlayList = {2};
+    d.currentBasicTopic = 2;
+    eng::Random rng(1);
+    SelectTopic(d, Topics(), rng);
+    EXPECT_EQ(d.topicPlayList, (std::vector<int>{0, 1, 2}));
+}
+
+TEST(TopicChoice, RandomDrawRepairsBadPoolIdsAndFallsBackOnAnEmptyPool) {
+    UserData d;
+    d.updateTopicData = true;
+    d.playAllBasicTopic = true;
+    d.topicUnlockList = {1, 2};
+    d.topicPlayList = {-4, 50};
+    eng::Random rng(5);
+    auto c = SelectTopic(d, Topics(), rng);  // the pool has two ids: no refill
+    EXPECT_TRUE(c.topicIndex == 0 || c.topicIndex == 4);
+    EXPECT_EQ(d.topicPlayList.size(), 1u);
+    d.topicPlayList.clear();
+    d.topicUnlockList.clear();
+    TopicData none = Topics();
+    none.unlockTopic = {0, 1, 2, 3, 4};  // no basic topic: the pool stays empty
+    c = SelectTopic(d, none, rng);
+    EXPECT_EQ(c.topicIndex, 0);
+    EXPECT_TRUE(c.save);
+}
+
+class FlowTest : public ::testing::Test {
+  protected:
+    FlowTest() : world({.seed = 1, .dataDir = folder.path()}) {
+        auto scene = [](const char* name) { return eng::SceneDef{name, {}, [](eng::Scene&) {}}; };
+        world.scenes().Register(0,
+                                {"Boot", {}, [](eng::Scene& s) { s.CreateNode("boot").Add<GameManager>(); }});
+        world.scenes().Register(1, scene("Home"));
+        world.scenes().Register(2, scene("Customize"));
+        world.scenes().Register(4, {"Transition", {}, [](eng::Scene& s) {
+                                        auto& n = s.CreateNode("ChangeSceneManager");
+                                        n.tag = "ChangeSceneManager";
+                                        n.Add<ChangeSceneManager>();
+                                    }});
+        world.scenes().Load(0);
+        world.Step(0.016f);
+    }
+    int Scene() { return world.scenes().active()->buildIndex(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world.Step(0.016f);
+    }
+    TempFolder folder;
+    eng::World world;
+};
+
+TEST_F(FlowTest, EveryChangeOfScenePassesThroughTheTransitionScene) {
+    ASSERT_TRUE(GameManager::Instance);
+    GameManager& gm = *GameManager::Instance;
+    EXPECT_TRUE(gm.hasUserData);
+    EXPECT_TRUE(gm.loginApp);
+    EXPECT_EQ(world.targetFrameRate, 60);
+    std::vector<int> seen;
+    world.scenes().sceneLoaded.Subscribe(nullptr, [&](eng::Scene& s) { seen.push_back(s.buildIndex()); });
+    gm.MapBannerGetNow(7);
+    Frames(10);
+    EXPECT_EQ(seen, (std::vector<int>{4, 2}));
+    EXPECT_EQ(Scene(), 2);
+    EXPECT_TRUE(gm.startShowMapTab);
+    EXPECT_EQ(gm.mapIdSelected, 7);
+    gm.CallLoadScene(1);
+    Frames(10);
+    EXPECT_EQ(seen, (std::vector<int>{4, 2, 4, 1}));
+    EXPECT_EQ(GameManager::Instance.Get(), &gm);  // it survived every load
+}
+
+TEST_F(FlowTest, ASecondGameManagerChangesNothing) {
+    GameManager& gm = *GameManager::Instance;
+    gm.userData.currentRuby = 777;
+    auto& other = world.CreateNode("another").Add<GameManager>();
+    (void)other;
+    Frames(1);
+    EXPECT_EQ(GameManager::Instance.Get(), &gm);
+    EXPECT_EQ(gm.userData.currentRuby, 777);  // no second record load
+}
+
+TEST_F(FlowTest, AFailedMapFallsBackOnceToMapOne) {
+    int attempts = 0;
+    auto& store = world.Service<eng::AssetStore>();
+    for (const char* key : {"Map/Map_5.prefab", "Map/Map_1.prefab"})
+        store.Provide<eng::Template>(key,
+                                     [&]() -> std::shared_ptr<eng::Template> { return ++attempts, nullptr; });
+    GameManager::Instance->LoadMap(5);
+    Frames(6);
+    EXPECT_EQ(attempts, 2);
+    EXPECT_FALSE(GameManager::Instance->currentMap);
+}
+
+TEST_F(FlowTest, QuitSavesTheRecordWithTheSessionClosed) {
+    GameManager& gm = *GameManager::Instance;
+    gm.userData.openSessionPlay = true;
+    gm.userData.currentRuby = 321;
+    world.Quit();
+    eng::SavePackage package(folder.path());
+    UserData back = LoadUserData(package, eng::SystemNow());
+    EXPECT_EQ(back.currentRuby, 321);
+    EXPECT_FALSE(back.openSessionPlay);
+}
+
+}  // namespace

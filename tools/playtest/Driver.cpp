@@ -1,0 +1,284 @@
+#include "Driver.h"
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <sstream>
+
+#include "Probe.h"
+#include "engine/core/Random.h"
+#include "engine/render/DrawStats.h"
+#include "engine/render/Image.h"
+
+namespace playtest {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+double ParseNumber(const std::string& s, const char* what) {
+    try {
+        std::size_t used = 0;
+        double v = std::stod(s, &used);
+        if (used == s.size() && std::isfinite(v)) return v;
+    } catch (...) {
+    }
+    throw std::invalid_argument(fmt::format("{} is not a number: '{}'", what, s));
+}
+
+double Percentile(std::vector<double> v, double q) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[static_cast<std::size_t>(q * (v.size() - 1) + 0.5)];
+}
+
+}  // namespace
+
+Driver::Driver(const app::Options& options) : options_(options) {
+    game_ = std::make_unique<app::Game>(options_, true);
+    world().input().SetScreenSize(options_.width, options_.height);
+    game_->Start();
+}
+
+Driver::~Driver() = default;
+
+eng::GlContext& Driver::Gl() {
+    if (!gl_) {
+        std::string error;
+        gl_ = eng::GlContext::CreateHeadless(options_.width, options_.height, &error);
+        if (!gl_) throw std::runtime_error("no OpenGL ES to draw with: " + error);
+    }
+    return *gl_;
+}
+
+void Driver::Tick(bool draw) {
+    using clock = std::chrono::steady_clock;
+    auto t0 = clock::now();
+    world().input().SetScreenSize(options_.width, options_.height);
+    game_->Frame(kFrame);
+    auto t1 = clock::now();
+    bool drawn = draw || options_.stats;
+    if (drawn) game_->Draw(Gl());
+    auto t2 = clock::now();
+    game_->EndFrame();
+    auto t3 = clock::now();
+    ++frames_;
+    if (options_.stats) {
+        Gl().Present();
+        auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
+        updateMs_.push_back(ms(t1 - t0) + ms(t3 - t2));
+        frameMs_.push_back(ms(clock::now() - t0));
+        drawCallsMax_ = std::max(drawCallsMax_, eng::FrameDrawStats().drawCalls);
+        trianglesMax_ = std::max<long long>(trianglesMax_, eng::FrameDrawStats().triangles);
+    }
+}
+
+void Driver::RunSeconds(double seconds) {
+    int frames = static_cast<int>(std::lround(seconds * 60.0));
+    for (int i = 0; i < frames && !world().quitAsked(); ++i) Tick();
+}
+
+void Driver::Until(const std::string& name, double timeout) {
+    int frames = static_cast<int>(std::lround(timeout * 60.0));
+    for (int i = 0; i <= frames; ++i) {
+        if (eng::Node* n = FindNode(world(), name))
+            if (OnScreen(world(), *n) && (!IsControl(world(), *n) || Tappable(world(), *n))) return;
+        if (i < frames) Tick();
+    }
+    eng::Node* n = FindNode(world(), name);
+    if (!n) throw Failure{fmt::format("no node named '{}' after {} s", name, timeout)};
+    if (!OnScreen(world(), *n)) throw Failure{fmt::format("'{}' is not on screen after {} s", name, timeout)};
+    throw Failure{fmt::format("'{}' cannot be tapped after {} s", name, timeout)};
+}
+
+void Driver::Tap(glm::vec2 p) {
+    using T = eng::PointerEvent::Type;
+    world().input().PushPointer({T::Move, p});
+    world().input().PushPointer({T::Down, p});
+    Tick();
+    world().input().PushPointer({T::Up, p});
+    Tick();
+}
+
+void Driver::Drag(glm::vec2 from, glm::vec2 to) {
+    using T = eng::PointerEvent::Type;
+    world().input().PushPointer({T::Move, from});
+    world().input().PushPointer({T::Down, from});
+    Tick();
+    constexpr int kSteps = 12;
+    for (int i = 1; i <= kSteps; ++i) {
+        world().input().PushPointer({T::Move, glm::mix(from, to, static_cast<float>(i) / kSteps)});
+        Tick();
+    }
+    world().input().PushPointer({T::Up, to});
+    Tick();
+}
+
+void Driver::TapNode(const std::string& name) {
+    eng::Node* n = FindNode(world(), name);
+    if (!n) throw Failure{fmt::format("no node named '{}'", name)};
+    auto p = ScreenPoint(world(), *n);
+    if (!p || !OnScreen(world(), *n)) throw Failure{fmt::format("'{}' is not on screen", name)};
+    if (auto why = WhyNotReached(world(), *n, *p); !why.empty())
+        throw Failure{fmt::format("'{}' {}", name, why)};
+    Tap(*p);
+}
+
+void Driver::Monkey(double seconds) {
+    eng::Random rng(options_.seed * 7919 + 17);
+    const int frames = static_cast<int>(std::lround(seconds * 60.0));
+    int sinceTappable = 0;
+    int frame = 0;
+    while (frame < frames && !world().quitAsked()) {
+        auto points = TappablePoints(world());
+        sinceTappable = points.empty() ? sinceTappable + 1 : 0;
+        if (sinceTappable > 120 * 60) throw Failure{"nothing could be tapped for two minutes"};
+        int roll = rng.Range(0, 100);
+        const glm::vec2 size(options_.width, options_.height);
+        glm::vec2 any{rng.Range(0.0f, size.x), rng.Range(0.0f, size.y)};
+        if (roll < 70 && !points.empty()) {
+            Tap(points[rng.Range(0, static_cast<int>(points.size()))]);
+            frame += 2;
+        } else if (roll < 80) {
+            Tap(any);
+            frame += 2;
+        } else if (roll < 90) {
+            glm::vec2 to{rng.Range(0.0f, size.x), rng.Range(0.0f, size.y)};
+            Drag(any, to);
+            frame += 14;
+        } else if (roll < 92) {
+            game_->SetPaused(true);
+            Tick();
+            game_->SetPaused(false);
+            frame += 1;
+        } else {
+            int wait = rng.Range(10, 90);
+            RunSeconds(wait / 60.0);
+            frame += wait;
+        }
+    }
+}
+
+void Driver::Dump() {
+    nlohmann::json j;
+    eng::Scene* active = world().scenes().active();
+    j["scene"] = active ? active->buildIndex() : -1;
+    j["time"] = world().clock().time();
+    j["timeScale"] = world().clock().timeScale();
+    j["nodes"] = eng::Object::LiveCount();
+    j["labels"] = VisibleLabels(world());
+    j["controls"] = TappableControls(world());
+    std::printf("%s\n", j.dump().c_str());
+    std::fflush(stdout);
+}
+
+void Driver::Shot(const std::string& file) {
+    game_->Draw(Gl());
+    eng::Image img = eng::ReadFramebuffer(Gl());
+    if (!img.SavePng(file)) throw Failure{fmt::format("cannot write {}", file)};
+}
+
+void Driver::Command(const std::vector<std::string>& a) {
+    const std::string& c = a[0];
+    auto need = [&](std::size_t n) {
+        if (a.size() != n + 1) throw Failure{fmt::format("{} takes {} argument{}", c, n, n == 1 ? "" : "s")};
+    };
+    auto num = [&](std::size_t i) {
+        try {
+            return ParseNumber(a[i], c.c_str());
+        } catch (const std::invalid_argument& e) {
+            throw Failure{e.what()};
+        }
+    };
+    if (c == "wait") {
+        need(1);
+        RunSeconds(num(1));
+    } else if (c == "until") {
+        if (a.size() != 2 && a.size() != 3) throw Failure{"until takes NAME [SECONDS]"};
+        Until(a[1], a.size() == 3 ? num(2) : 60.0);
+    } else if (c == "tap") {
+        if (a.size() == 2)
+            TapNode(a[1]);
+        else if (a.size() == 3)
+            Tap({num(1), num(2)});
+        else
+            throw Failure{"tap takes NAME or X Y"};
+    } else if (c == "drag") {
+        need(4);
+        Drag({num(1), num(2)}, {num(3), num(4)});
+    } else if (c == "monkey") {
+        need(1);
+        Monkey(num(1));
+    } else if (c == "clock") {
+        need(1);
+        world().clock().MoveWallClock(std::chrono::seconds(static_cast<long long>(num(1))));
+        Tick();
+    } else if (c == "pause") {
+        need(0);
+        game_->SetPaused(true);
+    } else if (c == "resume") {
+        need(0);
+        game_->SetPaused(false);
+        Tick();
+    } else if (c == "expect") {
+        if (a.size() < 2) throw Failure{"expect takes TEXT"};
+        std::string text = a[1];
+        for (std::size_t i = 2; i < a.size(); ++i) text += " " + a[i];
+        for (auto& label : VisibleLabels(world()))
+            if (label.find(text) != std::string::npos) return;
+        throw Failure{fmt::format("no visible label contains '{}'", text)};
+    } else if (c == "dump") {
+        need(0);
+        Dump();
+    } else if (c == "shot") {
+        need(1);
+        Shot(a[1]);
+    } else {
+        throw Failure{fmt::format("unknown command '{}'", c)};
+    }
+}
+
+int Driver::Run(std::istream& script) {
+    std::string line;
+    int lineNo = 0;
+    Tick();
+    while (std::getline(script, line)) {
+        ++lineNo;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::vector<std::string> args;
+        for (std::string w; words >> w;) args.push_back(w);
+        if (args.empty()) continue;
+        try {
+            Command(args);
+        } catch (const Failure& f) {
+            std::fprintf(stderr, "line %d: %s: %s\n", lineNo, line.c_str(), f.reason.c_str());
+            return 1;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "line %d: %s: %s\n", lineNo, line.c_str(), e.what());
+            return 1;
+        }
+        if (world().quitAsked()) break;
+    }
+    game_->Quit();
+    Tick();
+    if (options_.stats) PrintStats();
+    return 0;
+}
+
+void Driver::PrintStats() {
+    nlohmann::json j;
+    j["frames"] = frames_;
+    j["updateMsP50"] = Percentile(updateMs_, 0.5);
+    j["updateMsP99"] = Percentile(updateMs_, 0.99);
+    j["updateMsMax"] = updateMs_.empty() ? 0.0 : *std::max_element(updateMs_.begin(), updateMs_.end());
+    j["frameMsP50"] = Percentile(frameMs_, 0.5);
+    j["drawCallsMax"] = drawCallsMax_;
+    j["trianglesMax"] = trianglesMax_;
+    std::printf("%s\n", j.dump().c_str());
+}
+
+}  // namespace playtest

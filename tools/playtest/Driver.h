@@ -1,0 +1,53 @@
+#pragma once
+// Driver: runs the game on a virtual clock at 60 frames a second and carries out script commands.
+
+#include <istream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Game.h"
+#include "engine/render/GlContext.h"
+
+namespace playtest {
+
+class Driver {
+  public:
+    explicit Driver(const app::Options& options);
+    ~Driver();
+
+    /// Runs the whole script; returns the exit code (0, or 1 after a failed command).
+    int Run(std::istream& script);
+    /// Sets the wall clock (--now); it then moves with the virtual clock.
+    void PinWallClock(eng::WallTime at) { world().clock().PinWallClock(at); }
+
+  private:
+    struct Failure {
+        std::string reason;
+    };
+    void Command(const std::vector<std::string>& args);
+    /// One frame of 1/60 s, drawn when `draw` or --stats asks for it.
+    void Tick(bool draw = false);
+    void RunSeconds(double seconds);
+    void Until(const std::string& name, double timeout);
+    void Tap(glm::vec2 p);
+    void Drag(glm::vec2 from, glm::vec2 to);
+    void TapNode(const std::string& name);
+    void Monkey(double seconds);
+    void Dump();
+    void Shot(const std::string& file);
+    eng::GlContext& Gl();
+    eng::World& world() { return game_->world(); }
+    void PrintStats();
+
+    app::Options options_;
+    // The context outlives the game, so the renderers free their GL objects while it is current.
+    std::unique_ptr<eng::GlContext> gl_;
+    std::unique_ptr<app::Game> game_;
+    std::vector<double> updateMs_, frameMs_;
+    int drawCallsMax_ = 0;
+    long long trianglesMax_ = 0;
+    long long frames_ = 0;
+};
+
+}  // namespace playtest
