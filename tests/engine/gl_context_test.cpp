@@ -22,4 +22,19 @@ TEST(GlContext, HeadlessClearsAndReadsBack) {
     EXPECT_EQ(gl->width(), 16);
 }
 
+TEST(GlContext, ClosingOneLeavesAnotherWorking) {
+    auto first = GlContext::CreateHeadless(8, 8);
+    auto second = GlContext::CreateHeadless(8, 8);
+    ASSERT_TRUE(first && second);
+    first.reset();
+    second->MakeCurrent();
+    glBindFramebuffer(GL_FRAMEBUFFER, second->framebuffer());
+    glViewport(0, 0, 8, 8);
+    glClearColor(0.0f, 1.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    std::uint8_t px[4] = {};
+    glReadPixels(2, 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    EXPECT_EQ(px[1], 255);
+}
+
 }  // namespace eng

@@ -99,6 +99,11 @@ TEST_F(DrawTest, QuadsSharingAnAtlasPageBatchIntoOneDrawCall) {
     const std::uint8_t px[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
     model.Add<RawImage>().texture = std::make_shared<Texture>(2, 2, px);
     EXPECT_EQ(Draw(), 3);
+    // The texture holds its top row first: red, green over blue, white. The model covers x 220..320, y
+    // 130..230.
+    const glm::ivec4 topLeft = Pixel(245, 155), bottomRight = Pixel(295, 205);
+    EXPECT_TRUE(topLeft.r > 240 && topLeft.g < 16 && topLeft.b < 16) << topLeft.r << " " << topLeft.g;
+    EXPECT_TRUE(bottomRight.r > 240 && bottomRight.g > 240 && bottomRight.b > 240) << bottomRight.b;
 }
 
 TEST_F(DrawTest, DrawingLeavesTheCallersStateAsItWas) {

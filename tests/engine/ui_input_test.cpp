@@ -302,6 +302,8 @@ TEST_F(InputTest, QueriesSeeOnlyWhatAPlayerSees) {
     Frame();
     EXPECT_EQ(ui.VisibleLabels(), std::vector<std::string>{"shown"});
     EXPECT_EQ(ui.TappableControls(), std::vector<std::string>{"shown"});
+    EXPECT_TRUE(ui.IsControl(faded.node()));
+    EXPECT_FALSE(ui.IsControl(*faded.node().Find("label")));
     for (Button* b : {&faded, &popped, &away, &off}) EXPECT_FALSE(ui.IsOnScreen(b->node())) << b->node().name;
     popped.node().SetLocalScale(1.0f);
     EXPECT_TRUE(ui.IsOnScreen(popped.node()));

@@ -81,6 +81,20 @@ TEST_F(LayoutTest, NodeScaleRotationAndPressScaleTurnAboutThePivot) {
     ExpectRect(Rt(n).ScreenRect(), {270, 467.5f}, {370, 492.5f}, "on screen");
 }
 
+TEST_F(LayoutTest, CanvasPositionMovesAcrossDifferentParents) {
+    Node& a = Box(*root, "a", {-300, 200}, {100, 100});
+    Rt(a).SetAnchors({0, 1}, {0, 1});
+    a.SetLocalScale(2.0f);
+    Node& icon = Box(a, "icon", {10, 10}, {20, 20});
+    Node& b = Box(*root, "b", {250, -400}, {50, 50});
+    b.SetLocalEulerAngles({0, 0, 30});
+    Node& target = Box(b, "iconPos", {5, -5}, {10, 10});
+    Rt(icon).SetCanvasPosition(Rt(target).CanvasPosition());
+    const glm::vec2 got = Rt(icon).CanvasPosition(), want = Rt(target).CanvasPosition();
+    EXPECT_NEAR(got.x, want.x, 1e-3);
+    EXPECT_NEAR(got.y, want.y, 1e-3);
+}
+
 TEST_F(LayoutTest, ScreenCanvasKeepsReferenceUnitsAlongTheMatchedAxis) {
     struct Case {
         glm::ivec2 window;

@@ -21,6 +21,7 @@ class HeadlessContext final : public GlContext {
         }
         // The display stays initialised: terminating it unloads the driver, which then leaves its own
         // allocations unreachable (leak checkers report them), and the next context would load it again.
+        // It is also shared by every context of the process: terminating it would break the others.
     }
 
     bool Open(int width, int height, std::string* error) {

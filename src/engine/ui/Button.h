@@ -1,6 +1,8 @@
 #pragma once
-// Button: raises onClick when tapped (pressed and released over it, without dragging) while interactable.
-//     kit::PinkButton(panel, "startBtn", "Play").OnClick(ui, &UIManager::OnClickStartGame);
+// Button: raises onClick when tapped (pressed and released over it, unless a scroll list took the press
+// as a drag) while interactable.
+//     Rt(node).sizeDelta = {560, 170};
+//     node.Add<Button>().OnClick(menu, &Menu::Play);
 
 #include <functional>
 

@@ -15,8 +15,9 @@ class RawImage : public Graphic {
   public:
     std::shared_ptr<Texture> texture;
     Rect uvRect{{0, 0}, {1, 1}};
-    /// Its first row is the picture's bottom, as in a render target; false for a picture loaded from a file.
-    bool bottomUp = true;
+    /// Its first row is the picture's bottom. Textures of this engine, render targets too, hold the top row
+    /// first; set this for one filled the other way round.
+    bool bottomUp = false;
     bool premultiplied = false;
 
     void Populate(QuadMesh& mesh, const Rect& rect, float groupAlpha, const PopulateContext& ctx) override;

@@ -101,6 +101,17 @@ Rect RectTransform::ScreenRect() const {
     return r;
 }
 
+glm::vec2 RectTransform::CanvasPosition() const { return glm::vec2(ToCanvas() * glm::vec4(0, 0, 0, 1)); }
+
+void RectTransform::SetCanvasPosition(glm::vec2 p) {
+    const Node* parent = node().parent();
+    if (!parent) return SetAnchoredPosition(p);
+    const glm::mat4 local = LocalMatrix(node(), RectOf(*parent));
+    const glm::mat4 parentToCanvas = ToCanvas() * glm::inverse(local);
+    const glm::vec2 target = glm::vec2(glm::inverse(parentToCanvas) * glm::vec4(p, 0, 1));
+    SetAnchoredPosition(anchoredPosition() + target - glm::vec2(local[3]));
+}
+
 Canvas* RectTransform::canvas() const {
     Canvas* root = nullptr;
     for (const Node* n = &node(); n; n = n->parent())

@@ -55,6 +55,10 @@ class RectTransform : public Component {
     /// The bounds in canvas units and in window pixels (y down).
     Rect CanvasRect() const;
     Rect ScreenRect() const;
+    /// Where the pivot is in canvas units, and moving it there (through the anchored position): what a
+    /// move "to another element's position" needs, as node world positions do not follow anchors.
+    glm::vec2 CanvasPosition() const;
+    void SetCanvasPosition(glm::vec2 p);
     /// The root canvas above this node, or nullptr.
     Canvas* canvas() const;
     /// The local point under a screen point, or nullopt when the canvas plane is out of reach.

@@ -35,7 +35,8 @@ class SpriteCache {
     void Put(const std::string& key, std::shared_ptr<Sprite> sprite);
     /// The sprite under `key`; made the first time from SVG text drawn at `size` canvas units at the
     /// current resolution, with `border` (left, bottom, right, top) in canvas units. nullptr, and an error
-    /// line, when the text does not render.
+    /// line, when the text does not render. Give gradient coordinates units (x2="100%" or user space):
+    /// the SVG reader takes a bare x2="1" as one pixel.
     std::shared_ptr<Sprite> Svg(const std::string& key, const std::string& svg, glm::vec2 size,
                                 glm::vec4 border = glm::vec4(0));
     /// The sprite under `key`; made the first time from a straight-alpha picture.

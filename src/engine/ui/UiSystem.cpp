@@ -424,14 +424,17 @@ std::optional<glm::vec2> UiSystem::TapPoint(const Node& node) {
     return area.center();
 }
 
-bool UiSystem::CanTap(const Node& node) {
-    Component* listener = nullptr;
+Component* UiSystem::TapListener(const Node& node) const {
     for (const auto& c : node.components())
         if (auto* l = dynamic_cast<PointerListener*>(c.get());
-            l && (l->pointerEvents() & (kPointerClick | kPointerDown)) && c->isActiveAndEnabled() &&
-            l->interactableControl())
-            listener = c.get();
-    if (!listener) return false;
+            l && (l->pointerEvents() & (kPointerClick | kPointerDown)) && c->isActiveAndEnabled())
+            return c.get();
+    return nullptr;
+}
+
+bool UiSystem::CanTap(const Node& node) {
+    Component* listener = TapListener(node);
+    if (!listener || !dynamic_cast<PointerListener*>(listener)->interactableControl()) return false;
     auto s = StateOf(node);
     if (!s || !s->interactable) return false;
     auto at = TapPoint(node);

@@ -78,6 +78,8 @@ class UiSystem {
     Node* HitNode(glm::vec2 screen);
     /// Active, not faded to nothing, inside the window and not clipped away (itself or something below it).
     bool IsOnScreen(const Node& node);
+    /// It has a component that takes taps (a button, a toggle, a field...).
+    bool IsControl(const Node& node) const { return TapListener(node) != nullptr; }
     /// A control that can be tapped: it listens for clicks, is interactable, is on screen, and a tap at
     /// its centre reaches it (nothing covers it).
     bool CanTap(const Node& node);
@@ -123,6 +125,8 @@ class UiSystem {
     };
     void RaycastPass(Canvas& pass, glm::vec2 screen, std::vector<Hit>& out);
     Component* FindListener(Node* from, unsigned events) const;
+    /// The node's own live component that takes presses or taps, or nullptr.
+    Component* TapListener(const Node& node) const;
     /// The part of the node's own rectangle on screen; `needInk`: only when its own graphics show.
     bool VisibleArea(const Node& node, const NodeState& state, Rect* screenArea, bool needInk);
     void EnsureGl();

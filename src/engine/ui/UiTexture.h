@@ -19,9 +19,10 @@ class UiTexture {
   public:
     /// An empty (transparent) atlas page.
     UiTexture(int width, int height);
-    /// Wraps a texture made elsewhere. `bottomUp`: its first row is the bottom of the picture, as with a
-    /// render target. `premultiplied`: its colours are already multiplied by alpha.
-    explicit UiTexture(std::shared_ptr<Texture> texture, bool bottomUp = true, bool premultiplied = false);
+    /// Wraps a texture made elsewhere (a picture, a render target: top row first). `bottomUp`: its first
+    /// row is the bottom of the picture instead. `premultiplied`: its colours are already multiplied by
+    /// alpha.
+    explicit UiTexture(std::shared_ptr<Texture> texture, bool bottomUp = false, bool premultiplied = false);
 
     int width() const { return width_; }
     int height() const { return height_; }
