@@ -67,7 +67,9 @@ class GameManager : public eng::Component {
     void LoadUserData();
     /// Stores the target and opens the transition scene, which then opens the target.
     void CallLoadScene(int sceneIndex);
-    /// Starts the road to `tempSceneIndex` through the transition scene.
+    /// The road to `tempSceneIndex`: opens the transition scene, which then opens the target. Callers
+    /// that set `tempSceneIndex` themselves start it on the game manager (or call StartLoadLoadingScene).
+    static eng::Routine LoadLoadingScene(eng::Ref<GameManager> self);
     void StartLoadLoadingScene();
     void MapBannerGetNow(int mapId);
     /// Updates the topic pools and picks the next battle's topic (see TopicChoice.h).
@@ -83,7 +85,6 @@ class GameManager : public eng::Component {
     void OnApplicationQuit() override;
 
   private:
-    static eng::Routine LoadLoadingScene(eng::Ref<GameManager> self);
     /// What the home scene is given each time it loads: the session mark, its map, the next topic and
     /// the map's music.
     static eng::Routine HomeHandOver(eng::Ref<GameManager> self);
