@@ -2,9 +2,14 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/World.h"
+#include "engine/storage/SavePackage.h"
+#include "engine/ui/Image.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/flow/SceneLoaders.h"
 #include "foundation/flow/TopicChoice.h"
+#include "foundation/settings/GameSettings.h"
+#include "foundation/sound/SoundManager.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -178,8 +183,14 @@ class FlowTest : public ::testing::Test {
   protected:
     FlowTest() : world({.seed = 1, .dataDir = folder.path()}) {
         auto scene = [](const char* name) { return eng::SceneDef{name, {}, [](eng::Scene&) {}}; };
-        world.scenes().Register(0,
-                                {"Boot", {}, [](eng::Scene& s) { s.CreateNode("boot").Add<GameManager>(); }});
+        world.scenes().Register(0, {"Boot", {}, [this](eng::Scene& s) {
+                                        auto& sound = s.CreateNode("sound").Add<SoundManager>();
+                                        sound.music = &sound.node().Add<eng::AudioSource>();
+                                        sound.clipReferenceData = music;
+                                        auto& gm = s.CreateNode("boot").Add<GameManager>();
+                                        gm.topicData = topics;
+                                        gm.soundManager = &sound;
+                                    }});
         world.scenes().Register(1, scene("Home"));
         world.scenes().Register(2, scene("Customize"));
         world.scenes().Register(4, {"Transition", {}, [](eng::Scene& s) {
@@ -196,6 +207,13 @@ class FlowTest : public ::testing::Test {
     }
     TempFolder folder;
     eng::World world;
+    std::shared_ptr<const TopicData> topics = std::make_shared<const TopicData>(Topics());
+    std::shared_ptr<AudioClipData> music = [] {
+        auto data = std::make_shared<AudioClipData>();
+        for (const char* name : {"map1", "map2"})
+            data->bgClips.push_back(eng::AudioClip::FromMono(name, std::vector<float>(44100, 0.1f)));
+        return data;
+    }();
 };
 
 TEST_F(FlowTest, EveryChangeOfScenePassesThroughTheTransitionScene) {
@@ -216,6 +234,29 @@ TEST_F(FlowTest, EveryChangeOfScenePassesThroughTheTransitionScene) {
     Frames(10);
     EXPECT_EQ(seen, (std::vector<int>{4, 2, 4, 1}));
     EXPECT_EQ(GameManager::Instance.Get(), &gm);  // it survived every load
+}
+
+TEST_F(FlowTest, EachHomeLoadOpensTheSessionPlacesTheMapPicksATopicAndPlaysTheMapsMusic) {
+    GameManager& gm = *GameManager::Instance;
+    world.Service<eng::AssetStore>().Provide<eng::Template>("Map/Map_2.prefab", [] {
+        return std::make_shared<eng::Template>(eng::Template{"map2", [](eng::Node&) {}});
+    });
+    gm.userData.currentMap = 2;
+    gm.CallLoadScene(1);
+    Frames(10);
+    ASSERT_EQ(Scene(), 1);
+    ASSERT_TRUE(gm.currentMap);
+    EXPECT_EQ(gm.currentMap->name, "map2");
+    EXPECT_EQ(gm.currentMap->scene(), world.scenes().active());  // goes with the home scene
+    SoundManager& sound = *gm.soundManager;
+    EXPECT_EQ(sound.bgIndex, 1);
+    EXPECT_TRUE(sound.music->isPlaying());
+    EXPECT_EQ(sound.music->clip, music->bgClips[1]);
+    eng::SavePackage package(folder.path());
+    UserData saved = LoadUserData(package, eng::SystemNow());
+    EXPECT_TRUE(saved.openSessionPlay);
+    EXPECT_TRUE(saved.updateTopicData);
+    EXPECT_EQ(saved.topicUnlockList, (std::vector<int>{0, 1, 2}));  // the first topic choice was saved
 }
 
 TEST_F(FlowTest, ASecondGameManagerChangesNothing) {
@@ -249,6 +290,39 @@ TEST_F(FlowTest, QuitSavesTheRecordWithTheSessionClosed) {
     UserData back = LoadUserData(package, eng::SystemNow());
     EXPECT_EQ(back.currentRuby, 321);
     EXPECT_FALSE(back.openSessionPlay);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BootLoader, TakesTheSavedSettingsAndOpensHomeBeforeItsBarIsHalfFull) {
+    for (bool savedFile : {false, true}) {
+        TempFolder folder;
+        if (savedFile) folder.Write("GameSettings.json", R"({"inter_ad_countdown": 77})");
+        LogCapture log;
+        eng::World world({.seed = 1, .dataDir = folder.path()});
+        const int defaultCountdown = Tovan::GameSettings::Instance()->inter_ad_countdown;
+        eng::Ref<eng::ui::Image> bar;
+        world.scenes().Register(0, {"Boot", {}, [&](eng::Scene& s) {
+                                        auto& node = s.CreateNode("boot");
+                                        bar = &node.Add<eng::ui::Image>();
+                                        bar->fillAmount = 0;
+                                        node.Add<LoadingSceneManager>().fill = bar;
+                                    }});
+        world.scenes().Register(1, {"Home", {}, [](eng::Scene&) {}});
+        world.scenes().Load(0);
+        float lastFill = 0;
+        for (int i = 0; i < 30 && world.scenes().active()->buildIndex() == 0; ++i) {
+            world.Step(0.016f);
+            if (bar) lastFill = bar->fillAmount;
+        }
+        EXPECT_EQ(world.scenes().active()->buildIndex(), 1) << savedFile;
+        EXPECT_GT(lastFill, 0.0f) << savedFile;
+        EXPECT_LT(lastFill, 0.5f) << savedFile;
+        EXPECT_EQ(Tovan::GameSettings::Instance()->inter_ad_countdown, savedFile ? 77 : defaultCountdown);
+        EXPECT_TRUE(log.Has("info: Init ad") && log.Has("info: Change scene")) << savedFile;
+    }
 }
 
 }  // namespace

@@ -74,11 +74,19 @@ TEST(SceneProps, RotationObjectSelectsOnlyThePlayerAndTurnsWithTheDrag) {
     w.input().PushPointer({T::Down, pointAt(other.position())});
     Frames(w, 2);
     EXPECT_FALSE(turner.clickSelectedItem);
-    // Moving onto the model while held selects it, then a drag to the right turns the object left.
+    // Sliding beside the model while held selects nothing either; sliding onto it selects it, and
+    // that same step already turns the object by the slide.
+    w.input().PushPointer({T::Move, pointAt({-2.5f, 0, 0})});
+    Frames(w, 1);
+    EXPECT_FALSE(turner.clickSelectedItem);
+    const glm::quat unturned = turner.node().rotation();
     w.input().PushPointer({T::Move, pointAt(player.position())});
-    Frames(w, 2);
+    Frames(w, 1);
     ASSERT_TRUE(turner.clickSelectedItem);
     EXPECT_EQ(turner.clickSelectedItem.Get(), &player);
+    EXPECT_NE(turner.node().rotation(), unturned);
+    Frames(w, 1);
+    // Then a drag to the right turns the object left.
     const glm::quat before = turner.node().rotation();
     w.input().PushPointer({T::Move, pointAt(player.position()) + glm::vec2(30, 0)});
     Frames(w, 1);

@@ -5,8 +5,9 @@
 #include <spdlog/spdlog.h>
 
 #include <cstring>
+#include <string_view>
 
-#include <fstream>
+#include "engine/storage/AtomicFile.h"
 
 namespace eng {
 namespace {
@@ -98,28 +99,9 @@ bool Image::SavePng(const std::filesystem::path& file) const {
         spdlog::error("Could not encode {} as PNG", file.string());
         return false;
     }
-    // Write beside, then rename: a reader never sees half a picture.
-    std::filesystem::path tmp = file;
-    tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            spdlog::error("Could not write {}", tmp.string());
-            std::error_code ec;
-            std::filesystem::remove(tmp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, file, ec);
-    if (ec) {
-        spdlog::error("Could not write {}: {}", file.string(), ec.message());
-        std::filesystem::remove(tmp, ec);
-        return false;
-    }
-    return true;
+    // A reader never sees half a picture, and a failed write keeps the old one.
+    return AtomicFile::Write(file,
+                             std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 void Image::FlipVertically() {

@@ -27,7 +27,8 @@ struct Image {
     static std::optional<Image> Decode(const void* data, std::size_t size);
     /// Renders SVG text at the given size in pixels (keeps aspect when one side is 0).
     static std::optional<Image> FromSvg(const std::string& svg, int width, int height);
-    /// Writes a PNG through a temporary file and a rename; false (and a log line) on failure.
+    /// Replaces `file` with the picture as a PNG, crash-safe (temporary file, flush to disk, rename);
+    /// false (and a log line) on failure, the old file kept.
     bool SavePng(const std::filesystem::path& file) const;
     std::vector<std::uint8_t> EncodePng() const;
     void FlipVertically();

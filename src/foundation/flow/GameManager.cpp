@@ -9,6 +9,7 @@
 #include "engine/storage/SavePackage.h"
 #include "foundation/flow/SceneLoaders.h"
 #include "foundation/settings/GameSettings.h"
+#include "foundation/sound/SoundManager.h"
 
 eng::Ref<GameManager> GameManager::Instance;
 
@@ -81,7 +82,8 @@ void GameManager::MapBannerGetNow(int mapId) {
 }
 
 void GameManager::OnSceneLoaded(eng::Scene& scene) {
-    if (scene.buildIndex() == kTransitionScene) {
+    const int index = scene.buildIndex();
+    if (index == kTransitionScene) {
         if (eng::Node* holder = world().FindWithTag("ChangeSceneManager")) {
             changeSceneManager = holder->Get<ChangeSceneManager>();
             if (changeSceneManager) changeSceneManager->LoadingScene(tempSceneIndex);
@@ -89,6 +91,20 @@ void GameManager::OnSceneLoaded(eng::Scene& scene) {
             spdlog::error("GameManager: the transition scene has no ChangeSceneManager");
         }
     }
+    if (index == kHomeScene) StartRoutine(HomeHandOver(this));
+    // The customize and queen-event scenes take their hand-overs from their own controllers, which
+    // are found by tag and given the record once those scenes carry them.
+}
+
+eng::Routine GameManager::HomeHandOver(eng::Ref<GameManager> self) {
+    GameManager& gm = *self;
+    if (!gm.hasUserData) gm.LoadUserData();
+    gm.userData.openSessionPlay = true;
+    gm.SaveUserData();
+    gm.LoadMap(gm.userData.currentMap);
+    gm.SelectTopic();
+    if (SoundManager* sound = gm.soundManager.Get()) sound->GetBgMusic(gm.userData.currentMap - 1);
+    co_return;
 }
 
 // ---- Home load

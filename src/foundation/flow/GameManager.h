@@ -31,20 +31,18 @@ class GameManager : public eng::Component {
 
     static eng::Ref<GameManager> Instance;
 
-    // ---- Wired by the scene builder
-    eng::Ref<ChangeSceneManager> changeSceneManager;
+    // ---- Wired by the scene builder, except where said
+    eng::Ref<ChangeSceneManager> changeSceneManager;  // set when the transition scene loads
     eng::Ref<LoadingSceneManager> loadingSceneManager;
     eng::Ref<SoundManager> soundManager;
     std::shared_ptr<const TopicData> topicData;
     Tovan::GameSettings* gameSettings = nullptr;
     std::shared_ptr<const QueenEventData> queenEventData;
-    std::shared_ptr<const AnimUsing> animUsings;
-    /// Bounds the save record's ids are repaired against when it is loaded.
-    UserData::Limits saveLimits;
-
-    // ---- The save record and per-run state
+    /// The save record, loaded at creation.
     UserData userData;
-    bool hasUserData = false;
+    std::shared_ptr<const AnimUsing> animUsings;
+
+    // ---- Per-run state
     eng::DateTime loginAppTime{};
     bool loginApp = false;
     bool fakeLoading = false;
@@ -54,17 +52,24 @@ class GameManager : public eng::Component {
     bool aoaShow = false;
     int tempSceneIndex = 1;
     int playCount = 0;
-    int mapIdSelected = 0;
-    bool startShowMapTab = false;
     /// The home scene's instantiated map (its root), once loaded.
     eng::Ref<eng::Node> currentMap;
+    int mapIdSelected = 0;
+    bool startShowMapTab = false;
+
+    /// Whether `userData` has been loaded.
+    bool hasUserData = false;
+    /// Bounds the save record's ids are repaired against when it is loaded.
+    UserData::Limits saveLimits;
 
     // ---- Operations
     void SaveUserData();
     void LoadUserData();
     /// Stores the target and opens the transition scene, which then opens the target.
     void CallLoadScene(int sceneIndex);
-    /// Starts the road to `tempSceneIndex` through the transition scene.
+    /// The road to `tempSceneIndex`: opens the transition scene, which then opens the target. Callers
+    /// that set `tempSceneIndex` themselves start it on the game manager (or call StartLoadLoadingScene).
+    static eng::Routine LoadLoadingScene(eng::Ref<GameManager> self);
     void StartLoadLoadingScene();
     void MapBannerGetNow(int mapId);
     /// Updates the topic pools and picks the next battle's topic (see TopicChoice.h).
@@ -80,7 +85,9 @@ class GameManager : public eng::Component {
     void OnApplicationQuit() override;
 
   private:
-    static eng::Routine LoadLoadingScene(eng::Ref<GameManager> self);
+    /// What the home scene is given each time it loads: the session mark, its map, the next topic and
+    /// the map's music.
+    static eng::Routine HomeHandOver(eng::Ref<GameManager> self);
     void OnSceneLoaded(eng::Scene& scene);
     eng::DateTime Now() const;
 

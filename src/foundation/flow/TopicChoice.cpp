@@ -13,22 +13,23 @@ void RemoveFirst(std::vector<int>& v, int id) {
 }
 
 // An unlocked topic for when the record or the asset names none: the first unlocked id that is a
-// topic, else the first topic.
-int Fallback(const UserData& d, const TopicData& t, int asked) {
+// topic, else the first topic; -1 when there is no topic at all.
+int Fallback(const UserData& d, const TopicData& t) {
     const int count = static_cast<int>(t.topics.size());
-    if (count == 0) return -1;
-    int pick = 0;
+    if (count == 0) {
+        spdlog::error("GameManager: the topics asset holds no topic");
+        return -1;
+    }
     for (int id : d.topicUnlockList)
-        if (id >= 0 && id < count) {
-            pick = id;
-            break;
-        }
-    spdlog::warn("GameManager: topic {} is not in the topics asset; playing topic {}", asked, pick);
-    return pick;
+        if (id >= 0 && id < count) return id;
+    return 0;
 }
 
 int Valid(const UserData& d, const TopicData& t, int index) {
-    return index >= 0 && index < static_cast<int>(t.topics.size()) ? index : Fallback(d, t, index);
+    if (index >= 0 && index < static_cast<int>(t.topics.size())) return index;
+    const int pick = Fallback(d, t);
+    spdlog::warn("GameManager: topic {} is not in the topics asset; playing topic {}", index, pick);
+    return pick;
 }
 
 }  // namespace
@@ -70,7 +71,8 @@ TopicChoice SelectTopic(UserData& d, const TopicData& t, eng::Random& random) {
         c.startGame = true;
     } else if (d.playAllBasicTopic) {
         if (d.topicPlayList.empty()) {
-            c.topicIndex = Fallback(d, t, -1);
+            c.topicIndex = Fallback(d, t);
+            spdlog::warn("GameManager: no topic left to draw; playing topic {}", c.topicIndex);
         } else {
             const int pos = random.Range(0, static_cast<int>(d.topicPlayList.size()));
             int id = d.topicPlayList[pos];

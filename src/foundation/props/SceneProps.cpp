@@ -1,5 +1,7 @@
 #include "foundation/props/SceneProps.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 
 #include "engine/core/Node.h"
@@ -56,8 +58,11 @@ void DemoMove::Update() {
 }
 
 void UIMenu::StartScene(eng::World& world, const std::string& sceneName) {
-    int index = world.scenes().IndexOf(sceneName);
-    if (index < 0) return;
+    const int index = world.scenes().IndexOf(sceneName);
+    if (index < 0) {
+        spdlog::error("UIMenu: there is no scene named \"{}\"", sceneName);
+        return;
+    }
     world.scenes().LoadAsync(index);
 }
 
@@ -73,15 +78,15 @@ void RotationObject::FixedUpdate() {
         clickSelectedItem = nullptr;
         return;
     }
-    if (!clickSelectedItem) {
-        if (!mainCam) return;
+    if (!clickSelectedItem && mainCam) {
         eng::Ray ray = mainCam->ScreenPointToRay(input.pointerPosition());
         if (auto hit = world().Service<eng::Physics>().Raycast(ray, 100.0f)) {
             node().SetPosition(ray.At(100.0f));
             if (hit->collider->node().tag == "Player") clickSelectedItem = &hit->collider->node();
         }
-        return;
     }
+    // The step that selects the model already turns it.
+    if (!clickSelectedItem) return;
     // Pointer movement in pixels stands in for the touch's or mouse's horizontal motion.
     const float dx = input.pointerDelta().x;
     node().Rotate({0, -dx * rotSpeed, 0}, true);

@@ -37,7 +37,7 @@ SoundManager& BuildSoundManager(eng::Scene& scene, const GameContent& content) {
     return sm;
 }
 
-void BuildGameManager(eng::Scene& scene, const GameContent& content, SoundManager& sound) {
+GameManager& BuildGameManager(eng::Scene& scene, const GameContent& content, SoundManager& sound) {
     eng::Node& n = scene.CreateNode("GameManager");
     auto& gm = n.Add<GameManager>();
     const GameDefinitions& defs = *content.definitions;
@@ -47,6 +47,7 @@ void BuildGameManager(eng::Scene& scene, const GameContent& content, SoundManage
     gm.gameSettings = Tovan::GameSettings::Instance();
     gm.saveLimits = UserData::LimitsOf(defs);
     gm.soundManager = &sound;
+    return gm;
 }
 
 // A loading screen: the sky, the logo, and a bar.
@@ -62,10 +63,11 @@ eng::ui::Image& LoadingScreen(eng::Scene& scene, const char* canvasName, float l
 
 void BuildBootScene(eng::Scene& scene, const GameContent& content) {
     SoundManager& sound = BuildSoundManager(scene, content);
-    BuildGameManager(scene, content, sound);
+    GameManager& game = BuildGameManager(scene, content, sound);
     eng::ui::Image& bar = LoadingScreen(scene, "BootCanvas", 860);
-    eng::Node& loader = scene.CreateNode("LoadingSceneManager");
-    loader.Add<LoadingSceneManager>().fill = &bar;
+    auto& loader = scene.CreateNode("LoadingSceneManager").Add<LoadingSceneManager>();
+    loader.fill = &bar;
+    game.loadingSceneManager = &loader;
 }
 
 void BuildTransitionScene(eng::Scene& scene) {
