@@ -281,6 +281,22 @@ TEST_F(FlowTest, AFailedMapFallsBackOnceToMapOne) {
     EXPECT_FALSE(GameManager::Instance->currentMap);
 }
 
+TEST_F(FlowTest, AMapThatArrivesAfterTheSceneChangedIsNotPlaced) {
+    world.Service<eng::AssetStore>().Provide<eng::Template>("Map/Map_3.prefab", [] {
+        return std::make_shared<eng::Template>(eng::Template{"Map_3", [](eng::Node&) {}});
+    });
+    GameManager& gm = *GameManager::Instance;
+    gm.LoadMap(3);
+    world.scenes().Load(2);  // the player is elsewhere before the load completes
+    Frames(3);
+    EXPECT_EQ(Scene(), 2);
+    EXPECT_FALSE(gm.currentMap);
+    gm.LoadMap(3);  // asked for in the scene that is open: placed
+    Frames(3);
+    ASSERT_TRUE(gm.currentMap);
+    EXPECT_EQ(gm.currentMap->scene(), world.scenes().active());
+}
+
 TEST_F(FlowTest, QuitSavesTheRecordWithTheSessionClosed) {
     GameManager& gm = *GameManager::Instance;
     gm.userData.openSessionPlay = true;

@@ -82,6 +82,7 @@ void GameManager::MapBannerGetNow(int mapId) {
 }
 
 void GameManager::OnSceneLoaded(eng::Scene& scene) {
+    ++sceneLoads_;
     const int index = scene.buildIndex();
     if (index == kTransitionScene) {
         if (eng::Node* holder = world().FindWithTag("ChangeSceneManager")) {
@@ -118,8 +119,11 @@ TopicChoice GameManager::SelectTopic() {
 
 void GameManager::LoadMap(int mapId) {
     const std::string key = fmt::format("Map/Map_{0}.prefab", mapId);
+    // A map that arrives after the player has left the scene that asked for it is not placed.
+    const std::uint64_t askedIn = sceneLoads_;
     world().Service<eng::AssetStore>().LoadAsync<eng::Template>(
-        key, eng::Ref<eng::Object>(this), [this, mapId](std::shared_ptr<eng::Template> map) {
+        key, eng::Ref<eng::Object>(this), [this, mapId, askedIn](std::shared_ptr<eng::Template> map) {
+            if (askedIn != sceneLoads_) return;
             if (!map) {
                 spdlog::error("GameManager: Failed to load! Map/Map_{0}.prefab", mapId);
                 if (mapId != 1) LoadMap(1);

@@ -93,4 +93,5 @@ class GameManager : public eng::Component {
 
     bool kept_ = false;
     std::uint64_t sceneLoadedSubscription_ = 0;
+    std::uint64_t sceneLoads_ = 0;  // scenes loaded so far: tells a late map load from a current one
 };
