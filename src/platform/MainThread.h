@@ -3,7 +3,7 @@
 // service runs on its own thread hands its continuation to `Poster::Post`; the continuation runs at the
 // start of a later frame, on the main thread, in the order posted.
 //
-//     auto post = platform::Get<platform::MainThread>(world).poster();   // on the main thread
+//     auto post = world.Service<platform::MainThread>().poster();   // on the main thread
 //     worker = std::thread([post] { auto r = Slow(); post.Post([r] { Use(r); }); });
 //
 // In a deterministic world (the playtest tool, the tests) each frame first waits for the background
