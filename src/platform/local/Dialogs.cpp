@@ -69,7 +69,10 @@ eng::Ref<eng::Node> Dialogs::Show(const DialogSpec& spec, std::function<void(int
     auto choose = [this, self, once, chosen = std::move(chosen)](int index) {
         if (*once) return;
         *once = true;
-        if (eng::Node* n = self.Get()) world_.Destroy(*n);
+        if (eng::Node* n = self.Get()) {
+            n->SetActive(false);  // gone from the screen now, destroyed at the end of the frame
+            world_.Destroy(*n);
+        }
         chosen(index);
     };
     const Builder& build = builder ? builder : Builder(BuildPlainDialog);
