@@ -117,6 +117,31 @@ TEST_F(Settings, BuildSettingsAndAssetsThatAreMissingOrBroken) {
     EXPECT_TRUE(data.Files().empty());
 }
 
+namespace {
+struct Frame {
+    int width = 1;
+    int height = 2;
+};
+JSON_FIELDS(Frame, width, height)
+struct Panel {
+    int shown = 0;
+    Frame frame;
+    std::vector<int> ids;
+};
+JSON_FIELDS(Panel, shown, frame, ids)
+}  // namespace
+
+TEST(JsonUtils, ANestedRecordOrListInTheFileReplacesTheOldOne) {
+    TempFolder dir;
+    dir.Write("panel.json", R"({"frame": {"height": 9}, "ids": [3]})");
+    Panel panel{.shown = 4, .frame = {.width = 7, .height = 8}, .ids = {1, 2}};
+    ASSERT_TRUE(Tovan::Utilities::JsonUtils::LoadFromFile(panel, dir / "panel.json"));
+    EXPECT_EQ(panel.shown, 4) << "absent: kept";
+    EXPECT_EQ(panel.frame.width, 1) << "made afresh, not merged";
+    EXPECT_EQ(panel.frame.height, 9);
+    EXPECT_EQ(panel.ids, std::vector<int>{3});
+}
+
 TEST(SettingsAssets, TheGamesOwnAssetsLoad) {
     eng::World world;
     ASSERT_TRUE(GameSettings::Instance());
@@ -143,9 +168,9 @@ TEST(AssetLink, StoredAsItsKeyWithAnyPartAndReadBack) {
     EXPECT_EQ(card.icon.SubObjectName(), "star");
     EXPECT_EQ(card.extras[0].SubObjectName(), "");
     EXPECT_EQ(card.extras[1].RuntimeKey(), "A");
-    EXPECT_EQ(card.extras[1].SubObjectName(), "b[c");
+    EXPECT_EQ(card.extras[1].SubObjectName(), "b") << "the piece between the first two '['";
     EXPECT_EQ(JsonFields::Write(card),
-              Json::parse(R"({"icon": "Atlas/icons[star]", "extras": ["Fx/glow", "A[b[c]"]})"));
+              Json::parse(R"({"icon": "Atlas/icons[star]", "extras": ["Fx/glow", "A[b]"]})"));
 }
 
 TEST(AssetLink, LoadsThroughTheStoreOnceForEveryCopy) {
