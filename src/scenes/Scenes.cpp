@@ -2,6 +2,7 @@
 
 #include "foundation/defs/GameDefinitions.h"
 #include "foundation/settings/BuildSettings.h"
+#include "foundation/settings/GameSettings.h"
 #include "foundation/sound/AudioClipData.h"
 #include "scenes/flow/FlowScenes.h"
 #include "scenes/home/HomeScene.h"
@@ -18,6 +19,9 @@ GameContent LoadGameContent() {
 void RegisterScenes(eng::World& world, const SceneOptions& options, GameContent content) {
     if (auto* build = Tovan::BuildSettings::Instance())
         if (options.development) build->runtimeEnvironment = Tovan::RuntimeEnvironment::Development;
+    // Loaded now rather than by the boot scene, so that a broken settings asset stops start-up before
+    // the first scene with the one line that names the file and field.
+    Tovan::GameSettings::Instance();
     auto shared = std::make_shared<GameContent>(std::move(content));
     world.scenes().Register(kBootScene,
                             {"Boot", {}, [shared](eng::Scene& s) { BuildBootScene(s, *shared); }});
