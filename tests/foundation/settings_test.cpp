@@ -2,7 +2,9 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/World.h"
+#include "engine/ui/Text.h"
 #include "foundation/settings/BuildSettings.h"
+#include "foundation/settings/EnvironmentDebug.h"
 #include "foundation/settings/GameSettings.h"
 #include "foundation/util/AssetLinkUtils.h"
 #include "support/LogCapture.h"
@@ -140,6 +142,23 @@ TEST(JsonUtils, ANestedRecordOrListInTheFileReplacesTheOldOne) {
     EXPECT_EQ(panel.frame.width, 1) << "made afresh, not merged";
     EXPECT_EQ(panel.frame.height, 9);
     EXPECT_EQ(panel.ids, std::vector<int>{3});
+}
+
+TEST_F(Settings, TheEnvironmentLabelShowsOnlyInADevelopmentBuild) {
+    auto label = [&] {
+        eng::Node& n = world->CreateNode("environmentText");
+        auto& text = n.Add<eng::ui::Text>();
+        n.Add<Tovan::EnvironmentDebug>().text = &text;
+        world->Step(1.0f / 60);
+        return std::pair{n.activeSelf(), text.text};
+    };
+    EXPECT_FALSE(label().first) << "no build settings: not a development build";
+    assets.Write("BuildSettings.json", R"({"runtimeEnvironment": 1})");
+    EXPECT_FALSE(label().first);
+    BuildSettings::Instance()->runtimeEnvironment = RuntimeEnvironment::Development;
+    const auto [shown, text] = label();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(text, std::string(Tovan::PlatformName()) + "_" + Tovan::ProductVersion() + "_Development");
 }
 
 TEST(SettingsAssets, TheGamesOwnAssetsLoad) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "foundation/settings/EnvironmentDebug.h"
 #include "foundation/sound/OnOffButton.h"
 #include "foundation/sound/SoundManager.h"
 #include "scenes/kit/Kit.h"
@@ -51,6 +52,16 @@ void BuildSettings(eng::Node& canvas) {
     popup.SetAsLastSibling();
 }
 
+// Names the build in the top-left corner; it switches itself off outside development builds.
+void BuildEnvironmentLabel(eng::Node& canvas) {
+    auto& label = kit::Label(canvas, "environmentText", "", {0, 0}, {520, 56}, 34, kit::kWhite, 2.5f);
+    label.alignment = eng::ui::Alignment::Left;
+    auto& rt = eng::ui::Rt(label.node());
+    rt.SetAnchors({0, 1}, {0, 1});
+    rt.SetAnchoredPosition({300, -50});
+    label.node().Add<Tovan::EnvironmentDebug>().text = &label;
+}
+
 }  // namespace
 
 void BuildHomeScene(eng::Scene& scene) {
@@ -68,6 +79,7 @@ void BuildHomeScene(eng::Scene& scene) {
     eng::Node& canvas = kit::ScreenCanvas(scene, "HomeCanvas");
     kit::Logo(canvas, {0, 720}, 640);
     BuildSettings(canvas);
+    BuildEnvironmentLabel(canvas);
 }
 
 }  // namespace scenes
