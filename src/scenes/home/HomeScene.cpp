@@ -1,7 +1,9 @@
 #include "scenes/home/HomeScene.h"
 
+#include "art/standin/Showcase.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
 #include "foundation/settings/EnvironmentDebug.h"
 #include "foundation/sound/OnOffButton.h"
 #include "foundation/sound/SoundManager.h"
@@ -65,19 +67,21 @@ void BuildEnvironmentLabel(eng::Node& canvas) {
 }  // namespace
 
 void BuildHomeScene(eng::Scene& scene) {
+    // The stage and the model standing on it.
+    art::Showcase stage = art::BuildShowcase(scene.world());
+    art::AddIdle(stage);
     eng::Node& cam = scene.CreateNode("Main Camera");
     cam.tag = "MainCamera";
-    cam.SetPosition({0, 1.0f, -3.2f});
-    cam.SetLocalEulerAngles({6, 0, 0});
+    // Framed so that the head sits below the logo.
+    cam.SetLocalPosition({0.05f, 1.0f, -3.3f});
+    cam.LookAt({0, 0.86f, 0});
     auto& camera = cam.Add<eng::Camera>();
-    camera.fieldOfView = 40;
-    camera.backgroundColor = {0.55f, 0.35f, 0.75f, 1};
-    eng::Node& sun = scene.CreateNode("Directional Light");
-    sun.SetLocalEulerAngles({40, -30, 0});
-    sun.Add<eng::Light>();
+    camera.fieldOfView = 38;
+    camera.backgroundColor = {0.2f, 0.08f, 0.3f, 1};
+    scene.world().Service<eng::Renderer>().ambientColor = {0.1f, 0.06f, 0.12f};
 
     eng::Node& canvas = kit::ScreenCanvas(scene, "HomeCanvas");
-    kit::Logo(canvas, {0, 720}, 640);
+    kit::Logo(canvas, {0, 790}, 480);
     BuildSettings(canvas);
     BuildEnvironmentLabel(canvas);
 }
