@@ -9,7 +9,14 @@
 #include "foundation/props/SceneProps.h"
 #include "foundation/settings/GameSettings.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/ui/TextLinkEventHandler.h"
 #include "scenes/kit/Kit.h"
+#include "services/analytics/LogFirebaseManager.h"
+#include "services/attribution/AppsFlyerManager.h"
+#include "services/attribution/AppsFlyerObjectScript.h"
+#include "services/connectivity/InternetConnectionCheck.h"
+#include "services/consent/ConsentFlow.h"
+#include "services/firebase/FirebaseManager.h"
 
 namespace scenes {
 namespace {
@@ -64,6 +71,44 @@ LoadingScreen BuildLoadingScreen(eng::Scene& scene, const char* canvasName, floa
     return {canvas, kit::LoadingBar(canvas, "fill", {0, -560}, {720, 84})};
 }
 
+// The privacy-policy panel over every screen, with the policy link in its text, and the consent step.
+void BuildConsentFlow(eng::Scene& scene) {
+    auto& flow = scene.CreateNode("ConsentFlow").Add<Tovan::UMP::ConsentFlow>();
+    flow.dontDestroyOnLoad = true;
+    eng::Node& canvas = kit::ScreenCanvas(scene, "ConsentCanvas", 500);
+    canvas.DontDestroyOnLoad();
+    eng::Node& panel = kit::Popup(canvas, "privacyPolicy", "Welcome!", {900, 960});
+    eng::Node& popup = *panel.parent();
+    auto& title = kit::Label(panel, "privacyPolicyTitle", "", {0, 40}, {760, 440}, 56);
+    title.richText = true;
+    auto& links = title.node().Add<TextLinkEventHandler>();
+    eng::Ref<Tovan::UMP::ConsentFlow> flowRef(&flow);
+    links.onLinkClick.Subscribe(eng::Ref<eng::Object>(&flow),
+                                [flowRef](const std::string& id, const std::string& text, int index) {
+                                    if (auto* f = flowRef.Get()) f->OnPolicyLinkClick(id, text, index);
+                                });
+    auto& continueBtn = kit::PinkButton(panel, "btnContinue", "Continue", {0, -320}, {560, 180});
+    continueBtn.node().Add<ButtonSound>().clipName = ClipName::ButtonClick;
+    flow.canvasContainer = &popup;
+    flow.privacyPolicyTitle = &title;
+    flow.btnContinue = &continueBtn;
+    popup.SetActive(true);  // shown at every launch, until Continue
+}
+
+// The services that start themselves and live for the whole run.
+void BuildServices(eng::Scene& scene) {
+    scene.CreateNode("FirebaseManager").Add<Tovan::Firebase::FirebaseManager>().dontDestroyOnLoad = true;
+    eng::Node& attributionNode = scene.CreateNode("AppsFlyerManager");
+    auto& attribution = attributionNode.Add<Tovan::AppsFlyerManager::AppsFlyerManager>();
+    attribution.dontDestroyOnLoad = true;
+    eng::Node& sdk = attributionNode.AddChild("AppsFlyerObject");
+    sdk.SetActive(false);  // switched on by the manager, which starts the service
+    attribution._appsFlyerObjectScript = &sdk.Add<Tovan::AppsFlyerManager::AppsFlyerObjectScript>();
+    scene.CreateNode("LogFirebaseManager").Add<LogFirebaseManager>();
+    scene.CreateNode("InternetConnectionCheck").Add<InternetConnectionCheck>();
+    BuildConsentFlow(scene);
+}
+
 }  // namespace
 
 void BuildBootScene(eng::Scene& scene, const GameContent& content) {
@@ -73,6 +118,7 @@ void BuildBootScene(eng::Scene& scene, const GameContent& content) {
     auto& loader = scene.CreateNode("LoadingSceneManager").Add<LoadingSceneManager>();
     loader.fill = &screen.fill;
     game.loadingSceneManager = &loader;
+    BuildServices(scene);
 }
 
 void BuildTransitionScene(eng::Scene& scene) {
