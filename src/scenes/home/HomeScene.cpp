@@ -67,8 +67,8 @@ void BuildEnvironmentLabel(eng::Node& canvas) {
 }  // namespace
 
 void BuildHomeScene(eng::Scene& scene) {
-    // The stage and the model standing on it.
-    art::Showcase stage = art::BuildShowcase(scene.world());
+    // The model; the game manager places the map she stands on.
+    art::Showcase stage = art::BuildShowcase(scene.world(), false);  // the map brings the stage
     art::AddIdle(stage);
     eng::Node& cam = scene.CreateNode("Main Camera");
     cam.tag = "MainCamera";
