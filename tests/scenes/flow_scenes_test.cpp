@@ -29,4 +29,10 @@ TEST(Scenes, BootPassesToTheHomeSceneWhoseModelBreathes) {
     const glm::quat before = chest->localRotation();
     for (int i = 0; i < 40; ++i) world.Step(1 / 60.0f);
     EXPECT_LT(std::abs(glm::dot(chest->localRotation(), before)), 0.99999f) << "the idle moves the chest";
+    // The home load placed map 1 and started its music.
+    ASSERT_TRUE(GameManager::Instance->currentMap);
+    EXPECT_EQ(GameManager::Instance->currentMap->name, "Map_1");
+    ASSERT_TRUE(SoundManager::Instance->music->clip);
+    EXPECT_EQ(SoundManager::Instance->music->clip->name, "map1");
+    EXPECT_TRUE(SoundManager::Instance->music->isPlaying());
 }
