@@ -33,6 +33,8 @@ struct SceneOptions {
     bool development = false;
 };
 
+/// Loads the settings assets and registers the scenes. Throws DefinitionError, one line naming the
+/// file and field, when a settings asset is broken.
 void RegisterScenes(eng::World& world, const SceneOptions& options, GameContent content);
 
 }  // namespace scenes

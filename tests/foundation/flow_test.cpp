@@ -206,6 +206,7 @@ class FlowTest : public ::testing::Test {
         for (int i = 0; i < n; ++i) world.Step(0.016f);
     }
     TempFolder folder;
+    LogCapture log;
     eng::World world;
     std::shared_ptr<const TopicData> topics = std::make_shared<const TopicData>(Topics());
     std::shared_ptr<AudioClipData> music = [] {
@@ -263,10 +264,12 @@ TEST_F(FlowTest, ASecondGameManagerChangesNothing) {
     GameManager& gm = *GameManager::Instance;
     gm.userData.currentRuby = 777;
     auto& other = world.CreateNode("another").Add<GameManager>();
-    (void)other;
+    other.SaveUserData();
+    EXPECT_TRUE(folder.Files().empty()) << "it holds no record, so it saves none";
     Frames(1);
     EXPECT_EQ(GameManager::Instance.Get(), &gm);
     EXPECT_EQ(gm.userData.currentRuby, 777);  // no second record load
+    EXPECT_EQ(log.Count("\"userName\":\"You\""), 1u) << "the loaded record is logged whole, once";
 }
 
 TEST_F(FlowTest, AFailedMapFallsBackOnceToMapOne) {

@@ -2,7 +2,9 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/World.h"
+#include "engine/ui/Text.h"
 #include "foundation/settings/BuildSettings.h"
+#include "foundation/settings/EnvironmentDebug.h"
 #include "foundation/settings/GameSettings.h"
 #include "foundation/util/AssetLinkUtils.h"
 #include "support/LogCapture.h"
@@ -117,6 +119,48 @@ TEST_F(Settings, BuildSettingsAndAssetsThatAreMissingOrBroken) {
     EXPECT_TRUE(data.Files().empty());
 }
 
+namespace {
+struct Frame {
+    int width = 1;
+    int height = 2;
+};
+JSON_FIELDS(Frame, width, height)
+struct Panel {
+    int shown = 0;
+    Frame frame;
+    std::vector<int> ids;
+};
+JSON_FIELDS(Panel, shown, frame, ids)
+}  // namespace
+
+TEST(JsonUtils, ANestedRecordOrListInTheFileReplacesTheOldOne) {
+    TempFolder dir;
+    dir.Write("panel.json", R"({"frame": {"height": 9}, "ids": [3]})");
+    Panel panel{.shown = 4, .frame = {.width = 7, .height = 8}, .ids = {1, 2}};
+    ASSERT_TRUE(Tovan::Utilities::JsonUtils::LoadFromFile(panel, dir / "panel.json"));
+    EXPECT_EQ(panel.shown, 4) << "absent: kept";
+    EXPECT_EQ(panel.frame.width, 1) << "made afresh, not merged";
+    EXPECT_EQ(panel.frame.height, 9);
+    EXPECT_EQ(panel.ids, std::vector<int>{3});
+}
+
+TEST_F(Settings, TheEnvironmentLabelShowsOnlyInADevelopmentBuild) {
+    auto label = [&] {
+        eng::Node& n = world->CreateNode("environmentText");
+        auto& text = n.Add<eng::ui::Text>();
+        n.Add<Tovan::EnvironmentDebug>().text = &text;
+        world->Step(1.0f / 60);
+        return std::pair{n.activeSelf(), text.text};
+    };
+    EXPECT_FALSE(label().first) << "no build settings: not a development build";
+    assets.Write("BuildSettings.json", R"({"runtimeEnvironment": 1})");
+    EXPECT_FALSE(label().first);
+    BuildSettings::Instance()->runtimeEnvironment = RuntimeEnvironment::Development;
+    const auto [shown, text] = label();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(text, std::string(Tovan::PlatformName()) + "_" + Tovan::ProductVersion() + "_Development");
+}
+
 TEST(SettingsAssets, TheGamesOwnAssetsLoad) {
     eng::World world;
     ASSERT_TRUE(GameSettings::Instance());
@@ -143,9 +187,9 @@ TEST(AssetLink, StoredAsItsKeyWithAnyPartAndReadBack) {
     EXPECT_EQ(card.icon.SubObjectName(), "star");
     EXPECT_EQ(card.extras[0].SubObjectName(), "");
     EXPECT_EQ(card.extras[1].RuntimeKey(), "A");
-    EXPECT_EQ(card.extras[1].SubObjectName(), "b[c");
+    EXPECT_EQ(card.extras[1].SubObjectName(), "b") << "the piece between the first two '['";
     EXPECT_EQ(JsonFields::Write(card),
-              Json::parse(R"({"icon": "Atlas/icons[star]", "extras": ["Fx/glow", "A[b[c]"]})"));
+              Json::parse(R"({"icon": "Atlas/icons[star]", "extras": ["Fx/glow", "A[b]"]})"));
 }
 
 TEST(AssetLink, LoadsThroughTheStoreOnceForEveryCopy) {

@@ -230,6 +230,18 @@ TEST(UserData, UnreadableSaveFallsBackOnTheBackupAndIsKept) {
     EXPECT_TRUE(log.Has("userData.json\" is damaged"));
     EXPECT_EQ(dir.Files("userData.json.damaged-").size(), 1u);
 
+    // A file that parses but holds no record is unreadable too: kept aside, and the backup survives
+    // the saves that follow.
+    ASSERT_TRUE(SaveUserData(package, data));  // playTime 6, backup 5
+    dir.Write(kUserDataFile, R"({"userData": [6]})");
+    EXPECT_EQ(LoadUserData(package, kLaunch).playTime, 5);
+    EXPECT_EQ(dir.Files("userData.json.damaged-").size(), 2u);
+    data.playTime = 8;
+    ASSERT_TRUE(SaveUserData(package, data));
+    ASSERT_TRUE(SaveUserData(package, data));
+    EXPECT_EQ(LoadUserData(package, kLaunch).playTime, 8);
+    EXPECT_EQ(dir.Files("userData.json.damaged-").size(), 2u);
+
     // With no usable backup either, the game goes on from a first-launch record.
     TempFolder other;
     other.Write(kUserDataFile, "{{{{");

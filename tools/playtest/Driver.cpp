@@ -38,6 +38,8 @@ double Percentile(std::vector<double> v, double q) {
 }  // namespace
 
 Driver::Driver(const app::Options& options) : options_(options) {
+    // The context stands from the start, as a window's does: scenes make textures while they build.
+    Gl();
     game_ = std::make_unique<app::Game>(options_, true);
     world().input().SetScreenSize(options_.width, options_.height);
     game_->Start();

@@ -26,7 +26,8 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& dataFolder) : path
         AtomicFile::SetAside(path_);
         return;
     }
-    spdlog::error("Preferences \"{}\" are not a JSON object; using defaults", path_.string());
+    spdlog::error("Preferences \"{}\" {}; using defaults", path_.string(),
+                  text ? "are not a JSON object" : "cannot be read");
     AtomicFile::SetAside(path_);
 }
 

@@ -10,8 +10,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // The parsed object in `path`, or nothing when the file is missing. A file that is there but cannot be
-// used is set aside, and `damaged` tells the caller so.
-std::optional<SavePackage::Json> ReadObject(const fs::path& path, std::string* text, bool& damaged) {
+// used (or whose value under `key` `usable` refuses) is set aside, and `damaged` tells the caller so.
+std::optional<SavePackage::Json> ReadObject(const fs::path& path, std::string* text, bool& damaged,
+                                            const std::string& key, const SavePackage::Usable& usable) {
     damaged = false;
     std::error_code ec;
     if (!fs::exists(path, ec)) return std::nullopt;
@@ -20,11 +21,12 @@ std::optional<SavePackage::Json> ReadObject(const fs::path& path, std::string* t
     if (content) {
         try {
             auto root = SavePackage::Json::parse(*content);
-            if (root.is_object()) {
+            auto value = root.is_object() ? root.find(key) : root.end();
+            if (root.is_object() && (!usable || value == root.end() || usable(*value))) {
                 if (text) *text = std::move(*content);
                 return root;
             }
-            problem = "is not a JSON object";
+            problem = root.is_object() ? "its \"" + key + "\" cannot be used" : "is not a JSON object";
         } catch (const SavePackage::Json::exception& e) {
             problem = e.what();
         }
@@ -39,10 +41,11 @@ std::optional<SavePackage::Json> ReadObject(const fs::path& path, std::string* t
 
 SavePackage::SavePackage(fs::path folder) : folder_(std::move(folder)) {}
 
-SavePackage::Document SavePackage::Read(const std::string& file) {
+SavePackage::Document SavePackage::Read(const std::string& file, const std::string& key,
+                                        const Usable& usable) {
     Document doc;
     bool damaged = false;
-    if (auto root = ReadObject(folder_ / file, &doc.mainText, damaged)) {
+    if (auto root = ReadObject(folder_ / file, &doc.mainText, damaged, key, usable)) {
         doc.root = std::move(*root);
         doc.fromMainFile = true;
         return doc;
@@ -50,7 +53,7 @@ SavePackage::Document SavePackage::Read(const std::string& file) {
     // The main file is gone or damaged: fall back on the copy of the last good one.
     bool backupDamaged = false;
     fs::path backup = folder_ / BackupName(file);
-    if (auto root = ReadObject(backup, nullptr, backupDamaged)) {
+    if (auto root = ReadObject(backup, nullptr, backupDamaged, key, usable)) {
         spdlog::warn("Using the backup \"{}\"", backup.string());
         doc.root = std::move(*root);
     } else if (damaged) {
@@ -59,8 +62,9 @@ SavePackage::Document SavePackage::Read(const std::string& file) {
     return doc;
 }
 
-std::optional<SavePackage::Json> SavePackage::Load(const std::string& file, const std::string& key) {
-    Document doc = Read(file);
+std::optional<SavePackage::Json> SavePackage::Load(const std::string& file, const std::string& key,
+                                                   const Usable& usable) {
+    Document doc = Read(file, key, usable);
     auto found = doc.root.find(key);
     if (found == doc.root.end()) return std::nullopt;
     return *found;

@@ -2,6 +2,7 @@
 // Keyed JSON documents on disk that survive a kill, a full disk or a damaged file.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,8 +24,13 @@ class SavePackage {
 
     const std::filesystem::path& Folder() const { return folder_; }
 
-    /// The value under `key` in `file`, or nothing when neither the file nor its backup holds one.
-    std::optional<Json> Load(const std::string& file, const std::string& key);
+    /// Whether a stored value can be used at all. A file whose value under the key cannot is
+    /// unreadable like a damaged one: it is set aside and its backup is asked instead.
+    using Usable = std::function<bool(const Json&)>;
+
+    /// The value under `key` in `file`, or nothing when neither the file nor its backup holds one
+    /// (that `usable`, when given, accepts).
+    std::optional<Json> Load(const std::string& file, const std::string& key, const Usable& usable = {});
 
     /// Stores `value` under `key` in `file`, keeping the file's other keys. False when the write
     /// failed (logged); what was on disk before is then unchanged.
@@ -39,7 +45,7 @@ class SavePackage {
         bool fromMainFile = false;  // root is what the main file holds, so it may become the backup
         std::string mainText;       // the main file's text when fromMainFile
     };
-    Document Read(const std::string& file);
+    Document Read(const std::string& file, const std::string& key = {}, const Usable& usable = {});
 
     std::filesystem::path folder_;
 };

@@ -54,9 +54,12 @@ void GameManager::LoadUserData() {
     eng::SavePackage package(world().dataDir());
     userData = ::LoadUserData(package, Now(), saveLimits);
     hasUserData = true;
+    spdlog::info("{}", JsonFields::Write(userData).dump());
 }
 
 void GameManager::SaveUserData() {
+    // Before the record is loaded there is nothing to save, and writing defaults would bury the real one.
+    if (!hasUserData) return;
     eng::SavePackage package(world().dataDir());
     ::SaveUserData(package, userData);
 }

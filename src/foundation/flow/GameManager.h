@@ -63,7 +63,9 @@ class GameManager : public eng::Component {
     UserData::Limits saveLimits;
 
     // ---- Operations
+    /// Stores the whole record; does nothing until it has been loaded.
     void SaveUserData();
+    /// Loads the record (a first-launch one when none is stored) and logs it whole as JSON.
     void LoadUserData();
     /// Stores the target and opens the transition scene, which then opens the target.
     void CallLoadScene(int sceneIndex);

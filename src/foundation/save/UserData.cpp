@@ -65,7 +65,10 @@ int UserData::Repair(const Limits& limits) {
 
 UserData LoadUserData(eng::SavePackage& package, eng::DateTime now, const UserData::Limits& limits) {
     UserData data(now);
-    if (auto stored = package.Load(kUserDataFile, kUserDataKey)) {
+    // A record that is not an object at all cannot be read: its file is set aside like a damaged one
+    // and the backup is read instead.
+    auto isRecord = [](const JsonFields::Json& stored) { return stored.is_object(); };
+    if (auto stored = package.Load(kUserDataFile, kUserDataKey, isRecord)) {
         JsonFields::Reader reader{[](const std::string& path, const std::string& problem) {
             spdlog::warn("userData: {}: {}; keeping the default", path.empty() ? "record" : path, problem);
         }};

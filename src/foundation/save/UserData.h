@@ -171,7 +171,8 @@ JSON_FIELDS(UserData, userName, playTime, playWinTime, currentBasicTopic, openSe
 inline constexpr const char* kUserDataFile = "userData.json";
 inline constexpr const char* kUserDataKey = "userData";
 
-/// The stored record, or a first-launch record created at `now` when there is none. Members that
+/// The stored record, or a first-launch record created at `now` when there is none. A file whose
+/// record is not an object is unreadable: it is set aside and the backup is read. Members that
 /// cannot be used (wrong type, not finite) keep their defaults, arrays keep their sizes, and ids
 /// are repaired against `limits`; each problem is logged and the other members are kept.
 UserData LoadUserData(eng::SavePackage& package, eng::DateTime now, const UserData::Limits& limits = {});

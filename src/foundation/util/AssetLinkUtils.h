@@ -40,8 +40,8 @@ class AssetReference {
     std::shared_ptr<Load> load_ = std::make_shared<Load>();
 };
 
-/// Stores a reference as its key, followed by "[part]" when it names a part, so that it reads back
-/// whole; reads "key" or "key[part]".
+/// Stores a reference as its key, followed by "[part]" when it names a part; reads "key" or
+/// "key[part]" (of "a[b][c]" only "b" is the part).
 template <class T>
 struct AssetLinkJsonConverter {
     static JsonFields::Json Write(const T& ref) {
@@ -53,11 +53,13 @@ struct AssetLinkJsonConverter {
             problem = std::string("expected an asset key, found ") + j.type_name();
             return false;
         }
+        // Split at '[': the first piece is the key and the second, without its ']', the part.
         const std::string& text = j.get_ref<const std::string&>();
         const size_t open = text.find('[');
         T ref(text.substr(0, open));
         if (open != std::string::npos) {
-            std::string part = text.substr(open + 1);
+            const size_t next = text.find('[', open + 1);
+            std::string part = text.substr(open + 1, next == std::string::npos ? next : next - open - 1);
             std::erase(part, ']');
             ref.SetSubObjectName(std::move(part));
         }

@@ -52,6 +52,9 @@ using Json = nlohmann::ordered_json;
 struct Reader {
     std::function<void(const std::string& path, const std::string& problem)> reject;
     bool rejectUnknownMembers = false;  // a member that is no field of its record is a problem too
+    /// A record nested in the one being read is replaced by one made afresh from its JSON instead of
+    /// being filled member by member, so its absent members take their defaults.
+    bool replaceNestedRecords = false;
 };
 
 // ---- what the templates recognise -------------------------------------------------------------
@@ -196,7 +199,8 @@ Json Write(const T& value) {
 // ---- reading ----------------------------------------------------------------------------------
 
 /// Reads `j` into `out`. Records are filled member by member: members in `j` replace fields, absent
-/// ones keep their values, and lists present in `j` replace the whole list. A fixed array keeps its
+/// ones keep their values (nested records too, unless `reader.replaceNestedRecords`), and lists
+/// present in `j` replace the whole list. A fixed array keeps its
 /// size (a short one keeps its own tail). A member of the wrong type, a number out of range or not
 /// finite, or an unknown enumeration value goes to `reader.reject`; a bad list element is left out,
 /// a bad array element keeps its value. Returns false when `out` was left as it was.
@@ -297,10 +301,23 @@ bool Read(const Reader& reader, const Json& j, T& out, const std::string& path =
         return true;
     } else if constexpr (Record<T>) {
         if (!j.is_object()) return Reject(reader, path, "expected an object, " + Found(j));
-        VisitFields(out, [&](const char* name, auto& member) {
-            auto found = j.find(name);
-            if (found != j.end()) Read(reader, *found, member, Child(path, name));
-        });
+        auto fill = [&](T& target) {
+            VisitFields(target, [&](const char* name, auto& member) {
+                auto found = j.find(name);
+                if (found != j.end()) Read(reader, *found, member, Child(path, name));
+            });
+        };
+        if constexpr (std::is_default_constructible_v<T> && std::is_move_assignable_v<T>) {
+            if (reader.replaceNestedRecords && !path.empty()) {
+                T fresh{};
+                fill(fresh);
+                out = std::move(fresh);
+            } else {
+                fill(out);
+            }
+        } else {
+            fill(out);
+        }
         if (reader.rejectUnknownMembers) {
             for (const auto& [name, unused] : j.items()) {
                 bool known = false;

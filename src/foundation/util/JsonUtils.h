@@ -21,16 +21,17 @@ bool WriteFile(const std::filesystem::path& path, const JsonFields::Json& json);
 void KeepMember(const std::string& file, const std::string& member, const std::string& problem);
 
 /// Fills `obj` from `<path>`: members present overwrite the fields of the same name, absent ones keep
-/// their values, a list present replaces the whole list. A member of the wrong type keeps its value
-/// (logged). A missing or damaged file leaves `obj` as it was. True when the file was read.
+/// their values, a nested record or list present replaces the whole one. A member of the wrong type keeps its
+/// value (logged). A missing or damaged file leaves `obj` as it was. True when the file was read.
 template <class T>
 bool LoadFromFile(T& obj, const std::filesystem::path& path) {
     std::optional<JsonFields::Json> json = ReadFile(path);
     if (!json) return false;
     const std::string file = path.filename().string();
-    const JsonFields::Reader reader{[&file](const std::string& member, const std::string& problem) {
+    JsonFields::Reader reader{[&file](const std::string& member, const std::string& problem) {
         KeepMember(file, member, problem);
     }};
+    reader.replaceNestedRecords = true;
     JsonFields::Read(reader, *json, obj);
     return true;
 }

@@ -58,12 +58,17 @@ GameManager& BuildGameManager(eng::Scene& scene, const GameContent& content, Sou
 }
 
 // A loading screen: the sky, the logo, and a bar.
-eng::ui::Image& LoadingScreen(eng::Scene& scene, const char* canvasName, float logoWidth) {
+struct LoadingScreen {
+    eng::Node& canvas;
+    eng::ui::Image& fill;
+};
+
+LoadingScreen BuildLoadingScreen(eng::Scene& scene, const char* canvasName, float logoWidth) {
     eng::Node& canvas = kit::ScreenCanvas(scene, canvasName, 100);
     kit::Background(canvas);
     kit::Logo(canvas, {0, 260}, logoWidth);
     kit::Label(canvas, "maker", "by Tovan", {0, -880}, {400, 60}, 40, kit::kWhite, 0);
-    return kit::LoadingBar(canvas, "fill", {0, -560}, {720, 84});
+    return {canvas, kit::LoadingBar(canvas, "fill", {0, -560}, {720, 84})};
 }
 
 // The privacy-policy panel over every screen, with the policy link in its text, and the consent step.
@@ -109,23 +114,23 @@ void BuildServices(eng::Scene& scene) {
 void BuildBootScene(eng::Scene& scene, const GameContent& content) {
     SoundManager& sound = BuildSoundManager(scene, content);
     GameManager& game = BuildGameManager(scene, content, sound);
-    eng::ui::Image& bar = LoadingScreen(scene, "BootCanvas", 860);
+    LoadingScreen screen = BuildLoadingScreen(scene, "BootCanvas", 860);
     auto& loader = scene.CreateNode("LoadingSceneManager").Add<LoadingSceneManager>();
-    loader.fill = &bar;
+    loader.fill = &screen.fill;
     game.loadingSceneManager = &loader;
     BuildServices(scene);
 }
 
 void BuildTransitionScene(eng::Scene& scene) {
-    eng::ui::Image& bar = LoadingScreen(scene, "TransitionCanvas", 640);
-    bar.fillAmount = 1;
+    LoadingScreen screen = BuildLoadingScreen(scene, "TransitionCanvas", 640);
+    screen.fill.fillAmount = 1;
     // The bar stands still; a turning sparkle shows the game is at work.
-    auto& spinner = kit::Sparkle(*bar.node().parent(), "spinner", {0, -400}, 90);
+    auto& spinner = kit::Sparkle(screen.canvas, "spinner", {-190, -440}, 80);
     spinner.node().Add<Autorotate>().rotationSpeed = {0, 0, -180};
-    kit::Label(*bar.node().parent(), "loadingText", "Loading...", {0, -480}, {500, 70}, 50, kit::kWhite, 5);
+    kit::Label(screen.canvas, "loadingText", "Loading...", {20, -440}, {360, 80}, 54, kit::kWhite, 5);
     eng::Node& manager = scene.CreateNode("ChangeSceneManager");
     manager.tag = "ChangeSceneManager";
-    manager.Add<ChangeSceneManager>().fill = &bar;
+    manager.Add<ChangeSceneManager>().fill = &screen.fill;
 }
 
 }  // namespace scenes

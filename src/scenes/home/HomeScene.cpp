@@ -1,7 +1,10 @@
 #include "scenes/home/HomeScene.h"
 
+#include "art/standin/Showcase.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
+#include "foundation/settings/EnvironmentDebug.h"
 #include "foundation/sound/OnOffButton.h"
 #include "foundation/sound/SoundManager.h"
 #include "scenes/kit/Kit.h"
@@ -51,23 +54,36 @@ void BuildSettings(eng::Node& canvas) {
     popup.SetAsLastSibling();
 }
 
+// Names the build in the top-left corner; it switches itself off outside development builds.
+void BuildEnvironmentLabel(eng::Node& canvas) {
+    auto& label = kit::Label(canvas, "environmentText", "", {0, 0}, {520, 56}, 34, kit::kWhite, 2.5f);
+    label.alignment = eng::ui::Alignment::Left;
+    auto& rt = eng::ui::Rt(label.node());
+    rt.SetAnchors({0, 1}, {0, 1});
+    rt.SetAnchoredPosition({300, -50});
+    label.node().Add<Tovan::EnvironmentDebug>().text = &label;
+}
+
 }  // namespace
 
 void BuildHomeScene(eng::Scene& scene) {
+    // The model; the game manager places the map she stands on.
+    art::Showcase stage = art::BuildShowcase(scene.world(), false);  // the map brings the stage
+    art::AddIdle(stage);
     eng::Node& cam = scene.CreateNode("Main Camera");
     cam.tag = "MainCamera";
-    cam.SetPosition({0, 1.0f, -3.2f});
-    cam.SetLocalEulerAngles({6, 0, 0});
+    // Framed so that the head sits below the logo.
+    cam.SetLocalPosition({0.05f, 1.0f, -3.3f});
+    cam.LookAt({0, 0.86f, 0});
     auto& camera = cam.Add<eng::Camera>();
-    camera.fieldOfView = 40;
-    camera.backgroundColor = {0.55f, 0.35f, 0.75f, 1};
-    eng::Node& sun = scene.CreateNode("Directional Light");
-    sun.SetLocalEulerAngles({40, -30, 0});
-    sun.Add<eng::Light>();
+    camera.fieldOfView = 38;
+    camera.backgroundColor = {0.2f, 0.08f, 0.3f, 1};
+    scene.world().Service<eng::Renderer>().ambientColor = {0.1f, 0.06f, 0.12f};
 
     eng::Node& canvas = kit::ScreenCanvas(scene, "HomeCanvas");
-    kit::Logo(canvas, {0, 720}, 640);
+    kit::Logo(canvas, {0, 790}, 480);
     BuildSettings(canvas);
+    BuildEnvironmentLabel(canvas);
 }
 
 }  // namespace scenes
