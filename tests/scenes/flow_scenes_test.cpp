@@ -24,7 +24,7 @@ TEST(Scenes, BootPassesToTheHomeSceneWhoseModelBreathes) {
     auto* animator = world.FindComponent<eng::Animator>();
     ASSERT_TRUE(animator);
     EXPECT_EQ(animator->currentStateName(), "Idle 0");
-    eng::Node* chest = world.scenes().active()->root().FindDeep("chest");
+    eng::Node* chest = world.scenes().active()->root().FindDeep("Chest");
     ASSERT_TRUE(chest);
     const glm::quat before = chest->localRotation();
     for (int i = 0; i < 40; ++i) world.Step(1 / 60.0f);

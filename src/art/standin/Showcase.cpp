@@ -19,8 +19,6 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
 
-#include "engine/animation/Animator.h"
-
 namespace art {
 
 using namespace eng;
@@ -443,37 +441,6 @@ Showcase BuildShowcase(World& world, bool withStage) {
 
     if (withStage) BuildStage(world.CreateNode("stage"), StageLook{});
     return scene;
-}
-
-void AddIdle(Showcase& showcase) {
-    // Each bone keeps its pose and moves a little about it.
-    struct Sway {
-        const char* bone;
-        glm::vec3 amplitude;  // degrees
-        float phase;
-    };
-    const Sway sways[] = {{"hips", {0, 3, 1.5f}, 0},     {"chest", {1.5f, -2, 1}, 0.25f},
-                          {"head", {1, 3, -1.5f}, 0.5f}, {"armL", {0, 0, 2.5f}, 0.1f},
-                          {"armR", {0, 0, -2.5f}, 0.6f}, {"foreR", {2, 0, 1.5f}, 0.3f}};
-    constexpr float kLength = 3.0f;
-    constexpr int kKeys = 13;
-    auto clip = std::make_shared<AnimationClip>("Idle 0", kLength, true);
-    for (const Sway& s : sways) {
-        Node* bone = nullptr;
-        for (auto& b : showcase.bones)
-            if (b && b->name == s.bone) bone = b.Get();
-        if (!bone) continue;
-        const glm::vec3 rest = QuatToEuler(bone->localRotation());
-        BoneTrack& track = clip->Track(s.bone);
-        for (int k = 0; k < kKeys; ++k) {
-            const float t = kLength * static_cast<float>(k) / (kKeys - 1);
-            const float w = std::sin(glm::two_pi<float>() * (t / kLength + s.phase));
-            track.rotation.push_back({t, EulerToQuat(rest + s.amplitude * w)});
-        }
-    }
-    auto controller = std::make_shared<AnimatorController>();
-    controller->AddState("Idle 0", clip);
-    showcase.figure->Add<Animator>().SetController(controller);
 }
 
 }  // namespace art

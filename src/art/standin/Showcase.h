@@ -1,7 +1,6 @@
 #pragma once
-// The stand-in figure and its stage: lofts skinned to a small skeleton, in toon gloss, on a reflective
-// floor under neon arches, with sparkles and an idle that breathes. The home screen shows it until the
-// game's own figure takes its place.
+// The renderer's showcase: a stand-in figure of lofts skinned to a small skeleton, in toon gloss, and the
+// stage the maps are made of (a reflective floor under neon arches and a gradient sky).
 
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -34,7 +33,5 @@ struct StageLook {
 void BuildStage(eng::Node& root, const StageLook& look);
 /// Builds the figure, posed, in the world's active scene, and the stage around it unless told not to.
 Showcase BuildShowcase(eng::World& world, bool withStage = true);
-/// Gives the figure an animator playing "Idle 0": a breath, a slow sway of the hips and the head.
-void AddIdle(Showcase& showcase);
 
 }  // namespace art
