@@ -1,0 +1,413 @@
+#include "art/figure/Pieces.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+
+#include "engine/render/Material.h"
+
+namespace art::figure {
+namespace {
+
+const PartRecipe* FindPart(const Body& body, std::string_view name) {
+    for (const PartRecipe& p : body.parts)
+        if (p.name == name) return &p;
+    return nullptr;
+}
+
+/// The head as an ellipsoid: centre and radii, from the head part's rings.
+struct Skull {
+    glm::vec3 center{0, 1.345f, 0};
+    glm::vec3 radii{0.102f, 0.122f, 0.1f};
+    /// Horizontal distance from the centre line to the skull's surface at height y, towards azimuth phi.
+    float RadiusAt(float y, float phi) const {
+        const float h = std::clamp((y - center.y) / radii.y, -1.0f, 1.0f);
+        const float k = std::sqrt(std::max(0.0f, 1 - h * h));
+        const float a = radii.x * k, b = radii.z * k;
+        if (a < 1e-5f || b < 1e-5f) return 0;
+        const float s = std::sin(phi), c = std::cos(phi);
+        return 1.0f / std::sqrt((s / a) * (s / a) + (c / b) * (c / b));
+    }
+};
+
+Skull SkullOf(const Body& body) {
+    Skull s;
+    const PartRecipe* head = FindPart(body, "head");
+    if (!head || head->tube.keys.empty()) return s;
+    float lo = 1e9f, hi = -1e9f, w = 0, d = 0, z = 0;
+    for (const TubeKey& k : head->tube.keys) {
+        lo = std::min(lo, k.at.y);
+        hi = std::max(hi, k.at.y);
+        if (k.halfWidth > w) {
+            w = k.halfWidth;
+            z = k.at.z;
+        }
+        d = std::max(d, k.halfDepth);
+    }
+    s.center = {0, (lo + hi) * 0.5f, z};
+    s.radii = {w, (hi - lo) * 0.5f, d};
+    return s;
+}
+
+/// Bone weights down a chain of (height, bone) stations, blended linearly between them.
+Weights DownChain(const std::vector<std::pair<float, int>>& chain, float y) {
+    if (chain.empty()) return {};
+    if (y >= chain.front().first) return {{chain.front().second, 1.0f}};
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
+        const auto& [y0, b0] = chain[i];
+        const auto& [y1, b1] = chain[i + 1];
+        if (y >= y1) {
+            const float t = (y0 - y) / std::max(y0 - y1, 1e-5f);
+            return Blend({{b0, 1.0f}}, {{b1, 1.0f}}, t);
+        }
+    }
+    return {{chain.back().second, 1.0f}};
+}
+
+/// A small, stable variation for lock i of a group.
+float Jitter(int i, int salt) {
+    const float v = std::sin(static_cast<float>(i * 12.9898 + salt * 78.233)) * 43758.5453f;
+    return (v - std::floor(v)) * 2 - 1;
+}
+
+float Deg(float d) { return glm::radians(d); }
+
+void Cap(Surface& out, const nlohmann::json& cap, const Skull& skull, int headBone) {
+    const int cols = cap.value("segments", 36), rows = cap.value("rings", 12);
+    const float scale = cap.value("scale", 1.07f);
+    const float front = cap.value("front", 1.41f), back = cap.value("back", 1.25f);
+    const float power = cap.value("power", 1.3f);
+    const float grooves = cap.value("grooves", 0.0f);
+    const int grooveCount = cap.value("grooveCount", 24);
+    // Each column runs from the crown down to the hairline at its azimuth; the last ring tucks in
+    // against the skin, so the edge has thickness.
+    Surface s;
+    TubeSpec none;
+    const Weights head{{headBone, 1.0f}};
+    std::vector<std::uint32_t> grid;
+    std::vector<glm::vec3> radial;
+    for (int r = 0; r <= rows + 1; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const float phi = glm::two_pi<float>() * static_cast<float>(c) / static_cast<float>(cols);
+            const float f = std::pow(std::max(0.0f, std::cos(phi)), power);
+            const float hairline = back + (front - back) * f;
+            const float endCos =
+                std::clamp((hairline - skull.center.y) / (skull.radii.y * scale), -1.0f, 1.0f);
+            const float thetaEnd = std::acos(endCos);
+            const float t =
+                std::min(static_cast<float>(r), static_cast<float>(rows)) / static_cast<float>(rows);
+            const float theta = std::max(thetaEnd * t, 0.04f);
+            float k = r > rows ? 1.0f : scale;
+            k *= 1 + grooves * t * std::sin(static_cast<float>(grooveCount) * phi);
+            const glm::vec3 dir(std::sin(theta) * std::sin(phi), std::cos(theta),
+                                std::sin(theta) * std::cos(phi));
+            const glm::vec3 p = skull.center + dir * skull.radii * k;
+            s.positions.push_back(p);
+            s.weights.push_back(head);
+            s.along.push_back(t);
+            s.angle.push_back(phi);
+            s.uvs.emplace_back(0, 0);
+            grid.push_back(static_cast<std::uint32_t>(s.positions.size() - 1));
+            radial.push_back(dir);
+        }
+    // The crown.
+    s.positions.push_back(skull.center + glm::vec3(0, skull.radii.y * scale, 0));
+    s.weights.push_back(head);
+    s.along.push_back(0);
+    s.angle.push_back(0);
+    s.uvs.emplace_back(0, 0);
+    const auto crown = static_cast<std::uint32_t>(s.positions.size() - 1);
+    auto at = [&](int r, int c) { return grid[static_cast<std::size_t>(r * cols + (c % cols))]; };
+    auto tri = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c, glm::vec3 out) {
+        const glm::vec3 n = glm::cross(s.positions[b] - s.positions[a], s.positions[c] - s.positions[a]);
+        if (glm::dot(n, out) >= 0)
+            s.tris.push_back({a, b, c, 0});
+        else
+            s.tris.push_back({a, c, b, 0});
+    };
+    for (int c = 0; c < cols; ++c) tri(crown, at(0, c), at(0, c + 1), {0, 1, 0});
+    for (int r = 0; r <= rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const glm::vec3 out = radial[static_cast<std::size_t>(r * cols + c)];
+            tri(at(r, c), at(r + 1, c), at(r, c + 1), out);
+            tri(at(r + 1, c), at(r + 1, c + 1), at(r, c + 1), out);
+        }
+    out.Append(s);
+}
+
+/// One lock falling from the scalp: over the skull, then clear of the neck and shoulders.
+void Lock(Surface& out, const Body& body, const Skull& skull, float phi, float root, float tip, float width,
+          float thick, float wave, float waves, float spread,
+          const std::vector<std::pair<float, int>>& chain) {
+    TubeSpec t;
+    t.segments = 6;
+    t.steps = 2;
+    const glm::vec3 tangent(std::cos(phi), 0, -std::sin(phi));
+    const glm::vec3 outward(std::sin(phi), 0, std::cos(phi));
+    t.side = tangent;
+    constexpr int kKeys = 10;
+    float prevR = 0;
+    for (int k = 0; k < kKeys; ++k) {
+        const float s = static_cast<float>(k) / (kKeys - 1);
+        const float y = root + (tip - root) * s;
+        // Over the skull: its radius plus the cap's volume; below it: clear of the torso.
+        float r = skull.RadiusAt(y, phi) * 1.075f + thick * 0.9f;
+        const Section sec = TorsoAt(body, y);
+        if (sec.halfWidth > 0) {
+            const float sn = std::sin(phi), cs = std::cos(phi);
+            const float body_r = 1.0f / std::sqrt((sn / sec.halfWidth) * (sn / sec.halfWidth) +
+                                                  (cs / sec.halfDepth) * (cs / sec.halfDepth)) +
+                                 (sec.center.z - skull.center.z) * cs;
+            r = std::max(r, body_r + thick + 0.008f + spread * s);
+        }
+        // Falling hair does not tuck back in under the skull's curve.
+        if (k > 0 && y < skull.center.y) r = std::max(r, prevR - 0.012f);
+        prevR = r;
+        const float sway = wave * std::sin(glm::two_pi<float>() * waves * s) * std::min(1.0f, s * 2);
+        TubeKey key;
+        key.at = skull.center + outward * r + tangent * sway;
+        key.at.y = y;
+        const float taper =
+            s < 0.25f ? 0.55f + 0.45f * s / 0.25f : 1 - 0.8f * std::pow((s - 0.25f) / 0.75f, 2.0f);
+        key.halfWidth = width * 0.5f * taper;
+        key.halfDepth = thick * 0.5f * std::max(taper, 0.3f);
+        key.bones = DownChain(chain, y);
+        t.keys.push_back(std::move(key));
+    }
+    out.Tube(t);
+}
+
+}  // namespace
+
+Section TorsoAt(const Body& body, float y) {
+    Section s;
+    const PartRecipe* torso = FindPart(body, "torso");
+    if (!torso || torso->tube.keys.empty()) return s;
+    std::vector<const TubeKey*> keys;
+    for (const TubeKey& k : torso->tube.keys) keys.push_back(&k);
+    std::sort(keys.begin(), keys.end(), [](auto* a, auto* b) { return a->at.y < b->at.y; });
+    if (y <= keys.front()->at.y || y >= keys.back()->at.y) return s;
+    for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
+        const TubeKey &a = *keys[i], &b = *keys[i + 1];
+        if (y > b.at.y) continue;
+        const float t = (y - a.at.y) / std::max(b.at.y - a.at.y, 1e-5f);
+        s.center = glm::mix(a.at, b.at, t);
+        s.halfWidth = glm::mix(a.halfWidth, b.halfWidth, t);
+        s.halfDepth = glm::mix(a.halfDepth, b.halfDepth, t);
+        s.bones = Blend(a.bones, b.bones, t);
+        break;
+    }
+    return s;
+}
+
+const std::vector<Influence>& TorsoInfluences(const Body& body) {
+    static const std::vector<Influence> none;
+    const PartRecipe* torso = FindPart(body, "torso");
+    return torso ? torso->influences : none;
+}
+
+Surface BuildHair(const nlohmann::json& style, const Body& body) {
+    Surface out;
+    const Skull skull = SkullOf(body);
+    const int head = body.Bone("Head");
+    if (head < 0) return out;
+    if (auto cap = style.find("cap"); cap != style.end()) Cap(out, *cap, skull, head);
+    auto bone = [&](const char* name) { return std::max(0, body.Bone(name)); };
+    const std::vector<std::pair<float, int>> back = {
+        {1.40f, head}, {1.33f, bone("Hair_1")}, {1.16f, bone("Hair_2")}, {0.98f, bone("Hair_3")}};
+    for (auto& g : ArrayField(style, "locks")) {
+        const int count = g.value("count", 1);
+        const float from = g.value("from", 180.0f), to = g.value("to", 180.0f);
+        for (int i = 0; i < count; ++i) {
+            const float a = from + (to - from) * (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
+            const float phi = Deg(a + 3.0f * Jitter(i, 1));
+            const std::string side = std::sin(phi) < 0 ? "_L" : "_R";
+            const std::vector<std::pair<float, int>> sideChain = {
+                {1.38f, head},
+                {1.30f, bone(("HairSide" + side).c_str())},
+                {1.13f, bone(("HairSide2" + side).c_str())}};
+            const bool useSide = g.value("chain", std::string("back")) == "side";
+            Lock(out, body, skull, phi, g.value("root", 1.42f) + 0.01f * Jitter(i, 2),
+                 g.value("tip", 1.0f) + 0.03f * Jitter(i, 3),
+                 g.value("width", 0.04f) * (1 + 0.1f * Jitter(i, 4)), g.value("thick", 0.014f),
+                 g.value("wave", 0.0f), g.value("waves", 2.0f), g.value("spread", 0.0f),
+                 useSide ? sideChain : back);
+        }
+    }
+    // The fringe sweeps across the forehead, from the crown towards a temple.
+    for (auto& f : ArrayField(style, "fringe")) {
+        TubeSpec t;
+        t.segments = 7;
+        t.steps = 3;
+        const float a0 = Deg(f.value("at", 0.0f)), a1 = Deg(f.value("to", 40.0f));
+        const float root = f.value("root", 1.46f), tip = f.value("tip", 1.36f);
+        const float width = f.value("width", 0.04f), thick = f.value("thick", 0.012f);
+        constexpr int kKeys = 7;
+        t.side = glm::vec3(std::cos(a0), 0, -std::sin(a0));
+        for (int k = 0; k < kKeys; ++k) {
+            const float s = static_cast<float>(k) / (kKeys - 1);
+            const float phi = a0 + (a1 - a0) * s;
+            const float y = root + (tip - root) * std::pow(s, 0.8f);
+            const float r = skull.RadiusAt(y, phi) * 1.09f + thick * 0.7f;
+            TubeKey key;
+            key.at = skull.center + glm::vec3(std::sin(phi), 0, std::cos(phi)) * r;
+            key.at.y = y;
+            const float taper = s < 0.3f ? 0.7f + s : 1.0f - 0.85f * std::pow((s - 0.3f) / 0.7f, 1.5f);
+            key.halfWidth = width * 0.5f * taper;
+            key.halfDepth = thick * 0.5f * std::max(taper, 0.35f);
+            key.bones = {{head, 1.0f}};
+            t.keys.push_back(std::move(key));
+        }
+        out.Tube(t);
+    }
+    out.ComputeNormals();
+    return out;
+}
+
+std::vector<Piece> BuildOutfit(const nlohmann::json& outfit, const Body& body) {
+    std::vector<Piece> pieces;
+    const auto& influences = TorsoInfluences(body);
+    if (auto top = outfit.find("top"); top != outfit.end()) {
+        const float from = top->value("from", 1.12f), to = top->value("to", 0.93f);
+        const float ease = top->value("ease", 0.006f);
+        TubeSpec t;
+        t.segments = top->value("segments", 36);
+        t.steps = 3;
+        t.capStart = t.capEnd = false;
+        constexpr int kKeys = 8;
+        for (int k = 0; k < kKeys; ++k) {
+            const float y = from + (to - from) * static_cast<float>(k) / (kKeys - 1);
+            const Section s = TorsoAt(body, y);
+            TubeKey key{s.center, s.halfWidth + ease, s.halfDepth + ease, s.bones};
+            if (k == 0) key.lift = ParseVec3(top->value("neckline", nlohmann::json()));
+            t.keys.push_back(key);
+        }
+        Piece p{"Top", "Shirt", {}, ObjectField(*top, "material")};
+        p.surface.Tube(t);
+        p.surface.Apply(influences);
+        p.surface.ComputeNormals();
+        pieces.push_back(std::move(p));
+    }
+    if (auto band = outfit.find("band"); band != outfit.end()) {
+        const float at = band->value("at", 0.94f), h = band->value("height", 0.025f);
+        const float ease = band->value("ease", 0.009f);
+        TubeSpec t;
+        t.segments = 36;
+        t.steps = 2;
+        t.capStart = t.capEnd = false;
+        for (float y : {at + h * 0.5f, at, at - h * 0.5f}) {
+            const Section s = TorsoAt(body, y);
+            t.keys.push_back({s.center, s.halfWidth + ease, s.halfDepth + ease, s.bones});
+        }
+        Piece p{"Band", "Shirt", {}, ObjectField(*band, "material")};
+        p.surface.Tube(t);
+        p.surface.Apply(influences);
+        p.surface.ComputeNormals();
+        pieces.push_back(std::move(p));
+    }
+    if (auto skirt = outfit.find("skirt"); skirt != outfit.end()) {
+        TubeSpec t;
+        t.segments = skirt->value("segments", 64);
+        t.steps = 4;
+        t.capStart = t.capEnd = false;
+        t.fold = skirt->value("fold", 0.08f);
+        t.folds = skirt->value("folds", 12);
+        const float ease = skirt->value("ease", 0.008f);
+        // Below the widest ring the skirt falls free of the legs instead of following the crotch in.
+        const Section hips = TorsoAt(body, 0.82f);
+        for (auto& f : ArrayField(*skirt, "flare")) {
+            if (!f.is_array() || f.size() != 2) continue;
+            const float y = f[0].get<float>(), extra = f[1].get<float>();
+            Section s = TorsoAt(body, y);
+            if (y < 0.82f || s.halfWidth == 0) {
+                s.center = {hips.center.x, y, hips.center.z};
+                s.halfWidth = std::max(s.halfWidth, hips.halfWidth);
+                s.halfDepth = std::max(s.halfDepth, hips.halfDepth);
+                if (s.bones.empty()) s.bones = hips.bones;
+            }
+            t.keys.push_back(
+                {s.center, s.halfWidth + ease + extra, s.halfDepth + ease + extra * 0.92f, s.bones});
+        }
+        Piece p{"Skirt", "Skirt", {}, ObjectField(*skirt, "material")};
+        p.surface.Tube(t);
+        p.surface.Apply(influences);
+        // The hem follows the thighs a little, so a stride does not push a knee through it.
+        std::vector<Influence> legs;
+        for (const char* b : {"UpperLeg_L", "UpperLeg_R"}) {
+            const int bone = body.Bone(b);
+            if (bone < 0) continue;
+            const float x = body.bones[static_cast<std::size_t>(bone)].at.x;
+            legs.push_back({bone, {x * 1.3f, 0.6f, 0.0f}, 0.24f, 0.55f});
+        }
+        p.surface.Apply(legs);
+        p.surface.ComputeNormals();
+        pieces.push_back(std::move(p));
+    }
+    if (auto shoes = outfit.find("shoes"); shoes != outfit.end()) {
+        Piece p{"Shoes", "Shoe", {}, ObjectField(*shoes, "material")};
+        const float ease = shoes->value("ease", 0.0035f);
+        const float heel = shoes->value("heel", 0.011f);
+        for (const char* side : {"_L", "_R"}) {
+            const PartRecipe* foot = FindPart(body, std::string("foot") + side);
+            const int footBone = body.Bone(std::string("Foot") + side);
+            const int shin = body.Bone(std::string("LowerLeg") + side);
+            if (!foot || footBone < 0) continue;
+            const float x = foot->tube.keys.front().at.x;
+            Surface shoe;
+            TubeSpec upper = foot->tube;
+            upper.inflate = ease;
+            upper.zone = 0;
+            for (auto& k : upper.keys) k.zone = -1;
+            shoe.Tube(upper);
+            // The throat: the instep shows between the heel counter and the toe cap.
+            shoe.Remove([](const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) {
+                const glm::vec3 m = (a + b + c) / 3.0f;
+                return m.z > -0.016f && m.z < 0.05f && m.y > 0.036f + (0.05f - m.z) * 0.32f;
+            });
+            TubeSpec h;
+            h.segments = 10;
+            h.steps = 3;
+            h.keys = {{{x, 0.086f, -0.028f}, heel * 1.1f, heel * 1.2f, {{footBone, 1.0f}}},
+                      {{x, 0.05f, -0.031f}, heel * 0.7f, heel * 0.75f, {{footBone, 1.0f}}},
+                      {{x, 0.02f, -0.033f}, heel * 0.45f, heel * 0.48f, {{footBone, 1.0f}}},
+                      {{x, 0.004f, -0.034f}, heel * 0.42f, heel * 0.45f, {{footBone, 1.0f}}}};
+            shoe.Tube(h);
+            if (shoes->value("strap", false) && shin >= 0) {
+                TubeSpec s;
+                s.segments = 6;
+                s.steps = 2;
+                s.side = {0, 1, 0};
+                const glm::vec3 c(x, 0.104f, -0.012f);
+                for (int k = 0; k <= 12; ++k) {
+                    const float a = glm::two_pi<float>() * static_cast<float>(k) / 12.0f;
+                    s.keys.push_back({c + glm::vec3(std::sin(a) * 0.0205f, 0, std::cos(a) * 0.0215f),
+                                      0.0032f,
+                                      0.0017f,
+                                      {{footBone, 0.5f}, {shin, 0.5f}}});
+                }
+                shoe.Tube(s);
+            }
+            shoe.ComputeNormals();
+            p.surface.Append(shoe);
+        }
+        pieces.push_back(std::move(p));
+    }
+    return pieces;
+}
+
+std::shared_ptr<eng::Material> MakeMaterial(const nlohmann::json& r) {
+    auto m = eng::Material::Make(ParseColor(r.value("color", nlohmann::json()), glm::vec4(1)));
+    if (auto g = r.find("gradient"); g != r.end() && g->is_array() && g->size() == 2) {
+        m->gradient = true;
+        m->gradientTop = ParseColor((*g)[0]);
+        m->gradientBottom = ParseColor((*g)[1]);
+    }
+    m->glitter = r.value("glitter", 0.0f);
+    m->glossiness = r.value("gloss", 48.0f);
+    m->specularStrength = r.value("spec", 0.55f);
+    m->rimStrength = r.value("rim", 0.55f);
+    m->doubleSided = r.value("doubleSided", true);
+    return m;
+}
+
+}  // namespace art::figure
