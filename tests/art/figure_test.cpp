@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "art/figure/Figure.h"
+#include "art/figure/FigureClips.h"
 #include "art/figure/FigureRecipe.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Node.h"
@@ -169,6 +170,65 @@ TEST(FigureRecipe, RightSideMirrorsTheLeft) {
     EXPECT_EQ(figure::ParseColor("#ff8000"), glm::vec4(1, 128 / 255.0f, 0, 1));
     EXPECT_EQ(figure::ParseColor("#ff80", glm::vec4(0)), glm::vec4(0));
     EXPECT_EQ(figure::ParseColor("#gg0000", glm::vec4(0)), glm::vec4(0));
+}
+
+}  // namespace
+}  // namespace art
+
+namespace art {
+namespace {
+
+// Walks the figure down the runway at its walking speed and watches the feet, hips, shoulders and head.
+TEST_F(FigureTest, CatwalkPlantsFeetOnOneLineAndKeepsTheHeadLevel) {
+    eng::Node& figure = Build();
+    auto* body = figure.Get<FigureBody>();
+    ASSERT_TRUE(body->animator->HasState("CatWalk 0"));
+    body->animator->Play("CatWalk 0", 0);
+    struct Sample {
+        glm::vec3 ball[2];
+        float hipsYaw, chestYaw, headTilt;
+    };
+    std::vector<Sample> samples;
+    float z = 0;
+    for (int f = 0; f < 180; ++f) {
+        world->Frame(1.0f / 60);
+        world->EndFrame();
+        z += figure::kWalkSpeed / 60;
+        stage->SetLocalPosition({0, 0, z});
+        Sample s;
+        s.ball[0] = body->Bone("Toes_L")->position();
+        s.ball[1] = body->Bone("Toes_R")->position();
+        auto yaw = [](eng::Node* n) { return std::remainder(eng::QuatToEuler(n->rotation()).y, 360.0f); };
+        s.hipsYaw = yaw(body->Bone("Hips"));
+        s.chestYaw = yaw(body->Bone("Chest"));
+        const glm::vec3 up = body->Bone("Head")->rotation() * glm::vec3(0, 1, 0);
+        s.headTilt = glm::degrees(std::acos(std::clamp(up.y, -1.0f, 1.0f)));
+        samples.push_back(s);
+    }
+    for (int foot = 0; foot < 2; ++foot) {
+        float ground = 1;
+        for (auto& s : samples) ground = std::min(ground, s.ball[foot].y);
+        // While a foot is down it stays where it landed, and it lands near the centre line.
+        int planted = 0;
+        for (std::size_t i = 1; i < samples.size(); ++i) {
+            const glm::vec3 a = samples[i - 1].ball[foot], b = samples[i].ball[foot];
+            if (a.y > ground + 0.002f || b.y > ground + 0.002f) continue;
+            ++planted;
+            EXPECT_LT(glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)), 0.004f)
+                << "foot " << foot << " slides at frame " << i;
+            EXPECT_LT(std::abs(b.x), 0.03f) << "foot " << foot << " lands off the line";
+        }
+        EXPECT_GT(planted, 40) << "foot " << foot << " should spend about half the walk on the ground";
+    }
+    float hipsMax = 0, chestAgainst = 0, tilt = 0;
+    for (auto& s : samples) {
+        hipsMax = std::max(hipsMax, std::abs(s.hipsYaw));
+        if (std::abs(s.hipsYaw) > 4) chestAgainst += s.hipsYaw * s.chestYaw < 0 ? 1 : -1;
+        tilt = std::max(tilt, s.headTilt);
+    }
+    EXPECT_GT(hipsMax, 4.0f) << "the hips should swing";
+    EXPECT_GT(chestAgainst, 0) << "the shoulders should turn against the hips";
+    EXPECT_LT(tilt, 3.0f) << "the head should stay level";
 }
 
 }  // namespace

@@ -53,7 +53,9 @@ int main(int argc, char** argv) {
     app.add_option("--out", out, "PNG to write");
     app.add_option("--look", look, "a named look");
     app.add_option("--state", state, "animator state to play");
+    std::string times;
     app.add_option("--time", at, "seconds into the state");
+    app.add_option("--times", times, "several moments (comma separated), each drawn with every view");
     app.add_option("--views", views, "front, side, back, left, face, feet, hands, three (comma separated)");
     app.add_option("--size", size, "height of a view in pixels");
     app.add_option("--turn", turn, "extra turn of the figure, degrees");
@@ -61,12 +63,19 @@ int main(int argc, char** argv) {
     app.add_flag("--list", listMeshes, "print each renderer's triangles");
     CLI11_PARSE(app, argc, argv);
 
-    std::vector<std::string> list;
-    for (std::size_t p = 0; p < views.size();) {
-        const auto comma = views.find(',', p);
-        list.push_back(views.substr(p, comma == std::string::npos ? std::string::npos : comma - p));
-        p = comma == std::string::npos ? views.size() : comma + 1;
-    }
+    auto split = [](const std::string& text) {
+        std::vector<std::string> out;
+        for (std::size_t p = 0; p < text.size();) {
+            const auto comma = text.find(',', p);
+            out.push_back(text.substr(p, comma == std::string::npos ? std::string::npos : comma - p));
+            p = comma == std::string::npos ? text.size() : comma + 1;
+        }
+        return out;
+    };
+    const std::vector<std::string> list = split(views);
+    std::vector<float> moments;
+    for (auto& m : split(times)) moments.push_back(std::stof(m));
+    if (moments.empty()) moments.push_back(at);
     const int w = size * 9 / 16 * 1, h = size;
     std::string error;
     auto gl = GlContext::CreateHeadless(w, h, &error);
@@ -103,12 +112,19 @@ int main(int argc, char** argv) {
     world.Frame(1.0f / 60);
     world.EndFrame();
     body->animator->Play(state, 0);
-    for (float t = 0; t < at; t += 1.0f / 60) {
-        world.Frame(1.0f / 60);
-        world.EndFrame();
-    }
-    Image sheet = Image::Blank(w * static_cast<int>(list.size()), h, 0xff000000);
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    body->animator->Advance(0);
+    const int columns = static_cast<int>(list.size() * moments.size());
+    Image sheet = Image::Blank(w * columns, h, 0xff000000);
+    float now = 0;
+    for (std::size_t c = 0; c < static_cast<std::size_t>(columns); ++c) {
+        const std::size_t i = c % list.size();
+        const float moment = moments[c / list.size()];
+        while (now + 1e-4f < moment) {
+            const float step = std::min(1.0f / 60, moment - now);
+            world.Frame(step);
+            world.EndFrame();
+            now += step;
+        }
         const std::string& v = list[i];
         glm::vec3 eye(0, 0.85f, 4.1f), target(0, 0.78f, 0);
         float fov = 30;
@@ -125,7 +141,7 @@ int main(int argc, char** argv) {
         renderer.Render(*gl);
         Image shot = renderer.Capture(*gl);
         for (int y = 0; y < h; ++y)
-            std::memcpy(sheet.at(static_cast<int>(i) * w, y), shot.at(0, y), static_cast<std::size_t>(w) * 4);
+            std::memcpy(sheet.at(static_cast<int>(c) * w, y), shot.at(0, y), static_cast<std::size_t>(w) * 4);
     }
     if (!sheet.SavePng(out)) return 1;
     fmt::print("{}: {} triangles dressed; built in {:.2f} ms, a second of the look in {:.2f} ms\n", out,

@@ -16,14 +16,15 @@ std::string Hex(const glm::vec4& c) {
 std::string Alpha(const glm::vec4& c) { return fmt::format("{:.3f}", std::clamp(c.a, 0.0f, 1.0f)); }
 
 constexpr const char* kLash = "#2a1426";
+constexpr float kEye = 1.2f;  // the eyes' size against their drawing
 
 // One eye in its own frame: x grows outwards from the nose, y down; the almond spans -40..44.
 constexpr const char* kAlmond = "M-40,6 C-30,-30 25,-38 44,-4 C30,28 -24,32 -40,6 Z";
 
 std::string OpenEye(const FaceLook& f, float cx, float cy, float side, int id) {
     const float wing = f.wing;
-    std::string s =
-        fmt::format(R"svg(<g transform="translate({:.1f} {:.1f}) scale({:.0f} 1)">)svg", cx, cy, side);
+    std::string s = fmt::format(R"svg(<g transform="translate({:.1f} {:.1f}) scale({:.2f} {:.2f})">)svg", cx,
+                                cy, side * kEye, kEye);
     s += fmt::format(R"svg(<path d="{}" fill="#ffffff"/>)svg", kAlmond);
     s +=
         R"svg(<path d="M-40,6 C-30,-30 25,-38 44,-4 C25,-20 -20,-18 -40,6 Z" fill="#d8c8e8" opacity="0.55"/>)svg";
@@ -59,8 +60,8 @@ std::string OpenEye(const FaceLook& f, float cx, float cy, float side, int id) {
 
 std::string ClosedEye(const FaceLook& f, float cx, float cy, float side, int id) {
     const float wing = f.wing;
-    std::string s =
-        fmt::format(R"svg(<g transform="translate({:.1f} {:.1f}) scale({:.0f} 1)">)svg", cx, cy, side);
+    std::string s = fmt::format(R"svg(<g transform="translate({:.1f} {:.1f}) scale({:.2f} {:.2f})">)svg", cx,
+                                cy, side * kEye, kEye);
     if (f.eyeShadow.a > 0)
         s += fmt::format(
             R"svg(<path d="M-42,4 C-24,-26 26,-30 46,0 C30,16 -24,18 -42,4 Z" fill="url(#shadow{})"/>)svg",
@@ -100,7 +101,7 @@ FaceLook ResolveFace(const SkinTone& skin, const EyeColor& eyes, const MakeUp& m
 
 std::string FaceSvg(const FaceLook& f, bool eyesOpen) {
     // 2000 units a metre; the face square's centre is (205, 235). The eyes sit a little below it.
-    constexpr float kEyeY = 257, kEyeX = 74, kBrowY = 196, kMouthY = 369, kCheekY = 318, kCheekX = 114;
+    constexpr float kEyeY = 252, kEyeX = 76, kBrowY = 186, kMouthY = 369, kCheekY = 318, kCheekX = 114;
     std::string s = fmt::format(
         R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}"><defs>)svg",
         kFaceWidth, kFaceHeight);

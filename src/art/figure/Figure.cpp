@@ -113,7 +113,7 @@ std::shared_ptr<eng::Material> SkinMaterial(const figure::SkinTone& tone) {
     m->name = "Skin " + tone.name;
     m->shadowTint = tone.shadow;
     m->specularStrength = tone.gloss;
-    m->glossiness = 36;
+    m->glossiness = 28;
     m->rimStrength = 0.42f;
     return m;
 }
@@ -302,8 +302,8 @@ eng::Node& BuildFigure(eng::Node& parent, const FigureLook& look) {
             mat->gradient = true;
             mat->gradientTop = tint ? tint->top : glm::vec4(1, 0.8f, 0.4f, 1);
             mat->gradientBottom = tint ? tint->bottom : glm::vec4(1, 0.6f, 0.4f, 1);
-            mat->glossiness = 30;
-            mat->specularStrength = 0.65f;
+            mat->glossiness = 56;
+            mat->specularStrength = 0.5f;
             mat->rimStrength = 0.6f;
             skinned(*fb.Holder("Hair"), "Hair", mesh, mat);
         }

@@ -31,6 +31,8 @@ struct TubeKey {
     int zone = -1;  ///< from this key on; -1 keeps the zone before
     /// Lifts the ring's edge: front (towards +z), sides, back; for necklines and hems.
     glm::vec3 lift{0};
+    /// Cuts a V this deep into the ring's edge at the centre front (a sweetheart neckline).
+    float notch = 0;
 };
 
 struct TubeSpec {
@@ -53,6 +55,18 @@ struct Influence {
     float radius = 0.1f;
     float strength = 1;
 };
+
+/// A ring of a tube as lofted: the keys' Catmull-Rom curve sampled `steps` times between keys.
+struct TubeRing {
+    glm::vec3 at{0};
+    float halfWidth = 0, halfDepth = 0;
+    glm::vec3 lift{0};
+    float notch = 0;
+    Weights bones;
+    int zone = 0;
+    float along = 0;  ///< 0..1 down the tube
+};
+std::vector<TubeRing> SampleRings(const TubeSpec& spec);
 
 class Surface {
   public:
