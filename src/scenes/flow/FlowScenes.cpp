@@ -9,6 +9,7 @@
 #include "foundation/props/SceneProps.h"
 #include "foundation/settings/GameSettings.h"
 #include "foundation/sound/SoundManager.h"
+#include "scenes/ads/AdObjects.h"
 #include "scenes/kit/Kit.h"
 
 namespace scenes {
@@ -68,6 +69,7 @@ void BuildBootScene(eng::Scene& scene, const GameContent& content) {
     auto& loader = scene.CreateNode("LoadingSceneManager").Add<LoadingSceneManager>();
     loader.fill = &bar;
     game.loadingSceneManager = &loader;
+    BuildAdObjects(scene);
 }
 
 void BuildTransitionScene(eng::Scene& scene) {
