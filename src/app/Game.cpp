@@ -93,10 +93,24 @@ void Game::Draw(eng::GlContext& gl) {
     world_->Service<eng::ui::UiSystem>().Draw(gl);
 }
 
+void Game::Frame(float realDelta) {
+    SyncAudio();
+    if (world_->paused())
+        world_->PausedFrame(realDelta);
+    else
+        world_->Frame(realDelta);
+    SyncAudio();
+}
+
 void Game::SetPaused(bool paused) {
-    if (paused == world_->paused()) return;
     world_->SetPaused(paused);
-    world_->Service<eng::Audio>().SetPaused(paused);
+    SyncAudio();
+}
+
+void Game::SyncAudio() {
+    if (world_->paused() == audioPaused_) return;
+    audioPaused_ = world_->paused();
+    world_->Service<eng::Audio>().SetPaused(audioPaused_);
 }
 
 void Game::Quit() { world_->Quit(); }

@@ -10,6 +10,7 @@
 #include "foundation/settings/GameSettings.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/TextLinkEventHandler.h"
+#include "scenes/ads/AdObjects.h"
 #include "scenes/kit/Kit.h"
 #include "services/analytics/LogFirebaseManager.h"
 #include "services/attribution/AppsFlyerManager.h"
@@ -119,6 +120,7 @@ void BuildBootScene(eng::Scene& scene, const GameContent& content) {
     loader.fill = &screen.fill;
     game.loadingSceneManager = &loader;
     BuildServices(scene);
+    BuildAdObjects(scene);
 }
 
 void BuildTransitionScene(eng::Scene& scene) {

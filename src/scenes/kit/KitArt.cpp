@@ -176,4 +176,19 @@ std::string Knob() {
 <circle cx="30" cy="30" r="17" fill="none" stroke="#ffd3ec" stroke-width="4"/>)svg");
 }
 
+std::string TovanWordmark() {
+    // Rounded strokes on a white badge: the maker's name in the game's pink-to-violet.
+    return Svg(600, 220, SoftShadow(24, 30, 552, 170, 85, 6, 12, "#2a0a3a", 0.06f) + R"svg(<defs>
+ <linearGradient id="ink" x1="0%" y1="0%" x2="100%" y2="0%">
+  <stop offset="0" stop-color="#ff3d9a"/><stop offset="1" stop-color="#8a3cff"/></linearGradient></defs>
+<rect x="24" y="24" width="552" height="170" rx="85" fill="#ffffff" stroke="#ffd0ea" stroke-width="8"/>
+<g fill="none" stroke="url(#ink)" stroke-width="26" stroke-linecap="round" stroke-linejoin="round">
+ <path d="M92 72 L172 72 M132 72 L132 156"/>
+ <circle cx="228" cy="122" r="34"/>
+ <path d="M292 90 L326 156 L360 90"/>
+ <circle cx="420" cy="122" r="34"/><path d="M454 90 L454 156"/>
+ <path d="M502 156 L502 90 M502 118 Q502 88 531 88 Q560 88 560 118 L560 156"/>
+</g>)svg" + Star(566, 44, 22, "#ffd23f", 1.0f));
+}
+
 }  // namespace kit::art

@@ -27,5 +27,6 @@ std::string Gear();                                                             
 std::string SwitchTrack();                                                      // 120 x 60, sliced 30
 std::string SwitchFill();                                                       // 120 x 60, sliced 30
 std::string Knob();                                                             // 60 x 60
+std::string TovanWordmark();                                                    // 600 x 220
 
 }  // namespace kit::art
