@@ -119,7 +119,7 @@ void Cap(Surface& out, const nlohmann::json& cap, const Skull& skull, int headBo
     // last ring tucks in against it, so the edge has thickness.
     Surface s;
     const Weights head{{headBone, 1.0f}};
-    const float crownY = skull.top() + 0.012f + thick;
+    const float crownY = skull.top() + 0.006f + thick;
     std::vector<std::uint32_t> grid;
     std::vector<glm::vec3> radial;
     auto vertex = [&](glm::vec3 p, float t, float phi) {
@@ -173,9 +173,13 @@ void Cap(Surface& out, const nlohmann::json& cap, const Skull& skull, int headBo
 }
 
 /// One lock falling from the scalp: over the skull, then clear of the neck and shoulders.
-void Lock(Surface& out, const Profile& torso, const Skull& skull, float phi, float root, float tip,
-          float width, float thick, float wave, float waves, float spread,
+struct LockShape {
+    float phi, root, tip, width, thick, wave, waves, spread, tipWidth;
+};
+
+void Lock(Surface& out, const Profile& torso, const Skull& skull, const LockShape& shape,
           const std::vector<std::pair<float, int>>& chain) {
+    const auto [phi, root, tip, width, thick, wave, waves, spread, tipWidth] = shape;
     TubeSpec t;
     t.segments = 6;
     t.steps = 2;
@@ -193,14 +197,14 @@ void Lock(Surface& out, const Profile& torso, const Skull& skull, float phi, flo
         if (sec.halfWidth > 0)
             r = std::max(r, RadiusToward(sec, skull.center, phi) + thick * 0.5f + 0.01f + spread * s);
         // Falling hair does not tuck back in under the skull's curve.
-        if (k > 0 && y < skull.center.y) r = std::max(r, prevR - 0.012f);
+        if (k > 0 && y < skull.center.y) r = std::max(r, prevR - 0.006f);
         prevR = r;
         const float sway = wave * std::sin(glm::two_pi<float>() * waves * s) * std::min(1.0f, s * 2);
         TubeKey key;
         key.at = skull.center + outward * r + tangent * sway;
         key.at.y = y;
         const float taper =
-            s < 0.25f ? 0.55f + 0.45f * s / 0.25f : 1 - 0.8f * std::pow((s - 0.25f) / 0.75f, 2.0f);
+            s < 0.25f ? 0.55f + 0.45f * s / 0.25f : 1 - (1 - tipWidth) * std::pow((s - 0.25f) / 0.75f, 2.0f);
         key.halfWidth = width * 0.5f * taper;
         key.halfDepth = thick * 0.5f * std::max(taper, 0.3f);
         key.bones = DownChain(chain, y);
@@ -245,11 +249,16 @@ Surface BuildHair(const nlohmann::json& style, const Body& body) {
                 {1.30f, bone(("HairSide" + side).c_str())},
                 {1.13f, bone(("HairSide2" + side).c_str())}};
             const bool useSide = g.value("chain", std::string("back")) == "side";
-            Lock(out, torso, skull, phi, g.value("root", 1.42f) + 0.01f * Jitter(i, 2),
-                 g.value("tip", 1.0f) + 0.03f * Jitter(i, 3),
-                 g.value("width", 0.04f) * (1 + 0.1f * Jitter(i, 4)), g.value("thick", 0.014f),
-                 g.value("wave", 0.0f), g.value("waves", 2.0f), g.value("spread", 0.0f),
-                 useSide ? sideChain : back);
+            const LockShape shape{phi,
+                                  g.value("root", 1.42f) + 0.01f * Jitter(i, 2),
+                                  g.value("tip", 1.0f) + 0.03f * Jitter(i, 3),
+                                  g.value("width", 0.04f) * (1 + 0.1f * Jitter(i, 4)),
+                                  g.value("thick", 0.014f),
+                                  g.value("wave", 0.0f),
+                                  g.value("waves", 2.0f),
+                                  g.value("spread", 0.0f),
+                                  g.value("tipWidth", 0.35f)};
+            Lock(out, torso, skull, shape, useSide ? sideChain : back);
         }
     }
     // The fringe sweeps across the forehead, from the crown towards a temple.
@@ -376,16 +385,39 @@ std::vector<Piece> BuildOutfit(const nlohmann::json& outfit, const Body& body) {
             if (!foot || footBone < 0) continue;
             const float x = foot->tube.keys.front().at.x;
             Surface shoe;
-            TubeSpec upper = foot->tube;
-            upper.inflate = ease;
-            upper.zone = 0;
-            for (auto& k : upper.keys) k.zone = -1;
-            shoe.Tube(upper);
-            // The throat: the instep shows between the heel counter and the toe cap.
-            shoe.Remove([](const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) {
-                const glm::vec3 m = (a + b + c) / 3.0f;
-                return m.z > -0.016f && m.z < 0.05f && m.y > 0.036f + (0.05f - m.z) * 0.32f;
-            });
+            // A toe cap and a heel counter cut along the foot's own rings, so their edges run clean, on
+            // a sole that follows the underside; the instep between them shows.
+            TubeSpec fine = foot->tube;
+            fine.inflate = ease;
+            fine.steps = 3;
+            const std::vector<TubeRing> rings = SampleRings(fine);
+            auto piece = [&](float from, float to, bool capStart, bool capEnd) {
+                TubeSpec t;
+                t.segments = foot->tube.segments;
+                t.steps = 1;
+                t.side = foot->tube.side;
+                t.capStart = capStart;
+                t.capEnd = capEnd;
+                for (const TubeRing& r : rings)
+                    if (r.along >= from - 1e-4f && r.along <= to + 1e-4f)
+                        t.keys.push_back({r.at, r.halfWidth, r.halfDepth, r.bones});
+                shoe.Tube(t);
+            };
+            piece(shoes->value("toeCap", 0.5f), 1.0f, false, true);
+            piece(0.0f, shoes->value("counter", 0.2f), true, false);
+            TubeSpec sole;
+            sole.segments = 8;
+            sole.steps = 1;
+            sole.side = foot->tube.side;
+            for (std::size_t i = 0; i < rings.size(); ++i) {
+                const TubeRing& r = rings[i];
+                const glm::vec3 along =
+                    glm::normalize(rings[std::min(i + 1, rings.size() - 1)].at - rings[i ? i - 1 : 0].at);
+                const glm::vec3 up = glm::normalize(glm::cross(along, foot->tube.side));
+                sole.keys.push_back(
+                    {r.at - up * (r.halfDepth - 0.0015f), r.halfWidth * 0.96f, 0.0028f, r.bones});
+            }
+            shoe.Tube(sole);
             TubeSpec h;
             h.segments = 10;
             h.steps = 3;
