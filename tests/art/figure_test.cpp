@@ -233,3 +233,50 @@ TEST_F(FigureTest, CatwalkPlantsFeetOnOneLineAndKeepsTheHeadLevel) {
 
 }  // namespace
 }  // namespace art
+
+namespace art {
+namespace {
+
+// The states and parameters the game's characters drive, and the transitions between them.
+TEST_F(FigureTest, ControllerAnswersTheGamesTriggersAndBools) {
+    eng::Node& figure = Build();
+    eng::Animator& a = *figure.Get<FigureBody>()->animator;
+    for (const char* state :
+         {"Idle 0", "Idle 1", "Idle 2", "CatWalk 0", "CatWalk 1", "CatWalk 2", "Win Dance 0", "Win Dance 5",
+          "Win 0", "Win 3", "Lose 0", "Lose 3", "Pose 0", "Dance 0"})
+        EXPECT_TRUE(a.HasState(state)) << state;
+    for (const char* p : {"Speed", "WinTrigger", "LoseTrigger", "WinDanceTrigger", "CuteTrigger",
+                          "DanceTrigger", "Idle 1", "CatWalk 2", "Win 2", "Lose 1", "Win Dance 3"})
+        EXPECT_TRUE(a.HasParameter(p)) << p;
+    auto settle = [&] { Run(0.6f); };
+    Run(0.1f);
+    a.SetTrigger("CatWalk 1");
+    settle();
+    EXPECT_EQ(a.currentStateName(), "CatWalk 1");
+    a.SetBool("Idle 2", true);
+    settle();
+    EXPECT_EQ(a.currentStateName(), "Idle 2");
+    a.SetBool("Idle 2", false);
+    a.SetBool("Win 1", true);
+    a.SetTrigger("WinTrigger");
+    settle();
+    EXPECT_EQ(a.currentStateName(), "Win 1");
+    Run(3.0f);  // a finisher returns to the idle when it ends
+    EXPECT_EQ(a.currentStateName(), "Idle 0");
+    a.SetBool("Lose 2", true);
+    a.SetTrigger("LoseTrigger");
+    settle();
+    EXPECT_EQ(a.currentStateName(), "Lose 2");
+    Run(3.0f);  // and a lose reaction stays down
+    EXPECT_EQ(a.currentStateName(), "Lose 2");
+    a.SetBool("Win Dance 4", true);
+    a.SetTrigger("WinDanceTrigger");
+    settle();
+    EXPECT_EQ(a.currentStateName(), "Win Dance 4");
+    a.SetTrigger("CuteTrigger");
+    settle();
+    EXPECT_EQ(a.currentStateName(), "Pose 0");
+}
+
+}  // namespace
+}  // namespace art
