@@ -269,6 +269,7 @@ Surface BuildHair(const nlohmann::json& style, const Body& body) {
         const float a0 = Deg(f.value("at", 0.0f)), a1 = Deg(f.value("to", 40.0f));
         const float root = f.value("root", 1.46f), tip = f.value("tip", 1.36f);
         const float width = f.value("width", 0.04f), thick = f.value("thick", 0.012f);
+        const float tipWidth = f.value("tipWidth", 0.15f);
         constexpr int kKeys = 7;
         t.side = glm::vec3(std::cos(a0), 0, -std::sin(a0));
         for (int k = 0; k < kKeys; ++k) {
@@ -279,13 +280,86 @@ Surface BuildHair(const nlohmann::json& style, const Body& body) {
             TubeKey key;
             key.at = skull.center + glm::vec3(std::sin(phi), 0, std::cos(phi)) * r;
             key.at.y = y;
-            const float taper = s < 0.3f ? 0.7f + s : 1.0f - 0.85f * std::pow((s - 0.3f) / 0.7f, 1.5f);
+            const float taper =
+                s < 0.3f ? 0.7f + s : 1.0f - (1 - tipWidth) * std::pow((s - 0.3f) / 0.7f, 1.5f);
             key.halfWidth = width * 0.5f * taper;
             key.halfDepth = thick * 0.5f * std::max(taper, 0.35f);
             key.bones = {{head, 1.0f}};
             t.keys.push_back(std::move(key));
         }
         out.Tube(t);
+    }
+    // Buns and puffs: round, ridged balls pinned to the head.
+    for (auto& b : ArrayField(style, "buns")) {
+        const glm::vec3 c = ParseVec3(b.value("at", nlohmann::json()), {0, 1.5f, -0.05f});
+        const float r = b.value("r", 0.04f);
+        TubeSpec t;
+        t.segments = b.value("segments", 14);
+        t.steps = 2;
+        t.fold = b.value("ridges", 0.08f);
+        t.folds = b.value("ridgeCount", 9);
+        constexpr int kKeys = 7;
+        for (int k = 0; k < kKeys; ++k) {
+            const float a = glm::pi<float>() * static_cast<float>(k) / (kKeys - 1);
+            const float w = r * std::max(std::sin(a), 0.12f);
+            t.keys.push_back({c + glm::vec3(0, -r * std::cos(a), 0), w, w, {{head, 1.0f}}});
+        }
+        out.Tube(t);
+    }
+    // A braid: a chain of slanted links along a path, swaying with a side chain of hair bones.
+    for (auto& b : ArrayField(style, "braids")) {
+        std::vector<glm::vec3> path;
+        for (auto& p : ArrayField(b, "path")) path.push_back(ParseVec3(p));
+        if (path.size() < 2) continue;
+        const int links = b.value("links", 8);
+        const float r = b.value("r", 0.02f);
+        const std::string sideName = path.front().x < 0 ? "_L" : "_R";
+        const std::vector<std::pair<float, int>> chain = {{1.36f, head},
+                                                          {1.28f, bone(("HairSide" + sideName).c_str())},
+                                                          {1.12f, bone(("HairSide2" + sideName).c_str())}};
+        // Arc length along the path, to space the links evenly.
+        std::vector<float> at(path.size(), 0);
+        for (std::size_t i = 1; i < path.size(); ++i) at[i] = at[i - 1] + glm::distance(path[i - 1], path[i]);
+        auto point = [&](float d) {
+            for (std::size_t i = 1; i < path.size(); ++i)
+                if (d <= at[i] || i + 1 == path.size()) {
+                    const float u =
+                        std::clamp((d - at[i - 1]) / std::max(at[i] - at[i - 1], 1e-5f), 0.0f, 1.0f);
+                    return glm::mix(path[i - 1], path[i], u);
+                }
+            return path.back();
+        };
+        const float length = at.back();
+        for (int l = 0; l < links; ++l) {
+            const float d0 = length * static_cast<float>(l) / static_cast<float>(links);
+            const float d1 = length * static_cast<float>(l + 1) / static_cast<float>(links);
+            const glm::vec3 a = point(d0), c = point(d1);
+            const float taper = 1 - 0.45f * static_cast<float>(l) / static_cast<float>(links);
+            glm::vec3 across = glm::cross(glm::normalize(c - a), glm::vec3(0, 0, 1));
+            if (glm::length(across) < 1e-4f) across = {1, 0, 0};
+            across = glm::normalize(across) * (l % 2 ? 1.0f : -1.0f) * r * 0.35f;
+            TubeSpec t;
+            t.segments = 8;
+            t.steps = 2;
+            t.side = {0, 0, 1};
+            const float w = r * taper;
+            // Each link reaches into its neighbours, so the braid reads as one plait.
+            const glm::vec3 a0 = a - (c - a) * 0.35f, c0 = c + (c - a) * 0.35f;
+            t.keys = {{a0 - across * 0.5f, w * 0.3f, w * 0.25f, DownChain(chain, a0.y)},
+                      {glm::mix(a0, c0, 0.5f), w, w * 0.8f, DownChain(chain, (a.y + c.y) * 0.5f)},
+                      {c0 + across * 0.5f, w * 0.3f, w * 0.25f, DownChain(chain, c0.y)}};
+            out.Tube(t);
+        }
+        // The tuft below the tie.
+        const glm::vec3 end = path.back(), dir = glm::normalize(path.back() - path[path.size() - 2]);
+        TubeSpec tuft;
+        tuft.segments = 8;
+        tuft.steps = 2;
+        tuft.side = {0, 0, 1};
+        tuft.keys = {{end, r * 0.35f, r * 0.3f, DownChain(chain, end.y)},
+                     {end + dir * 0.03f, r * 0.6f, r * 0.45f, DownChain(chain, end.y - 0.03f)},
+                     {end + dir * 0.06f, r * 0.2f, r * 0.15f, DownChain(chain, end.y - 0.06f)}};
+        out.Tube(tuft);
     }
     out.ComputeNormals();
     return out;
