@@ -2,14 +2,17 @@
 
 #include <memory>
 
+#include "art/figure/FaceArt.h"
 #include "art/figure/Figure.h"
 #include "art/figure/FigureClips.h"
 #include "art/figure/FigureRecipe.h"
+#include "art/figure/HairSway.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/GlContext.h"
+#include "engine/render/Image.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
@@ -276,6 +279,61 @@ TEST_F(FigureTest, ControllerAnswersTheGamesTriggersAndBools) {
     a.SetTrigger("CuteTrigger");
     settle();
     EXPECT_EQ(a.currentStateName(), "Pose 0");
+}
+
+}  // namespace
+}  // namespace art
+
+namespace art {
+namespace {
+
+// The face picture: open eyes show the iris at the eye's centre; closed ones show skin there.
+TEST(FigureFace, OpenEyesShowTheIrisAndClosedOnesDoNot) {
+    figure::SkinTone skin;
+    skin.color = {1, 0.85f, 0.8f, 1};
+    figure::EyeColor eyes{"green", {0.7f, 1, 0.7f, 1}, {0.1f, 0.7f, 0.2f, 1}, {0.05f, 0.3f, 0.1f, 1}};
+    figure::MakeUp makeUp;
+    figure::HairColor hair;
+    const auto look = figure::ResolveFace(skin, eyes, makeUp, hair);
+    auto open = eng::Image::FromSvg(figure::FaceSvg(look, true), figure::kFaceWidth, figure::kFaceHeight);
+    auto closed = eng::Image::FromSvg(figure::FaceSvg(look, false), figure::kFaceWidth, figure::kFaceHeight);
+    ASSERT_TRUE(open && closed);
+    // The eyes sit at (205 -+ 76, 252) in the picture; sample below the pupil, on the iris.
+    for (int x : {205 - 76 - 4, 205 + 76 + 4}) {
+        const std::uint8_t* o = open->at(x, 274);
+        EXPECT_GT(o[3], 200) << x;
+        EXPECT_GT(o[1], o[0] + 40) << "a green iris at " << x;
+        const std::uint8_t* c = closed->at(x, 260);
+        EXPECT_LT(c[3], 60) << "skin shows through a closed eye at " << x;
+    }
+    // Away from the features the picture is clear, so the skin material shows.
+    EXPECT_EQ(open->at(20, 20)[3], 0);
+    EXPECT_EQ(open->at(205, 440)[3], 0);
+}
+
+// Hair trails behind the head while she walks and settles back once she stands still.
+TEST_F(FigureTest, HairSwaysWithTheWalkAndSettles) {
+    eng::Node& figure = Build();
+    auto* body = figure.Get<FigureBody>();
+    eng::Node* hair = body->Bone("Hair_2");
+    ASSERT_NE(hair, nullptr);
+    const glm::quat rest = hair->localRotation();
+    body->animator->Play("CatWalk 0", 0);
+    float swing = 0, z = 0;
+    for (int f = 0; f < 120; ++f) {
+        world->Frame(1.0f / 60);
+        world->EndFrame();
+        z += figure::kWalkSpeed / 60;
+        stage->SetLocalPosition({0, 0, z});
+        swing = std::max(swing, glm::degrees(glm::angle(glm::inverse(rest) * hair->localRotation())));
+    }
+    EXPECT_GT(swing, 1.0f) << "the hair should move with the walk";
+    EXPECT_LT(swing, 30.0f);
+    body->animator->SetEnabled(false);  // stand still, in still air
+    figure.Get<HairSway>()->breeze = 0;
+    Run(4.0f);
+    const float settled = glm::degrees(glm::angle(glm::inverse(rest) * hair->localRotation()));
+    EXPECT_LT(settled, 0.5f);
 }
 
 }  // namespace
