@@ -143,6 +143,25 @@ TEST_F(FigureTest, ZonesHideOneByOneAndEyesClose) {
     EXPECT_EQ(body->Group("skirt").size(), 5u);
 }
 
+TEST_F(FigureTest, EveryModelsLookStaysWithinBudget) {
+    const auto lib = figure::Library::Default();
+    ASSERT_GE(lib->looks.size(), 6u);
+    for (const auto& [name, recipe] : lib->looks) {
+        const FigureLook look = FigureLook::Named(name);
+        // Each look names recipes that exist (an unknown name would quietly fall back to the first).
+        EXPECT_EQ(lib->Hair(look.hair)->name, look.hair) << name;
+        EXPECT_EQ(lib->Skin(look.skin)->name, look.skin) << name;
+        EXPECT_EQ(lib->Eyes(look.eyes)->name, look.eyes) << name;
+        EXPECT_EQ(lib->Make(look.makeUp)->name, look.makeUp) << name;
+        EXPECT_EQ(lib->HairTint(look.hairColor)->name, look.hairColor) << name;
+        EXPECT_EQ(lib->Dress(look.outfit)->name, look.outfit) << name;
+        eng::Node& figure = Build(look);
+        EXPECT_LE(figure.Get<FigureBody>()->VisibleTriangles(), 28000)
+            << name << " leaves room for accessories";
+        ASSERT_NE(figure.FindDeep("Hair"), nullptr) << name;
+    }
+}
+
 TEST_F(FigureTest, LooksShareMeshesButNotMaterials) {
     eng::Node& a = Build(FigureLook::Named("Mia"));
     eng::Node& b = Build(FigureLook::Named("Amara"));

@@ -506,8 +506,8 @@ std::vector<Piece> BuildOutfit(const nlohmann::json& outfit, const Body& body) {
                 s.steps = 2;
                 s.side = {0, 1, 0};
                 const glm::vec3 c(x, 0.104f, -0.012f);
-                for (int k = 0; k <= 12; ++k) {
-                    const float a = glm::two_pi<float>() * static_cast<float>(k) / 12.0f;
+                for (int k = 0; k <= 10; ++k) {
+                    const float a = glm::two_pi<float>() * static_cast<float>(k) / 10.0f;
                     s.keys.push_back({c + glm::vec3(std::sin(a) * 0.0205f, 0, std::cos(a) * 0.0215f),
                                       0.0032f,
                                       0.0017f,
