@@ -162,6 +162,24 @@ TEST_F(FigureTest, EveryModelsLookStaysWithinBudget) {
     }
 }
 
+// A garment made on the bind pose and hung later follows the figure once bound.
+TEST_F(FigureTest, AGarmentHungLaterFollowsTheBones) {
+    eng::Node& figure = Build();
+    auto* body = figure.Get<FigureBody>();
+    eng::Node& scarf = body->Holder("Neck")->AddChild("scarf");
+    auto& r = scarf.AddChild("cloth").Add<eng::SkinnedMeshRenderer>();
+    r.mesh = std::make_shared<eng::Mesh>();
+    EXPECT_EQ(body->BindAll(scarf), 1);
+    ASSERT_EQ(r.bones.size(), body->bones.size());
+    ASSERT_EQ(r.inverseBindMatrices.size(), body->bones.size());
+    // In the bind pose every skinning matrix is the figure's own placement.
+    Run(0.0f);
+    for (std::size_t i = 0; i < r.bones.size(); ++i) {
+        const glm::mat4 skin = r.bones[i]->localToWorld() * r.inverseBindMatrices[i];
+        EXPECT_NEAR(skin[3].y, figure.localToWorld()[3].y, 0.03f) << r.bones[i]->name;
+    }
+}
+
 TEST_F(FigureTest, LooksShareMeshesButNotMaterials) {
     eng::Node& a = Build(FigureLook::Named("Mia"));
     eng::Node& b = Build(FigureLook::Named("Amara"));

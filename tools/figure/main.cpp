@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
         "front, side, back, left, three, face, feet, hands, palm, shoulder, top (comma separated)");
     app.add_option("--size", size, "height of a view in pixels");
     app.add_option("--turn", turn, "extra turn of the figure, degrees");
-    bool listMeshes = false;
+    bool listMeshes = false, closed = false;
+    app.add_flag("--closed", closed, "eyes closed, as in a blink");
     app.add_flag("--list", listMeshes, "print each renderer's triangles");
     CLI11_PARSE(app, argc, argv);
 
@@ -117,6 +118,7 @@ int main(int argc, char** argv) {
     world.Frame(1.0f / 60);
     world.EndFrame();
     const auto dressed = body->VisibleTriangles();
+    for (Node* f : figures) f->Get<art::FigureBody>()->SetEyesOpen(!closed);
     for (Node* f : figures) {
         f->Get<art::FigureBody>()->animator->Play(state, 0);
         f->Get<art::FigureBody>()->animator->Advance(0);

@@ -195,6 +195,15 @@ void FigureBody::Bind(eng::SkinnedMeshRenderer& r) const {
     r.inverseBindMatrices = inverseBind;
 }
 
+int FigureBody::BindAll(eng::Node& item) const {
+    int n = 0;
+    for (auto* r : item.GetAllInChildren<eng::SkinnedMeshRenderer>(true)) {
+        Bind(*r);
+        ++n;
+    }
+    return n;
+}
+
 std::int64_t FigureBody::VisibleTriangles() const {
     std::int64_t n = 0;
     for (auto* r : node().GetAllInChildren<eng::SkinnedMeshRenderer>())

@@ -82,6 +82,8 @@ class FigureBody final : public eng::Component {
 
     /// Skins a mesh built on the bind pose (the figure's own space) to this figure's bones.
     void Bind(eng::SkinnedMeshRenderer& renderer) const;
+    /// Binds every skinned renderer under `item` (a garment just hung in a holder); returns how many.
+    int BindAll(eng::Node& item) const;
 
     /// Triangles of every renderer below the figure that is switched on.
     std::int64_t VisibleTriangles() const;
