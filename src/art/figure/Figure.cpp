@@ -67,7 +67,7 @@ void BuildBody(FigureCache& cache) {
         all.Append(s);
         if (part.innerSkin) {
             // The skin under a limb's outer layer: coarser, a little inside it.
-            figure::TubeSpec inner = part.tube;
+            figure::TubeShape inner = part.tube;
             inner.segments = std::max(6, part.tube.segments * 3 / 5);
             inner.steps = std::max(1, part.tube.steps / 2);
             inner.inflate = -0.0025f;

@@ -20,7 +20,7 @@ class Profile {
   public:
     explicit Profile(const PartRecipe* part) {
         if (!part) return;
-        TubeSpec fine = part->tube;
+        TubeShape fine = part->tube;
         fine.steps = 8;
         rings_ = SampleRings(fine);
         std::sort(rings_.begin(), rings_.end(), [](auto& a, auto& b) { return a.at.y < b.at.y; });
@@ -180,7 +180,7 @@ struct LockShape {
 void Lock(Surface& out, const Profile& torso, const Skull& skull, const LockShape& shape,
           const std::vector<std::pair<float, int>>& chain) {
     const auto [phi, root, tip, width, thick, wave, waves, spread, tipWidth] = shape;
-    TubeSpec t;
+    TubeShape t;
     t.segments = 6;
     t.steps = 2;
     const glm::vec3 tangent(std::cos(phi), 0, -std::sin(phi));
@@ -263,7 +263,7 @@ Surface BuildHair(const nlohmann::json& style, const Body& body) {
     }
     // The fringe sweeps across the forehead, from the crown towards a temple.
     for (auto& f : ArrayField(style, "fringe")) {
-        TubeSpec t;
+        TubeShape t;
         t.segments = 7;
         t.steps = 3;
         const float a0 = Deg(f.value("at", 0.0f)), a1 = Deg(f.value("to", 40.0f));
@@ -293,7 +293,7 @@ Surface BuildHair(const nlohmann::json& style, const Body& body) {
     for (auto& b : ArrayField(style, "buns")) {
         const glm::vec3 c = ParseVec3(b.value("at", nlohmann::json()), {0, 1.5f, -0.05f});
         const float r = b.value("r", 0.04f);
-        TubeSpec t;
+        TubeShape t;
         t.segments = b.value("segments", 14);
         t.steps = 2;
         t.fold = b.value("ridges", 0.08f);
@@ -338,7 +338,7 @@ Surface BuildHair(const nlohmann::json& style, const Body& body) {
             glm::vec3 across = glm::cross(glm::normalize(c - a), glm::vec3(0, 0, 1));
             if (glm::length(across) < 1e-4f) across = {1, 0, 0};
             across = glm::normalize(across) * (l % 2 ? 1.0f : -1.0f) * r * 0.35f;
-            TubeSpec t;
+            TubeShape t;
             t.segments = 8;
             t.steps = 2;
             t.side = {0, 0, 1};
@@ -352,7 +352,7 @@ Surface BuildHair(const nlohmann::json& style, const Body& body) {
         }
         // The tuft below the tie.
         const glm::vec3 end = path.back(), dir = glm::normalize(path.back() - path[path.size() - 2]);
-        TubeSpec tuft;
+        TubeShape tuft;
         tuft.segments = 8;
         tuft.steps = 2;
         tuft.side = {0, 0, 1};
@@ -372,7 +372,7 @@ std::vector<Piece> BuildOutfit(const nlohmann::json& outfit, const Body& body) {
     if (auto top = outfit.find("top"); top != outfit.end()) {
         const float from = top->value("from", 1.12f), to = top->value("to", 0.93f);
         const float ease = top->value("ease", 0.006f);
-        TubeSpec t;
+        TubeShape t;
         t.segments = top->value("segments", 36);
         t.steps = 3;
         t.capStart = t.capEnd = false;
@@ -396,7 +396,7 @@ std::vector<Piece> BuildOutfit(const nlohmann::json& outfit, const Body& body) {
     if (auto band = outfit.find("band"); band != outfit.end()) {
         const float at = band->value("at", 0.94f), h = band->value("height", 0.025f);
         const float ease = band->value("ease", 0.009f);
-        TubeSpec t;
+        TubeShape t;
         t.segments = 36;
         t.steps = 2;
         t.capStart = t.capEnd = false;
@@ -411,7 +411,7 @@ std::vector<Piece> BuildOutfit(const nlohmann::json& outfit, const Body& body) {
         pieces.push_back(std::move(p));
     }
     if (auto skirt = outfit.find("skirt"); skirt != outfit.end()) {
-        TubeSpec t;
+        TubeShape t;
         t.segments = skirt->value("segments", 64);
         t.steps = 4;
         t.capStart = t.capEnd = false;
@@ -461,12 +461,12 @@ std::vector<Piece> BuildOutfit(const nlohmann::json& outfit, const Body& body) {
             Surface shoe;
             // A toe cap and a heel counter cut along the foot's own rings, so their edges run clean, on
             // a sole that follows the underside; the instep between them shows.
-            TubeSpec fine = foot->tube;
+            TubeShape fine = foot->tube;
             fine.inflate = ease;
             fine.steps = 3;
             const std::vector<TubeRing> rings = SampleRings(fine);
             auto piece = [&](float from, float to, bool capStart, bool capEnd) {
-                TubeSpec t;
+                TubeShape t;
                 t.segments = foot->tube.segments;
                 t.steps = 1;
                 t.side = foot->tube.side;
@@ -479,7 +479,7 @@ std::vector<Piece> BuildOutfit(const nlohmann::json& outfit, const Body& body) {
             };
             piece(shoes->value("toeCap", 0.5f), 1.0f, false, true);
             piece(0.0f, shoes->value("counter", 0.2f), true, false);
-            TubeSpec sole;
+            TubeShape sole;
             sole.segments = 8;
             sole.steps = 1;
             sole.side = foot->tube.side;
@@ -492,7 +492,7 @@ std::vector<Piece> BuildOutfit(const nlohmann::json& outfit, const Body& body) {
                     {r.at - up * (r.halfDepth - 0.0015f), r.halfWidth * 0.96f, 0.0028f, r.bones});
             }
             shoe.Tube(sole);
-            TubeSpec h;
+            TubeShape h;
             h.segments = 10;
             h.steps = 3;
             h.keys = {{{x, 0.086f, -0.028f}, heel * 1.1f, heel * 1.2f, {{footBone, 1.0f}}},
@@ -501,7 +501,7 @@ std::vector<Piece> BuildOutfit(const nlohmann::json& outfit, const Body& body) {
                       {{x, 0.004f, -0.034f}, heel * 0.42f, heel * 0.45f, {{footBone, 1.0f}}}};
             shoe.Tube(h);
             if (shoes->value("strap", false) && shin >= 0) {
-                TubeSpec s;
+                TubeShape s;
                 s.segments = 6;
                 s.steps = 2;
                 s.side = {0, 1, 0};
@@ -532,7 +532,7 @@ std::shared_ptr<eng::Material> MakeMaterial(const nlohmann::json& r) {
     }
     m->glitter = r.value("glitter", 0.0f);
     m->glossiness = r.value("gloss", 48.0f);
-    m->specularStrength = r.value("spec", 0.55f);
+    m->specularStrength = r.value("specular", 0.55f);
     m->rimStrength = r.value("rim", 0.55f);
     m->doubleSided = r.value("doubleSided", true);
     return m;
