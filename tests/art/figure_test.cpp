@@ -2,14 +2,17 @@
 
 #include <memory>
 
+#include "art/figure/FaceArt.h"
 #include "art/figure/Figure.h"
 #include "art/figure/FigureClips.h"
 #include "art/figure/FigureRecipe.h"
+#include "art/figure/HairSway.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/GlContext.h"
+#include "engine/render/Image.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
@@ -140,6 +143,43 @@ TEST_F(FigureTest, ZonesHideOneByOneAndEyesClose) {
     EXPECT_EQ(body->Group("skirt").size(), 5u);
 }
 
+TEST_F(FigureTest, EveryModelsLookStaysWithinBudget) {
+    const auto lib = figure::Library::Default();
+    ASSERT_GE(lib->looks.size(), 6u);
+    for (const auto& [name, recipe] : lib->looks) {
+        const FigureLook look = FigureLook::Named(name);
+        // Each look names recipes that exist (an unknown name would quietly fall back to the first).
+        EXPECT_EQ(lib->Hair(look.hair)->name, look.hair) << name;
+        EXPECT_EQ(lib->Skin(look.skin)->name, look.skin) << name;
+        EXPECT_EQ(lib->Eyes(look.eyes)->name, look.eyes) << name;
+        EXPECT_EQ(lib->Make(look.makeUp)->name, look.makeUp) << name;
+        EXPECT_EQ(lib->HairTint(look.hairColor)->name, look.hairColor) << name;
+        EXPECT_EQ(lib->Dress(look.outfit)->name, look.outfit) << name;
+        eng::Node& figure = Build(look);
+        EXPECT_LE(figure.Get<FigureBody>()->VisibleTriangles(), 28000)
+            << name << " leaves room for accessories";
+        ASSERT_NE(figure.FindDeep("Hair"), nullptr) << name;
+    }
+}
+
+// A garment made on the bind pose and hung later follows the figure once bound.
+TEST_F(FigureTest, AGarmentHungLaterFollowsTheBones) {
+    eng::Node& figure = Build();
+    auto* body = figure.Get<FigureBody>();
+    eng::Node& scarf = body->Holder("Neck")->AddChild("scarf");
+    auto& r = scarf.AddChild("cloth").Add<eng::SkinnedMeshRenderer>();
+    r.mesh = std::make_shared<eng::Mesh>();
+    EXPECT_EQ(body->BindAll(scarf), 1);
+    ASSERT_EQ(r.bones.size(), body->bones.size());
+    ASSERT_EQ(r.inverseBindMatrices.size(), body->bones.size());
+    // In the bind pose every skinning matrix is the figure's own placement.
+    Run(0.0f);
+    for (std::size_t i = 0; i < r.bones.size(); ++i) {
+        const glm::mat4 skin = r.bones[i]->localToWorld() * r.inverseBindMatrices[i];
+        EXPECT_NEAR(skin[3].y, figure.localToWorld()[3].y, 0.03f) << r.bones[i]->name;
+    }
+}
+
 TEST_F(FigureTest, LooksShareMeshesButNotMaterials) {
     eng::Node& a = Build(FigureLook::Named("Mia"));
     eng::Node& b = Build(FigureLook::Named("Amara"));
@@ -229,6 +269,108 @@ TEST_F(FigureTest, CatwalkPlantsFeetOnOneLineAndKeepsTheHeadLevel) {
     EXPECT_GT(hipsMax, 4.0f) << "the hips should swing";
     EXPECT_GT(chestAgainst, 0) << "the shoulders should turn against the hips";
     EXPECT_LT(tilt, 3.0f) << "the head should stay level";
+}
+
+}  // namespace
+}  // namespace art
+
+namespace art {
+namespace {
+
+// The states and parameters the game's characters drive, and the transitions between them.
+TEST_F(FigureTest, ControllerAnswersTheGamesTriggersAndBools) {
+    eng::Node& figure = Build();
+    eng::Animator& a = *figure.Get<FigureBody>()->animator;
+    for (const char* state :
+         {"Idle 0", "Idle 1", "Idle 2", "CatWalk 0", "CatWalk 1", "CatWalk 2", "Win Dance 0", "Win Dance 5",
+          "Win 0", "Win 3", "Lose 0", "Lose 3", "Pose 0", "Dance 0"})
+        EXPECT_TRUE(a.HasState(state)) << state;
+    for (const char* p : {"Speed", "WinTrigger", "LoseTrigger", "WinDanceTrigger", "CuteTrigger",
+                          "DanceTrigger", "Idle 1", "CatWalk 2", "Win 2", "Lose 1", "Win Dance 3"})
+        EXPECT_TRUE(a.HasParameter(p)) << p;
+    auto settle = [&] { Run(0.6f); };
+    Run(0.1f);
+    a.SetTrigger("CatWalk 1");
+    settle();
+    EXPECT_EQ(a.currentStateName(), "CatWalk 1");
+    a.SetBool("Idle 2", true);
+    settle();
+    EXPECT_EQ(a.currentStateName(), "Idle 2");
+    a.SetBool("Idle 2", false);
+    a.SetBool("Win 1", true);
+    a.SetTrigger("WinTrigger");
+    settle();
+    EXPECT_EQ(a.currentStateName(), "Win 1");
+    Run(3.0f);  // a finisher returns to the idle when it ends
+    EXPECT_EQ(a.currentStateName(), "Idle 0");
+    a.SetBool("Lose 2", true);
+    a.SetTrigger("LoseTrigger");
+    settle();
+    EXPECT_EQ(a.currentStateName(), "Lose 2");
+    Run(3.0f);  // and a lose reaction stays down
+    EXPECT_EQ(a.currentStateName(), "Lose 2");
+    a.SetBool("Win Dance 4", true);
+    a.SetTrigger("WinDanceTrigger");
+    settle();
+    EXPECT_EQ(a.currentStateName(), "Win Dance 4");
+    a.SetTrigger("CuteTrigger");
+    settle();
+    EXPECT_EQ(a.currentStateName(), "Pose 0");
+}
+
+}  // namespace
+}  // namespace art
+
+namespace art {
+namespace {
+
+// The face picture: open eyes show the iris at the eye's centre; closed ones show skin there.
+TEST(FigureFace, OpenEyesShowTheIrisAndClosedOnesDoNot) {
+    figure::SkinTone skin;
+    skin.color = {1, 0.85f, 0.8f, 1};
+    figure::EyeColor eyes{"green", {0.7f, 1, 0.7f, 1}, {0.1f, 0.7f, 0.2f, 1}, {0.05f, 0.3f, 0.1f, 1}};
+    figure::MakeUp makeUp;
+    figure::HairColor hair;
+    const auto look = figure::ResolveFace(skin, eyes, makeUp, hair);
+    auto open = eng::Image::FromSvg(figure::FaceSvg(look, true), figure::kFaceWidth, figure::kFaceHeight);
+    auto closed = eng::Image::FromSvg(figure::FaceSvg(look, false), figure::kFaceWidth, figure::kFaceHeight);
+    ASSERT_TRUE(open && closed);
+    // The eyes sit at (205 -+ 76, 252) in the picture; sample below the pupil, on the iris.
+    for (int x : {205 - 76 - 4, 205 + 76 + 4}) {
+        const std::uint8_t* o = open->at(x, 274);
+        EXPECT_GT(o[3], 200) << x;
+        EXPECT_GT(o[1], o[0] + 40) << "a green iris at " << x;
+        const std::uint8_t* c = closed->at(x, 260);
+        EXPECT_LT(c[3], 60) << "skin shows through a closed eye at " << x;
+    }
+    // Away from the features the picture is clear, so the skin material shows.
+    EXPECT_EQ(open->at(20, 20)[3], 0);
+    EXPECT_EQ(open->at(205, 440)[3], 0);
+}
+
+// Hair trails behind the head while she walks and settles back once she stands still.
+TEST_F(FigureTest, HairSwaysWithTheWalkAndSettles) {
+    eng::Node& figure = Build();
+    auto* body = figure.Get<FigureBody>();
+    eng::Node* hair = body->Bone("Hair_2");
+    ASSERT_NE(hair, nullptr);
+    const glm::quat rest = hair->localRotation();
+    body->animator->Play("CatWalk 0", 0);
+    float swing = 0, z = 0;
+    for (int f = 0; f < 120; ++f) {
+        world->Frame(1.0f / 60);
+        world->EndFrame();
+        z += figure::kWalkSpeed / 60;
+        stage->SetLocalPosition({0, 0, z});
+        swing = std::max(swing, glm::degrees(glm::angle(glm::inverse(rest) * hair->localRotation())));
+    }
+    EXPECT_GT(swing, 1.0f) << "the hair should move with the walk";
+    EXPECT_LT(swing, 30.0f);
+    body->animator->SetEnabled(false);  // stand still, in still air
+    figure.Get<HairSway>()->breeze = 0;
+    Run(4.0f);
+    const float settled = glm::degrees(glm::angle(glm::inverse(rest) * hair->localRotation()));
+    EXPECT_LT(settled, 0.5f);
 }
 
 }  // namespace

@@ -51,15 +51,18 @@ int main(int argc, char** argv) {
     int size = 480;
     float at = 1.0f, turn = 0;
     app.add_option("--out", out, "PNG to write");
-    app.add_option("--look", look, "a named look");
+    app.add_option("--look", look, "named looks (comma separated); each gets its columns");
     app.add_option("--state", state, "animator state to play");
     std::string times;
     app.add_option("--time", at, "seconds into the state");
     app.add_option("--times", times, "several moments (comma separated), each drawn with every view");
-    app.add_option("--views", views, "front, side, back, left, face, feet, hands, three (comma separated)");
+    app.add_option(
+        "--views", views,
+        "front, side, back, left, three, face, feet, hands, palm, shoulder, top (comma separated)");
     app.add_option("--size", size, "height of a view in pixels");
     app.add_option("--turn", turn, "extra turn of the figure, degrees");
-    bool listMeshes = false;
+    bool listMeshes = false, closed = false;
+    app.add_flag("--closed", closed, "eyes closed, as in a blink");
     app.add_flag("--list", listMeshes, "print each renderer's triangles");
     CLI11_PARSE(app, argc, argv);
 
@@ -88,9 +91,12 @@ int main(int argc, char** argv) {
     Node& holder = world.CreateNode("stage");
     holder.SetLocalEulerAngles({0, turn, 0});
     const auto t0 = std::chrono::steady_clock::now();
-    Node& figure = art::BuildFigure(holder, art::FigureLook::Named(look));
+    const std::vector<std::string> looks = split(look);
+    std::vector<Node*> figures;
+    for (auto& l : looks) figures.push_back(&art::BuildFigure(holder, art::FigureLook::Named(l)));
+    Node& figure = *figures.front();
     const auto t1 = std::chrono::steady_clock::now();
-    Node& second = art::BuildFigure(holder, art::FigureLook::Named(look));
+    Node& second = art::BuildFigure(holder, art::FigureLook::Named(looks.front()));
     const auto t2 = std::chrono::steady_clock::now();
     second.SetActive(false);
     auto* body = figure.Get<art::FigureBody>();
@@ -111,14 +117,26 @@ int main(int argc, char** argv) {
 
     world.Frame(1.0f / 60);
     world.EndFrame();
-    body->animator->Play(state, 0);
-    body->animator->Advance(0);
-    const int columns = static_cast<int>(list.size() * moments.size());
+    const auto dressed = body->VisibleTriangles();
+    for (Node* f : figures) f->Get<art::FigureBody>()->SetEyesOpen(!closed);
+    for (Node* f : figures) {
+        f->Get<art::FigureBody>()->animator->Play(state, 0);
+        f->Get<art::FigureBody>()->animator->Advance(0);
+    }
+    const std::size_t perLook = list.size() * moments.size();
+    const int columns = static_cast<int>(perLook * figures.size());
     Image sheet = Image::Blank(w * columns, h, 0xff000000);
     float now = 0;
     for (std::size_t c = 0; c < static_cast<std::size_t>(columns); ++c) {
         const std::size_t i = c % list.size();
-        const float moment = moments[c / list.size()];
+        const float moment = moments[(c % perLook) / list.size()];
+        if (c % perLook == 0) {
+            now = 0;
+            for (std::size_t k = 0; k < figures.size(); ++k) {
+                figures[k]->SetActive(k == c / perLook);
+                figures[k]->Get<art::FigureBody>()->animator->Play(state, 0);
+            }
+        }
         while (now + 1e-4f < moment) {
             const float step = std::min(1.0f / 60, moment - now);
             world.Frame(step);
@@ -135,6 +153,9 @@ int main(int argc, char** argv) {
         if (v == "face") eye = {0, 1.36f, 1.2f}, target = {0, 1.3f, 0}, fov = 24;
         if (v == "feet") eye = {0.7f, 0.35f, 0.9f}, target = {0, 0.08f, 0}, fov = 24;
         if (v == "hands") eye = {1.0f, 0.8f, 0.55f}, target = {0.17f, 0.72f, 0}, fov = 16;
+        if (v == "palm") eye = {-0.2f, 0.72f, 0.5f}, target = {0.17f, 0.69f, 0}, fov = 14;
+        if (v == "shoulder") eye = {0.55f, 1.25f, 0.75f}, target = {0.1f, 1.1f, 0}, fov = 22;
+        if (v == "top") eye = {0.0f, 2.2f, 1.2f}, target = {0, 1.1f, 0}, fov = 26;
         camNode.SetLocalPosition(eye);
         camNode.LookAt(target);
         cam.fieldOfView = fov;
@@ -145,7 +166,7 @@ int main(int argc, char** argv) {
     }
     if (!sheet.SavePng(out)) return 1;
     fmt::print("{}: {} triangles dressed; built in {:.2f} ms, a second of the look in {:.2f} ms\n", out,
-               body->VisibleTriangles(), std::chrono::duration<double, std::milli>(t1 - t0).count(),
+               dressed, std::chrono::duration<double, std::milli>(t1 - t0).count(),
                std::chrono::duration<double, std::milli>(t2 - t1).count());
     return 0;
 }

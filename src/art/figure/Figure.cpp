@@ -67,7 +67,7 @@ void BuildBody(FigureCache& cache) {
         all.Append(s);
         if (part.innerSkin) {
             // The skin under a limb's outer layer: coarser, a little inside it.
-            figure::TubeSpec inner = part.tube;
+            figure::TubeShape inner = part.tube;
             inner.segments = std::max(6, part.tube.segments * 3 / 5);
             inner.steps = std::max(1, part.tube.steps / 2);
             inner.inflate = -0.0025f;
@@ -193,6 +193,15 @@ eng::Node* FigureBody::Bone(std::string_view name) const {
 void FigureBody::Bind(eng::SkinnedMeshRenderer& r) const {
     r.bones = bones;
     r.inverseBindMatrices = inverseBind;
+}
+
+int FigureBody::BindAll(eng::Node& item) const {
+    int n = 0;
+    for (auto* r : item.GetAllInChildren<eng::SkinnedMeshRenderer>(true)) {
+        Bind(*r);
+        ++n;
+    }
+    return n;
 }
 
 std::int64_t FigureBody::VisibleTriangles() const {

@@ -20,7 +20,7 @@ class Profile {
   public:
     explicit Profile(const PartRecipe* part) {
         if (!part) return;
-        TubeSpec fine = part->tube;
+        TubeShape fine = part->tube;
         fine.steps = 8;
         rings_ = SampleRings(fine);
         std::sort(rings_.begin(), rings_.end(), [](auto& a, auto& b) { return a.at.y < b.at.y; });
@@ -119,7 +119,7 @@ void Cap(Surface& out, const nlohmann::json& cap, const Skull& skull, int headBo
     // last ring tucks in against it, so the edge has thickness.
     Surface s;
     const Weights head{{headBone, 1.0f}};
-    const float crownY = skull.top() + 0.012f + thick;
+    const float crownY = skull.top() + 0.006f + thick;
     std::vector<std::uint32_t> grid;
     std::vector<glm::vec3> radial;
     auto vertex = [&](glm::vec3 p, float t, float phi) {
@@ -173,10 +173,14 @@ void Cap(Surface& out, const nlohmann::json& cap, const Skull& skull, int headBo
 }
 
 /// One lock falling from the scalp: over the skull, then clear of the neck and shoulders.
-void Lock(Surface& out, const Profile& torso, const Skull& skull, float phi, float root, float tip,
-          float width, float thick, float wave, float waves, float spread,
+struct LockShape {
+    float phi, root, tip, width, thick, wave, waves, spread, tipWidth;
+};
+
+void Lock(Surface& out, const Profile& torso, const Skull& skull, const LockShape& shape,
           const std::vector<std::pair<float, int>>& chain) {
-    TubeSpec t;
+    const auto [phi, root, tip, width, thick, wave, waves, spread, tipWidth] = shape;
+    TubeShape t;
     t.segments = 6;
     t.steps = 2;
     const glm::vec3 tangent(std::cos(phi), 0, -std::sin(phi));
@@ -193,14 +197,14 @@ void Lock(Surface& out, const Profile& torso, const Skull& skull, float phi, flo
         if (sec.halfWidth > 0)
             r = std::max(r, RadiusToward(sec, skull.center, phi) + thick * 0.5f + 0.01f + spread * s);
         // Falling hair does not tuck back in under the skull's curve.
-        if (k > 0 && y < skull.center.y) r = std::max(r, prevR - 0.012f);
+        if (k > 0 && y < skull.center.y) r = std::max(r, prevR - 0.006f);
         prevR = r;
         const float sway = wave * std::sin(glm::two_pi<float>() * waves * s) * std::min(1.0f, s * 2);
         TubeKey key;
         key.at = skull.center + outward * r + tangent * sway;
         key.at.y = y;
         const float taper =
-            s < 0.25f ? 0.55f + 0.45f * s / 0.25f : 1 - 0.8f * std::pow((s - 0.25f) / 0.75f, 2.0f);
+            s < 0.25f ? 0.55f + 0.45f * s / 0.25f : 1 - (1 - tipWidth) * std::pow((s - 0.25f) / 0.75f, 2.0f);
         key.halfWidth = width * 0.5f * taper;
         key.halfDepth = thick * 0.5f * std::max(taper, 0.3f);
         key.bones = DownChain(chain, y);
@@ -245,21 +249,27 @@ Surface BuildHair(const nlohmann::json& style, const Body& body) {
                 {1.30f, bone(("HairSide" + side).c_str())},
                 {1.13f, bone(("HairSide2" + side).c_str())}};
             const bool useSide = g.value("chain", std::string("back")) == "side";
-            Lock(out, torso, skull, phi, g.value("root", 1.42f) + 0.01f * Jitter(i, 2),
-                 g.value("tip", 1.0f) + 0.03f * Jitter(i, 3),
-                 g.value("width", 0.04f) * (1 + 0.1f * Jitter(i, 4)), g.value("thick", 0.014f),
-                 g.value("wave", 0.0f), g.value("waves", 2.0f), g.value("spread", 0.0f),
-                 useSide ? sideChain : back);
+            const LockShape shape{phi,
+                                  g.value("root", 1.42f) + 0.01f * Jitter(i, 2),
+                                  g.value("tip", 1.0f) + 0.03f * Jitter(i, 3),
+                                  g.value("width", 0.04f) * (1 + 0.1f * Jitter(i, 4)),
+                                  g.value("thick", 0.014f),
+                                  g.value("wave", 0.0f),
+                                  g.value("waves", 2.0f),
+                                  g.value("spread", 0.0f),
+                                  g.value("tipWidth", 0.35f)};
+            Lock(out, torso, skull, shape, useSide ? sideChain : back);
         }
     }
     // The fringe sweeps across the forehead, from the crown towards a temple.
     for (auto& f : ArrayField(style, "fringe")) {
-        TubeSpec t;
+        TubeShape t;
         t.segments = 7;
         t.steps = 3;
         const float a0 = Deg(f.value("at", 0.0f)), a1 = Deg(f.value("to", 40.0f));
         const float root = f.value("root", 1.46f), tip = f.value("tip", 1.36f);
         const float width = f.value("width", 0.04f), thick = f.value("thick", 0.012f);
+        const float tipWidth = f.value("tipWidth", 0.15f);
         constexpr int kKeys = 7;
         t.side = glm::vec3(std::cos(a0), 0, -std::sin(a0));
         for (int k = 0; k < kKeys; ++k) {
@@ -270,13 +280,86 @@ Surface BuildHair(const nlohmann::json& style, const Body& body) {
             TubeKey key;
             key.at = skull.center + glm::vec3(std::sin(phi), 0, std::cos(phi)) * r;
             key.at.y = y;
-            const float taper = s < 0.3f ? 0.7f + s : 1.0f - 0.85f * std::pow((s - 0.3f) / 0.7f, 1.5f);
+            const float taper =
+                s < 0.3f ? 0.7f + s : 1.0f - (1 - tipWidth) * std::pow((s - 0.3f) / 0.7f, 1.5f);
             key.halfWidth = width * 0.5f * taper;
             key.halfDepth = thick * 0.5f * std::max(taper, 0.35f);
             key.bones = {{head, 1.0f}};
             t.keys.push_back(std::move(key));
         }
         out.Tube(t);
+    }
+    // Buns and puffs: round, ridged balls pinned to the head.
+    for (auto& b : ArrayField(style, "buns")) {
+        const glm::vec3 c = ParseVec3(b.value("at", nlohmann::json()), {0, 1.5f, -0.05f});
+        const float r = b.value("r", 0.04f);
+        TubeShape t;
+        t.segments = b.value("segments", 14);
+        t.steps = 2;
+        t.fold = b.value("ridges", 0.08f);
+        t.folds = b.value("ridgeCount", 9);
+        constexpr int kKeys = 7;
+        for (int k = 0; k < kKeys; ++k) {
+            const float a = glm::pi<float>() * static_cast<float>(k) / (kKeys - 1);
+            const float w = r * std::max(std::sin(a), 0.12f);
+            t.keys.push_back({c + glm::vec3(0, -r * std::cos(a), 0), w, w, {{head, 1.0f}}});
+        }
+        out.Tube(t);
+    }
+    // A braid: a chain of slanted links along a path, swaying with a side chain of hair bones.
+    for (auto& b : ArrayField(style, "braids")) {
+        std::vector<glm::vec3> path;
+        for (auto& p : ArrayField(b, "path")) path.push_back(ParseVec3(p));
+        if (path.size() < 2) continue;
+        const int links = b.value("links", 8);
+        const float r = b.value("r", 0.02f);
+        const std::string sideName = path.front().x < 0 ? "_L" : "_R";
+        const std::vector<std::pair<float, int>> chain = {{1.36f, head},
+                                                          {1.28f, bone(("HairSide" + sideName).c_str())},
+                                                          {1.12f, bone(("HairSide2" + sideName).c_str())}};
+        // Arc length along the path, to space the links evenly.
+        std::vector<float> at(path.size(), 0);
+        for (std::size_t i = 1; i < path.size(); ++i) at[i] = at[i - 1] + glm::distance(path[i - 1], path[i]);
+        auto point = [&](float d) {
+            for (std::size_t i = 1; i < path.size(); ++i)
+                if (d <= at[i] || i + 1 == path.size()) {
+                    const float u =
+                        std::clamp((d - at[i - 1]) / std::max(at[i] - at[i - 1], 1e-5f), 0.0f, 1.0f);
+                    return glm::mix(path[i - 1], path[i], u);
+                }
+            return path.back();
+        };
+        const float length = at.back();
+        for (int l = 0; l < links; ++l) {
+            const float d0 = length * static_cast<float>(l) / static_cast<float>(links);
+            const float d1 = length * static_cast<float>(l + 1) / static_cast<float>(links);
+            const glm::vec3 a = point(d0), c = point(d1);
+            const float taper = 1 - 0.45f * static_cast<float>(l) / static_cast<float>(links);
+            glm::vec3 across = glm::cross(glm::normalize(c - a), glm::vec3(0, 0, 1));
+            if (glm::length(across) < 1e-4f) across = {1, 0, 0};
+            across = glm::normalize(across) * (l % 2 ? 1.0f : -1.0f) * r * 0.35f;
+            TubeShape t;
+            t.segments = 8;
+            t.steps = 2;
+            t.side = {0, 0, 1};
+            const float w = r * taper;
+            // Each link reaches into its neighbours, so the braid reads as one plait.
+            const glm::vec3 a0 = a - (c - a) * 0.35f, c0 = c + (c - a) * 0.35f;
+            t.keys = {{a0 - across * 0.5f, w * 0.3f, w * 0.25f, DownChain(chain, a0.y)},
+                      {glm::mix(a0, c0, 0.5f), w, w * 0.8f, DownChain(chain, (a.y + c.y) * 0.5f)},
+                      {c0 + across * 0.5f, w * 0.3f, w * 0.25f, DownChain(chain, c0.y)}};
+            out.Tube(t);
+        }
+        // The tuft below the tie.
+        const glm::vec3 end = path.back(), dir = glm::normalize(path.back() - path[path.size() - 2]);
+        TubeShape tuft;
+        tuft.segments = 8;
+        tuft.steps = 2;
+        tuft.side = {0, 0, 1};
+        tuft.keys = {{end, r * 0.35f, r * 0.3f, DownChain(chain, end.y)},
+                     {end + dir * 0.03f, r * 0.6f, r * 0.45f, DownChain(chain, end.y - 0.03f)},
+                     {end + dir * 0.06f, r * 0.2f, r * 0.15f, DownChain(chain, end.y - 0.06f)}};
+        out.Tube(tuft);
     }
     out.ComputeNormals();
     return out;
@@ -289,7 +372,7 @@ std::vector<Piece> BuildOutfit(const nlohmann::json& outfit, const Body& body) {
     if (auto top = outfit.find("top"); top != outfit.end()) {
         const float from = top->value("from", 1.12f), to = top->value("to", 0.93f);
         const float ease = top->value("ease", 0.006f);
-        TubeSpec t;
+        TubeShape t;
         t.segments = top->value("segments", 36);
         t.steps = 3;
         t.capStart = t.capEnd = false;
@@ -313,7 +396,7 @@ std::vector<Piece> BuildOutfit(const nlohmann::json& outfit, const Body& body) {
     if (auto band = outfit.find("band"); band != outfit.end()) {
         const float at = band->value("at", 0.94f), h = band->value("height", 0.025f);
         const float ease = band->value("ease", 0.009f);
-        TubeSpec t;
+        TubeShape t;
         t.segments = 36;
         t.steps = 2;
         t.capStart = t.capEnd = false;
@@ -328,7 +411,7 @@ std::vector<Piece> BuildOutfit(const nlohmann::json& outfit, const Body& body) {
         pieces.push_back(std::move(p));
     }
     if (auto skirt = outfit.find("skirt"); skirt != outfit.end()) {
-        TubeSpec t;
+        TubeShape t;
         t.segments = skirt->value("segments", 64);
         t.steps = 4;
         t.capStart = t.capEnd = false;
@@ -376,17 +459,40 @@ std::vector<Piece> BuildOutfit(const nlohmann::json& outfit, const Body& body) {
             if (!foot || footBone < 0) continue;
             const float x = foot->tube.keys.front().at.x;
             Surface shoe;
-            TubeSpec upper = foot->tube;
-            upper.inflate = ease;
-            upper.zone = 0;
-            for (auto& k : upper.keys) k.zone = -1;
-            shoe.Tube(upper);
-            // The throat: the instep shows between the heel counter and the toe cap.
-            shoe.Remove([](const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) {
-                const glm::vec3 m = (a + b + c) / 3.0f;
-                return m.z > -0.016f && m.z < 0.05f && m.y > 0.036f + (0.05f - m.z) * 0.32f;
-            });
-            TubeSpec h;
+            // A toe cap and a heel counter cut along the foot's own rings, so their edges run clean, on
+            // a sole that follows the underside; the instep between them shows.
+            TubeShape fine = foot->tube;
+            fine.inflate = ease;
+            fine.steps = 3;
+            const std::vector<TubeRing> rings = SampleRings(fine);
+            auto piece = [&](float from, float to, bool capStart, bool capEnd) {
+                TubeShape t;
+                t.segments = foot->tube.segments;
+                t.steps = 1;
+                t.side = foot->tube.side;
+                t.capStart = capStart;
+                t.capEnd = capEnd;
+                for (const TubeRing& r : rings)
+                    if (r.along >= from - 1e-4f && r.along <= to + 1e-4f)
+                        t.keys.push_back({r.at, r.halfWidth, r.halfDepth, r.bones});
+                shoe.Tube(t);
+            };
+            piece(shoes->value("toeCap", 0.5f), 1.0f, false, true);
+            piece(0.0f, shoes->value("counter", 0.2f), true, false);
+            TubeShape sole;
+            sole.segments = 8;
+            sole.steps = 1;
+            sole.side = foot->tube.side;
+            for (std::size_t i = 0; i < rings.size(); ++i) {
+                const TubeRing& r = rings[i];
+                const glm::vec3 along =
+                    glm::normalize(rings[std::min(i + 1, rings.size() - 1)].at - rings[i ? i - 1 : 0].at);
+                const glm::vec3 up = glm::normalize(glm::cross(along, foot->tube.side));
+                sole.keys.push_back(
+                    {r.at - up * (r.halfDepth - 0.0015f), r.halfWidth * 0.96f, 0.0028f, r.bones});
+            }
+            shoe.Tube(sole);
+            TubeShape h;
             h.segments = 10;
             h.steps = 3;
             h.keys = {{{x, 0.086f, -0.028f}, heel * 1.1f, heel * 1.2f, {{footBone, 1.0f}}},
@@ -395,13 +501,13 @@ std::vector<Piece> BuildOutfit(const nlohmann::json& outfit, const Body& body) {
                       {{x, 0.004f, -0.034f}, heel * 0.42f, heel * 0.45f, {{footBone, 1.0f}}}};
             shoe.Tube(h);
             if (shoes->value("strap", false) && shin >= 0) {
-                TubeSpec s;
+                TubeShape s;
                 s.segments = 6;
                 s.steps = 2;
                 s.side = {0, 1, 0};
                 const glm::vec3 c(x, 0.104f, -0.012f);
-                for (int k = 0; k <= 12; ++k) {
-                    const float a = glm::two_pi<float>() * static_cast<float>(k) / 12.0f;
+                for (int k = 0; k <= 10; ++k) {
+                    const float a = glm::two_pi<float>() * static_cast<float>(k) / 10.0f;
                     s.keys.push_back({c + glm::vec3(std::sin(a) * 0.0205f, 0, std::cos(a) * 0.0215f),
                                       0.0032f,
                                       0.0017f,
@@ -426,7 +532,7 @@ std::shared_ptr<eng::Material> MakeMaterial(const nlohmann::json& r) {
     }
     m->glitter = r.value("glitter", 0.0f);
     m->glossiness = r.value("gloss", 48.0f);
-    m->specularStrength = r.value("spec", 0.55f);
+    m->specularStrength = r.value("specular", 0.55f);
     m->rimStrength = r.value("rim", 0.55f);
     m->doubleSided = r.value("doubleSided", true);
     return m;

@@ -35,7 +35,7 @@ struct TubeKey {
     float notch = 0;
 };
 
-struct TubeSpec {
+struct TubeShape {
     std::vector<TubeKey> keys;
     int segments = 16;
     int steps = 4;            ///< rings between two keys (Catmull-Rom)
@@ -66,7 +66,7 @@ struct TubeRing {
     int zone = 0;
     float along = 0;  ///< 0..1 down the tube
 };
-std::vector<TubeRing> SampleRings(const TubeSpec& spec);
+std::vector<TubeRing> SampleRings(const TubeShape& shape);
 
 class Surface {
   public:
@@ -83,7 +83,7 @@ class Surface {
     std::vector<Tri> tris;
 
     /// Appends a tube. Its triangles face outwards.
-    void Tube(const TubeSpec& spec);
+    void Tube(const TubeShape& shape);
     /// Appends another surface as it is.
     void Append(const Surface& other);
     /// Area-weighted smooth normals over everything appended so far.

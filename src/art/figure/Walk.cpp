@@ -195,6 +195,12 @@ std::shared_ptr<eng::AnimationClip> CompileCatwalk(const nlohmann::json& r, cons
             }
         }
     }
+    // Bones the recipe holds in a pose (a hand on the waist) keep it through the walk.
+    for (auto& [bone, e] : ObjectField(r, "pose").items()) {
+        eng::BoneTrack& track = clip->Track(bone);
+        track.rotation.clear();
+        track.rotation.push_back({0, eng::EulerToQuat(ParseVec3(e))});
+    }
     // Tracks for bones the skeleton lacks are dropped by the animator's binding; say so here once.
     for (const auto& track : clip->tracks)
         if (body.Bone(track.bone) < 0)
