@@ -1,6 +1,7 @@
 #pragma once
 // The components that every clothing-item template and every pet template carry.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,11 @@
 #include "engine/core/Ref.h"
 #include "foundation/defs/Enums.h"
 #include "foundation/util/JsonFields.h"
+
+namespace eng {
+struct Template;
+class Material;
+}  // namespace eng
 
 /// A clothing item. Its material and icon are asset keys.
 class Item : public eng::Component {
@@ -20,6 +26,12 @@ class Item : public eng::Component {
     bool useInvisible = false;
     std::vector<WhereInvisible> whereInvisibles;  // body zones hidden while it is worn
     std::string itemName;                         // the name the save record's item lists hold
+
+    // Not stored: set by whoever builds the item.
+    /// The template the item was made from: a character hangs a copy of the item by building it again.
+    std::shared_ptr<const eng::Template> prefab;
+    /// `mat` itself, for items worn as a material.
+    std::shared_ptr<eng::Material> material;
 
     /// The asset folder of the item's category; "" for effects and unknown categories.
     std::string ItemAssetPath() const;

@@ -105,11 +105,16 @@ std::string BarTrack() {
 <rect x="9" y="9" width="102" height="38" rx="19" fill="#f4d2ff"/>)svg");
 }
 
-std::string BarFill() {
-    return Svg(120, 60, R"svg(<defs><linearGradient id="g" x1="0%" y1="0%" x2="0%" y2="100%">
+std::string BarFill(int w, int h) {
+    // The bar's own size, so that its round ends stay round.
+    const float inset = h * 0.15f, r = (h - 2 * inset) / 2;
+    return Svg(w, h,
+               fmt::format(R"svg(<defs><linearGradient id="g" x1="0%" y1="0%" x2="0%" y2="100%">
  <stop offset="0" stop-color="#ff9ad5"/><stop offset="1" stop-color="#ff3d9a"/></linearGradient></defs>
-<rect x="9" y="9" width="102" height="38" rx="19" fill="url(#g)"/>
-<rect x="18" y="13" width="84" height="11" rx="5.5" fill="#ffffff" fill-opacity="0.5"/>)svg");
+<rect x="{0}" y="{0}" width="{1}" height="{2}" rx="{3}" fill="url(#g)"/>
+<rect x="{4}" y="{5}" width="{6}" height="{7}" rx="{8}" fill="#ffffff" fill-opacity="0.5"/>)svg",
+                           inset, w - 2 * inset, h - 2 * inset, r, inset + r * 0.6f, inset + r * 0.25f,
+                           w - 2 * inset - r * 1.2f, r * 0.55f, r * 0.27f));
 }
 
 std::string Tiara() {

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "art/figure/Figure.h"
+#include "art/figure/FigureClips.h"
+#include "art/figure/FigureRecipe.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/GlContext.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+
+namespace art {
+namespace {
+
+class FigureTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string error;
+        gl = eng::GlContext::CreateHeadless(32, 32, &error);
+        ASSERT_TRUE(gl) << error;
+        world = std::make_unique<eng::World>();
+        stage = &world->CreateNode("stage");
+    }
+    void TearDown() override { world.reset(); }
+
+    eng::Node& Build(const FigureLook& look = {}) { return BuildFigure(*stage, look); }
+    void Run(float seconds) {
+        for (float t = 0; t < seconds; t += 1.0f / 60) world->Frame(1.0f / 60), world->EndFrame();
+    }
+
+    std::unique_ptr<eng::GlContext> gl;  // outlives the world, which frees its textures
+    std::unique_ptr<eng::World> world;
+    eng::Node* stage = nullptr;
+};
+
+TEST_F(FigureTest, DressedFigureHasEveryPartAndStaysWithinBudget) {
+    eng::Node& figure = Build();
+    auto* body = figure.Get<FigureBody>();
+    ASSERT_NE(body, nullptr);
+    const auto triangles = body->VisibleTriangles();
+    EXPECT_LE(triangles, 30000);
+    EXPECT_GT(triangles, 12000);  // a real figure, not a stub
+
+    for (int z = 0; z < figure::kZoneCount; ++z) {
+        eng::Node* zone = figure.Find(figure::ZoneName(z));
+        ASSERT_NE(zone, nullptr) << figure::ZoneName(z);
+        ASSERT_NE(zone->Get<eng::SkinnedMeshRenderer>(), nullptr) << figure::ZoneName(z);
+    }
+    for (const char* bone :
+         {"Hips", "Spine", "Chest", "Neck", "Head", "Shoulder_R", "UpperArm_L", "LowerArm_R", "Hand_L",
+          "Index2_R", "Thumb1_L", "UpperLeg_L", "LowerLeg_R", "Foot_L", "Toes_R"})
+        EXPECT_NE(body->Bone(bone), nullptr) << bone;
+    for (const char* holder : {"FullDress", "Shirt",      "Skirt",       "Hair",           "Glass",
+                               "Shoe",      "Hat",        "Neck",        "Wing",           "Effect",
+                               "Bag",       "HAND",       "FOOT",        "NONE",           "LIP",
+                               "BUTT",      "BodyEffect", "BlinkEffect", "LeftFootEffect", "RightFootEffect",
+                               "Pet",       "HeadTop"})
+        EXPECT_NE(body->Holder(holder), nullptr) << holder;
+    // The outfit hangs in its holders; the hair in its own.
+    EXPECT_NE(body->Holder("Shirt")->Find("Top"), nullptr);
+    EXPECT_NE(body->Holder("Skirt")->Find("Skirt"), nullptr);
+    EXPECT_NE(body->Holder("Shoe")->Find("Shoes"), nullptr);
+    EXPECT_NE(body->Holder("Hair")->Find("Hair"), nullptr);
+    // Rigid holders ride their bones: the hat's on top of the head, the bag in the right hand.
+    EXPECT_TRUE(body->Holder("Hat")->IsChildOf(*body->Bone("Head")));
+    EXPECT_TRUE(body->Holder("Bag")->IsChildOf(*body->Bone("Hand_R")));
+    EXPECT_GT(body->Holder("Hat")->position().y, 1.44f);
+
+    for (const char* side : {"FootTrigger_L", "FootTrigger_R"}) {
+        eng::Node* t = figure.FindDeep(side);
+        ASSERT_NE(t, nullptr) << side;
+        ASSERT_NE(t->Get<eng::SphereCollider>(), nullptr);
+        EXPECT_TRUE(t->Get<eng::SphereCollider>()->isTrigger);
+        EXPECT_LT(t->position().y, 0.06f) << side << " should sit at the sole";
+    }
+}
+
+TEST_F(FigureTest, EveryVertexIsSkinnedToRealBones) {
+    eng::Node& figure = Build();
+    auto* body = figure.Get<FigureBody>();
+    for (auto* r : figure.GetAllInChildren<eng::SkinnedMeshRenderer>()) {
+        ASSERT_TRUE(r->mesh) << r->node().name;
+        EXPECT_EQ(r->mesh->Validate(), "") << r->node().name;
+        ASSERT_TRUE(r->mesh->skinned()) << r->node().name;
+        EXPECT_EQ(r->bones.size(), body->bones.size());
+        for (std::size_t v = 0; v < r->mesh->boneWeights.size(); ++v) {
+            const glm::vec4 w = r->mesh->boneWeights[v];
+            ASSERT_NEAR(w.x + w.y + w.z + w.w, 1.0f, 1e-4f) << r->node().name << " vertex " << v;
+            for (int k = 0; k < 4; ++k)
+                ASSERT_LT(r->mesh->boneIndices[v][k], body->bones.size()) << r->node().name;
+        }
+    }
+}
+
+TEST_F(FigureTest, IdleBreathesThroughTheAnimator) {
+    eng::Node& figure = Build();
+    auto* body = figure.Get<FigureBody>();
+    ASSERT_NE(body->animator, nullptr);
+    Run(0.1f);
+    EXPECT_EQ(body->animator->currentStateName(), "Idle 0");
+    eng::Node* chest = body->Bone("Chest");
+    eng::Node* head = body->Bone("Head");
+    const glm::quat chest0 = chest->rotation();
+    const glm::vec3 head0 = head->position();
+    Run(1.0f);
+    EXPECT_GT(1 - std::abs(glm::dot(chest0, chest->rotation())), 1e-6f) << "the chest should move";
+    EXPECT_GT(glm::distance(head0, head->position()), 1e-4f);
+    // The head stays on the body: a breath moves it millimetres, not centimetres.
+    EXPECT_LT(glm::distance(head0, head->position()), 0.03f);
+}
+
+TEST_F(FigureTest, ZonesHideOneByOneAndEyesClose) {
+    eng::Node& figure = Build();
+    auto* body = figure.Get<FigureBody>();
+    const auto all = body->VisibleTriangles();
+    auto* shin = body->zones[static_cast<std::size_t>(figure::ZoneOf("Leg_L_2_Main"))].Get();
+    ASSERT_NE(shin, nullptr);
+    body->SetZoneVisible(figure::ZoneOf("Leg_L_2_Main"), false);
+    EXPECT_FALSE(body->ZoneVisible(figure::ZoneOf("Leg_L_2_Main")));
+    EXPECT_TRUE(body->ZoneVisible(figure::ZoneOf("Leg_R_2_Main")));
+    EXPECT_EQ(body->VisibleTriangles(), all - shin->mesh->triangleCount());
+    body->SetZoneVisible(figure::ZoneOf("Leg_L_2_Main"), true);
+    EXPECT_EQ(body->VisibleTriangles(), all);
+
+    auto* face = body->zones[figure::kFaceZone].Get();
+    ASSERT_NE(face, nullptr);
+    ASSERT_TRUE(body->faceOpen && body->faceClosed);
+    ASSERT_TRUE(body->faceOpen->texture && body->faceClosed->texture);
+    EXPECT_NE(body->faceOpen->texture, body->faceClosed->texture);
+    body->SetEyesOpen(false);
+    EXPECT_EQ(face->MaterialFor(0), body->faceClosed.get());
+    body->SetEyesOpen(true);
+    EXPECT_EQ(face->MaterialFor(0), body->faceOpen.get());
+
+    EXPECT_EQ(body->Group("shirt").size(), 5u);
+    EXPECT_EQ(body->Group("skirt").size(), 5u);
+}
+
+TEST_F(FigureTest, LooksShareMeshesButNotMaterials) {
+    eng::Node& a = Build(FigureLook::Named("Mia"));
+    eng::Node& b = Build(FigureLook::Named("Amara"));
+    auto *ba = a.Get<FigureBody>(), *bb = b.Get<FigureBody>();
+    EXPECT_NE(ba->skin->color, bb->skin->color) << "the looks have different skin tones";
+    auto* ma = ba->zones[0].Get();
+    auto* mb = bb->zones[0].Get();
+    EXPECT_EQ(ma->mesh, mb->mesh);
+    EXPECT_NE(ma->MaterialFor(0), mb->MaterialFor(0));
+    // An unknown look is the default one.
+    EXPECT_EQ(FigureLook::Named("nobody").skin, FigureLook{}.skin);
+}
+
+TEST(FigureRecipe, RightSideMirrorsTheLeft) {
+    const auto lib = figure::Library::Default();
+    const auto& body = lib->body;
+    for (const auto& b : body.bones) {
+        if (!b.name.ends_with("_L")) continue;
+        const int r = body.Bone(b.name.substr(0, b.name.size() - 2) + "_R");
+        ASSERT_GE(r, 0) << b.name;
+        const auto& rb = body.bones[static_cast<std::size_t>(r)];
+        EXPECT_FLOAT_EQ(rb.at.x, -b.at.x);
+        EXPECT_FLOAT_EQ(rb.at.y, b.at.y);
+    }
+    EXPECT_EQ(figure::SkinZoneUnder((figure::ZoneOf("Arm_R_2_Main"))), (figure::ZoneOf("Arm_R_2_Skin")));
+    EXPECT_EQ(figure::SkinZoneUnder((figure::ZoneOf("Main_Body"))), -1);
+    EXPECT_EQ(figure::ZoneOf("Foot_L_Skin"), 26);
+    EXPECT_EQ(figure::ParseColor("#ff8000"), glm::vec4(1, 128 / 255.0f, 0, 1));
+    EXPECT_EQ(figure::ParseColor("#ff80", glm::vec4(0)), glm::vec4(0));
+    EXPECT_EQ(figure::ParseColor("#gg0000", glm::vec4(0)), glm::vec4(0));
+}
+
+}  // namespace
+}  // namespace art
+
+namespace art {
+namespace {
+
+// Walks the figure down the runway at its walking speed and watches the feet, hips, shoulders and head.
+TEST_F(FigureTest, CatwalkPlantsFeetOnOneLineAndKeepsTheHeadLevel) {
+    eng::Node& figure = Build();
+    auto* body = figure.Get<FigureBody>();
+    ASSERT_TRUE(body->animator->HasState("CatWalk 0"));
+    body->animator->Play("CatWalk 0", 0);
+    struct Sample {
+        glm::vec3 ball[2];
+        float hipsYaw, chestYaw, headTilt;
+    };
+    std::vector<Sample> samples;
+    float z = 0;
+    for (int f = 0; f < 180; ++f) {
+        world->Frame(1.0f / 60);
+        world->EndFrame();
+        z += figure::kWalkSpeed / 60;
+        stage->SetLocalPosition({0, 0, z});
+        Sample s;
+        s.ball[0] = body->Bone("Toes_L")->position();
+        s.ball[1] = body->Bone("Toes_R")->position();
+        auto yaw = [](eng::Node* n) { return std::remainder(eng::QuatToEuler(n->rotation()).y, 360.0f); };
+        s.hipsYaw = yaw(body->Bone("Hips"));
+        s.chestYaw = yaw(body->Bone("Chest"));
+        const glm::vec3 up = body->Bone("Head")->rotation() * glm::vec3(0, 1, 0);
+        s.headTilt = glm::degrees(std::acos(std::clamp(up.y, -1.0f, 1.0f)));
+        samples.push_back(s);
+    }
+    for (int foot = 0; foot < 2; ++foot) {
+        float ground = 1;
+        for (auto& s : samples) ground = std::min(ground, s.ball[foot].y);
+        // While a foot is down it stays where it landed, and it lands near the centre line.
+        int planted = 0;
+        for (std::size_t i = 1; i < samples.size(); ++i) {
+            const glm::vec3 a = samples[i - 1].ball[foot], b = samples[i].ball[foot];
+            if (a.y > ground + 0.002f || b.y > ground + 0.002f) continue;
+            ++planted;
+            EXPECT_LT(glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)), 0.004f)
+                << "foot " << foot << " slides at frame " << i;
+            EXPECT_LT(std::abs(b.x), 0.03f) << "foot " << foot << " lands off the line";
+        }
+        EXPECT_GT(planted, 40) << "foot " << foot << " should spend about half the walk on the ground";
+    }
+    float hipsMax = 0, chestAgainst = 0, tilt = 0;
+    for (auto& s : samples) {
+        hipsMax = std::max(hipsMax, std::abs(s.hipsYaw));
+        if (std::abs(s.hipsYaw) > 4) chestAgainst += s.hipsYaw * s.chestYaw < 0 ? 1 : -1;
+        tilt = std::max(tilt, s.headTilt);
+    }
+    EXPECT_GT(hipsMax, 4.0f) << "the hips should swing";
+    EXPECT_GT(chestAgainst, 0) << "the shoulders should turn against the hips";
+    EXPECT_LT(tilt, 3.0f) << "the head should stay level";
+}
+
+}  // namespace
+}  // namespace art

@@ -1,0 +1,151 @@
+// Renders the game's figure from several sides on a small glossy stage and lays the views side by
+// side in one PNG: a developer's sheet for judging the figure, its clothes and its motion.
+
+#include <fmt/core.h>
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <cstring>
+
+#include "art/figure/Figure.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlContext.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ReflectiveFloor.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+
+using namespace eng;
+
+namespace {
+
+void BuildStage(World& world) {
+    Node& floor = world.CreateNode("floor");
+    auto& floorR = floor.Add<MeshRenderer>();
+    MeshBuilder fb;
+    fb.Plane({0, 0, 0}, 12, 12);
+    floorR.mesh = std::make_shared<Mesh>();
+    fb.Build(*floorR.mesh);
+    auto floorMat = Material::Make({0.78f, 0.55f, 0.86f, 0.45f});
+    floorMat->blend = Material::Blend::Alpha;
+    floorMat->queue = Material::kFloor;
+    floorMat->specularStrength = 0.8f;
+    floorMat->glossiness = 12;
+    floorMat->rimStrength = 0;
+    floorR.SetMaterial(floorMat);
+    auto& mirror = floor.Add<ReflectiveFloor>();
+    mirror.strength = 0.9f;
+    mirror.fadeDistance = 1.4f;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Renders the figure from several sides into one PNG."};
+    std::string out = "figure.png", look = "Mia", state = "Idle 0", views = "front,side,back,face";
+    int size = 480;
+    float at = 1.0f, turn = 0;
+    app.add_option("--out", out, "PNG to write");
+    app.add_option("--look", look, "a named look");
+    app.add_option("--state", state, "animator state to play");
+    std::string times;
+    app.add_option("--time", at, "seconds into the state");
+    app.add_option("--times", times, "several moments (comma separated), each drawn with every view");
+    app.add_option("--views", views, "front, side, back, left, face, feet, hands, three (comma separated)");
+    app.add_option("--size", size, "height of a view in pixels");
+    app.add_option("--turn", turn, "extra turn of the figure, degrees");
+    bool listMeshes = false;
+    app.add_flag("--list", listMeshes, "print each renderer's triangles");
+    CLI11_PARSE(app, argc, argv);
+
+    auto split = [](const std::string& text) {
+        std::vector<std::string> out;
+        for (std::size_t p = 0; p < text.size();) {
+            const auto comma = text.find(',', p);
+            out.push_back(text.substr(p, comma == std::string::npos ? std::string::npos : comma - p));
+            p = comma == std::string::npos ? text.size() : comma + 1;
+        }
+        return out;
+    };
+    const std::vector<std::string> list = split(views);
+    std::vector<float> moments;
+    for (auto& m : split(times)) moments.push_back(std::stof(m));
+    if (moments.empty()) moments.push_back(at);
+    const int w = size * 9 / 16 * 1, h = size;
+    std::string error;
+    auto gl = GlContext::CreateHeadless(w, h, &error);
+    if (!gl) {
+        fmt::print(stderr, "no GL: {}\n", error);
+        return 1;
+    }
+    World world;
+    BuildStage(world);
+    Node& holder = world.CreateNode("stage");
+    holder.SetLocalEulerAngles({0, turn, 0});
+    const auto t0 = std::chrono::steady_clock::now();
+    Node& figure = art::BuildFigure(holder, art::FigureLook::Named(look));
+    const auto t1 = std::chrono::steady_clock::now();
+    Node& second = art::BuildFigure(holder, art::FigureLook::Named(look));
+    const auto t2 = std::chrono::steady_clock::now();
+    second.SetActive(false);
+    auto* body = figure.Get<art::FigureBody>();
+    if (listMeshes)
+        for (auto* r : figure.GetAllInChildren<SkinnedMeshRenderer>())
+            fmt::print("{:>16} {:>6}\n", r->node().name, r->mesh ? r->mesh->triangleCount() : 0);
+    Node& key = world.CreateNode("key light");
+    key.SetEulerAngles({38, 200, 0});
+    auto& light = key.Add<Light>();
+    light.color = {1.0f, 0.97f, 0.95f};
+    light.intensity = 0.9f;
+    auto& renderer = world.Service<Renderer>();
+    renderer.ambientColor = {0.1f, 0.06f, 0.12f};
+    Node& camNode = world.CreateNode("camera");
+    auto& cam = camNode.Add<Camera>();
+    cam.fieldOfView = 30;
+    cam.backgroundColor = {0.2f, 0.08f, 0.3f, 1};
+
+    world.Frame(1.0f / 60);
+    world.EndFrame();
+    body->animator->Play(state, 0);
+    body->animator->Advance(0);
+    const int columns = static_cast<int>(list.size() * moments.size());
+    Image sheet = Image::Blank(w * columns, h, 0xff000000);
+    float now = 0;
+    for (std::size_t c = 0; c < static_cast<std::size_t>(columns); ++c) {
+        const std::size_t i = c % list.size();
+        const float moment = moments[c / list.size()];
+        while (now + 1e-4f < moment) {
+            const float step = std::min(1.0f / 60, moment - now);
+            world.Frame(step);
+            world.EndFrame();
+            now += step;
+        }
+        const std::string& v = list[i];
+        glm::vec3 eye(0, 0.85f, 4.1f), target(0, 0.78f, 0);
+        float fov = 30;
+        if (v == "side") eye = {4.1f, 0.85f, 0};
+        if (v == "left") eye = {-4.1f, 0.85f, 0};
+        if (v == "back") eye = {0, 0.85f, -4.1f};
+        if (v == "three") eye = {2.6f, 1.1f, 3.0f};
+        if (v == "face") eye = {0, 1.36f, 1.2f}, target = {0, 1.3f, 0}, fov = 24;
+        if (v == "feet") eye = {0.7f, 0.35f, 0.9f}, target = {0, 0.08f, 0}, fov = 24;
+        if (v == "hands") eye = {1.0f, 0.8f, 0.55f}, target = {0.17f, 0.72f, 0}, fov = 16;
+        camNode.SetLocalPosition(eye);
+        camNode.LookAt(target);
+        cam.fieldOfView = fov;
+        renderer.Render(*gl);
+        Image shot = renderer.Capture(*gl);
+        for (int y = 0; y < h; ++y)
+            std::memcpy(sheet.at(static_cast<int>(c) * w, y), shot.at(0, y), static_cast<std::size_t>(w) * 4);
+    }
+    if (!sheet.SavePng(out)) return 1;
+    fmt::print("{}: {} triangles dressed; built in {:.2f} ms, a second of the look in {:.2f} ms\n", out,
+               body->VisibleTriangles(), std::chrono::duration<double, std::milli>(t1 - t0).count(),
+               std::chrono::duration<double, std::milli>(t2 - t1).count());
+    return 0;
+}
