@@ -135,11 +135,11 @@ std::string Backdrop(const HouseCreative& c) {
                    Twinkle(140, 1420, 24, 0.75f));
 }
 
-std::string Card() {
-    return Doc(240, 240,
-               R"svg(<rect x="14" y="24" width="212" height="208" rx="64" fill="#3b0d45" fill-opacity="0.16"/>
-<rect x="14" y="10" width="212" height="208" rx="64" fill="#ffffff" stroke="#ffffff" stroke-width="6"/>
-<rect x="26" y="22" width="188" height="184" rx="54" fill="none" stroke="#ffd0ea" stroke-width="6"/>)svg");
+std::string Card(const HouseCreative& c) {
+    return Doc(240, 240, "<defs>" + VerticalGradient("in", "#ffffff", c.top) + R"svg(</defs>
+<rect x="14" y="24" width="212" height="208" rx="64" fill="#3b0d45" fill-opacity="0.16"/>
+<rect x="14" y="10" width="212" height="208" rx="64" fill="#ffffff"/>
+<rect x="26" y="22" width="188" height="184" rx="54" fill="url(#in)" stroke="#ffffff" stroke-width="6"/>)svg");
 }
 
 std::string Strip(const HouseCreative& c) {

@@ -25,7 +25,7 @@ struct HouseCreative {
 const std::vector<HouseCreative>& HouseCreatives();
 
 std::string Backdrop(const HouseCreative& c);  // 1080 x 1920
-std::string Card();                            // 240 x 240, sliced 90
+std::string Card(const HouseCreative& c);      // 240 x 240, sliced 90: a white card tinted inside
 std::string Strip(const HouseCreative& c);     // 320 x 100, sliced 44: a banner's ground
 std::string GoldPill();                        // 200 x 140, sliced 66
 std::string WhitePill();                       // 120 x 64, sliced 32

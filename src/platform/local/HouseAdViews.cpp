@@ -18,6 +18,12 @@ using eng::ui::Rt;
 
 constexpr glm::vec4 kPlum{0x5b / 255.0f, 0x24 / 255.0f, 0x70 / 255.0f, 1};
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
+const art::HouseCreative kWhiteCard{"white", "", "", "", "#ffffff", "#ffffff", "#ffffff", "", false, nullptr};
+
+/// "#rrggbb", opaque.
+glm::vec4 Colour(const std::string& hex) {
+    return eng::ui::Rgba(std::stoul(hex.substr(1), nullptr, 16) << 8 | 0xff);
+}
 
 eng::ui::UiSystem& Ui(eng::Node& n) { return n.world().Service<eng::ui::UiSystem>(); }
 
@@ -60,7 +66,7 @@ eng::ui::Text& Headline(eng::Node& parent, const std::string& text, glm::vec2 at
     auto& t = Words(parent, "title", text, at, size, fontSize, kWhite, true);
     t.wrap = false;
     t.outlineWidth = fontSize * 0.07f;
-    t.outlineColor = eng::ui::Rgba(std::stoul(outline.substr(1), nullptr, 16) << 8 | 0xff);
+    t.outlineColor = Colour(outline);
     t.shadowOffset = {0, -fontSize * 0.08f};
     t.shadowColor = eng::ui::Rgba(0x3b0d4577);
     return t;
@@ -146,7 +152,7 @@ FullScreenAd BuildFullScreenAd(eng::Node& canvas, const std::string& name, const
 
     eng::Node& card = Child(root, "card", {0, 300}, {780, 780});
     auto& cardImg = card.Add<eng::ui::Image>();
-    cardImg.sprite = Sprite(card, "card", art::Card(), {240, 240}, {90, 90, 90, 90});
+    cardImg.sprite = Sprite(card, "card." + c.key, art::Card(c), {240, 240}, {90, 90, 90, 90});
     cardImg.type = eng::ui::Image::Type::Sliced;
     cardImg.raycastTarget = false;
     Picture(card, "art", {0, 10}, {600, 600}, Sprite(card, "art." + c.key, c.art(), {400, 400}));
@@ -154,7 +160,7 @@ FullScreenAd BuildFullScreenAd(eng::Node& canvas, const std::string& name, const
     Headline(root, c.game, {0, -250}, {1000, 190}, 140, c.outline);
     auto& tagline = Words(root, "tagline", c.tagline, {0, -410}, {880, 150}, 56, kWhite);
     tagline.outlineWidth = 5;
-    tagline.outlineColor = eng::ui::Rgba(std::stoul(c.outline.substr(1), nullptr, 16) << 8 | 0xff);
+    tagline.outlineColor = Colour(c.outline);
     Stars(root, {0, -540}, 64, c.rating);
     ad.install = &GoldButton(root, "installBtn", c.callToAction, {0, -720}, {660, 190});
     Words(root, "maker", "Tovan Games", {0, -880}, {500, 60}, 40, kWhite).shadowOffset = {0, -3};
@@ -178,6 +184,7 @@ AdView BuildAdView(eng::Node& canvas, const std::string& name, bool mrec) {
     rt.sizeDelta = mrec ? glm::vec2(900, 750) : glm::vec2(1080, 150);
     view.root = &root;
     auto& strip = root.Add<eng::ui::Image>();
+    strip.color = glm::vec4(0);  // no background until one is asked for
     strip.raycastTarget = false;
     view.strip = &strip;
     root.SetActive(false);
@@ -192,7 +199,7 @@ void FillAdView(AdView& view, const art::HouseCreative& c, bool mrec) {
     eng::Node& n = Child(*root, "creative", {0, 0}, size);
     view.creative = &n;
     auto& ground = n.Add<eng::ui::Image>();
-    ground.sprite = mrec ? Sprite(n, "card", art::Card(), {240, 240}, {90, 90, 90, 90})
+    ground.sprite = mrec ? Sprite(n, "mreccard", art::Card(kWhiteCard), {240, 240}, {90, 90, 90, 90})
                          : Sprite(n, "strip." + c.key, art::Strip(c), {320, 100}, {44, 44, 44, 44});
     ground.type = eng::ui::Image::Type::Sliced;
     view.button = &n.Add<eng::ui::Button>();
@@ -213,13 +220,11 @@ void FillAdView(AdView& view, const art::HouseCreative& c, bool mrec) {
             .Get<eng::ui::Image>()
             ->raycastTarget = false;
     } else {
-        Picture(n, "art", {-400, 0}, {128, 128}, artSprite);
-        auto& game = Words(n, "game", c.game, {-60, 30}, {520, 64}, 52, kWhite, true);
-        game.outlineWidth = 4;
-        game.outlineColor = eng::ui::Rgba(std::stoul(c.outline.substr(1), nullptr, 16) << 8 | 0xff);
-        auto& tagline = Words(n, "tagline", c.tagline, {-60, -32}, {540, 50}, 30, kWhite);
-        tagline.outlineWidth = 3;
-        tagline.outlineColor = game.outlineColor;
+        Picture(n, "art", {-356, 0}, {128, 128}, artSprite);
+        auto& game = Words(n, "game", c.game, {-30, 26}, {460, 76}, 62, kWhite, true);
+        game.outlineWidth = 5;
+        game.outlineColor = Colour(c.outline);
+        Stars(n, {-50, -36}, 40, c.rating);
         GoldButton(n, "installBtn", "PLAY", {350, 2}, {200, 104})
             .node()
             .Get<eng::ui::Image>()

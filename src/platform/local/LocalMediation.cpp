@@ -158,7 +158,7 @@ class LocalMediation final : public Mediation {
                 return FailLoad(f, unit);
             }
             s.state = State::Ready;
-            s.creative = NextCreative();
+            s.creative = NextCreative(f);
             const MediationAdInfo info = Info(f, unit, "");
             outbox_.Post("ads", "loaded",
                          {{"format", AdFormatText(f)}, {"adUnitId", unit}, {"network", kNetwork}});
@@ -351,7 +351,11 @@ class LocalMediation final : public Mediation {
         return {unit, AdFormatText(f), kNetwork, placement, Facts(f).revenue, "estimated"};
     }
 
-    int NextCreative() { return static_cast<int>(served_++ % HouseCreatives().size()); }
+    /// Each format goes round the promotions from its own starting point.
+    int NextCreative(AdFormat f) {
+        const auto i = static_cast<std::size_t>(f);
+        return static_cast<int>((served_[i]++ + i) % HouseCreatives().size());
+    }
 
     // ---- Views
 
@@ -410,7 +414,7 @@ class LocalMediation final : public Mediation {
         v->loaded = true;
         v->error = {};
         v->impressionCounted = false;
-        v->creative = NextCreative();
+        v->creative = NextCreative(f);
         local::FillAdView(v->parts, HouseCreatives()[v->creative], f == AdFormat::MRec);
         if (eng::ui::Button* b = v->parts.button.Get()) {
             b->OnClick(eng::Ref<eng::Object>(b),
@@ -505,7 +509,7 @@ class LocalMediation final : public Mediation {
     std::optional<Showing> showing_;
     std::optional<local::DebuggerScreen> debugger_;
     local::Schedule schedule_;
-    std::uint64_t served_ = 0;
+    std::uint64_t served_[kAdFormatCount] = {};
 };
 
 }  // namespace

@@ -136,14 +136,14 @@ MyNativeAdView& BuildNativePanel(eng::Scene& boot) {
     auto& icon = iconNode.Add<eng::ui::Image>();
     icon.preserveAspect = true;
     HitArea(iconNode);
-    auto& headline = kit::Label(content, "headline", "", {-50, 42}, {440, 84}, 58);
+    auto& headline = kit::Label(content, "headline", "", {-50, 40}, {440, 110}, 58);
     headline.alignment = eng::ui::Alignment::Left;
     headline.wrap = false;
     HitArea(headline.node());
-    auto& advertiser = kit::Label(content, "advertiser", "", {-50, -38}, {440, 60}, 38, kit::kMagenta);
+    auto& advertiser = kit::Label(content, "advertiser", "", {-50, -45}, {440, 60}, 38, kit::kMagenta);
     advertiser.alignment = eng::ui::Alignment::Left;
     eng::Node& areaNode = content.AddChild("advertiserArea");
-    kit::Place(areaNode, {-50, -38}, {440, 60});
+    kit::Place(areaNode, {-50, -60}, {440, 110});
     auto& area = areaNode.Add<eng::ui::Image>();
     area.color = glm::vec4(0);
     auto& cta = kit::AdButton(content, "callToAction", "Play", {300, -8}, {340, 140});
