@@ -61,7 +61,9 @@ int main(int argc, char** argv) {
         "front, side, back, left, three, face, feet, hands, palm, shoulder, top (comma separated)");
     app.add_option("--size", size, "height of a view in pixels");
     app.add_option("--turn", turn, "extra turn of the figure, degrees");
-    bool listMeshes = false, closed = false;
+    bool listMeshes = false, closed = false, together = false, noMirror = false;
+    app.add_flag("--no-mirror", noMirror, "leave out the floor's mirrored copy");
+    app.add_flag("--together", together, "all looks side by side in one picture");
     app.add_flag("--closed", closed, "eyes closed, as in a blink");
     app.add_flag("--list", listMeshes, "print each renderer's triangles");
     CLI11_PARSE(app, argc, argv);
@@ -115,6 +117,8 @@ int main(int argc, char** argv) {
     cam.fieldOfView = 30;
     cam.backgroundColor = {0.2f, 0.08f, 0.3f, 1};
 
+    if (noMirror)
+        if (auto* floor = world.FindComponent<ReflectiveFloor>()) floor->SetEnabled(false);
     world.Frame(1.0f / 60);
     world.EndFrame();
     const auto dressed = body->VisibleTriangles();
@@ -124,13 +128,17 @@ int main(int argc, char** argv) {
         f->Get<art::FigureBody>()->animator->Advance(0);
     }
     const std::size_t perLook = list.size() * moments.size();
-    const int columns = static_cast<int>(perLook * figures.size());
+    const int columns = static_cast<int>(perLook * (together ? 1 : figures.size()));
     Image sheet = Image::Blank(w * columns, h, 0xff000000);
     float now = 0;
     for (std::size_t c = 0; c < static_cast<std::size_t>(columns); ++c) {
         const std::size_t i = c % list.size();
         const float moment = moments[(c % perLook) / list.size()];
-        if (c % perLook == 0) {
+        if (together) {
+            for (std::size_t k = 0; k < figures.size(); ++k)
+                figures[k]->SetLocalPosition(
+                    {(static_cast<float>(k) - (figures.size() - 1) * 0.5f) * 0.6f, 0, 0});
+        } else if (c % perLook == 0) {
             now = 0;
             for (std::size_t k = 0; k < figures.size(); ++k) {
                 figures[k]->SetActive(k == c / perLook);
