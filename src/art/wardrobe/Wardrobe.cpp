@@ -1,0 +1,371 @@
+#include "art/wardrobe/Wardrobe.h"
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <fstream>
+#include <glm/gtc/matrix_transform.hpp>
+#include <mutex>
+
+#include "art/figure/FaceArt.h"
+#include "art/figure/Figure.h"
+#include "art/figure/FigureClips.h"
+#include "art/figure/FigureRecipe.h"
+#include "art/wardrobe/ShapeKit.h"
+#include "art/wardrobe/Shapes.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SkinBinding.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture.h"
+
+namespace art {
+namespace {
+
+using Json = nlohmann::json;
+
+std::optional<Json> ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        spdlog::warn("Wardrobe: {} is missing", file.string());
+        return std::nullopt;
+    }
+    auto j = Json::parse(in, nullptr, false, true);
+    if (j.is_discarded() || !j.is_object()) {
+        spdlog::error("Wardrobe: {} is not a JSON object", file.string());
+        return std::nullopt;
+    }
+    return j;
+}
+
+/// Every file of a folder as one object (later files add to it); names starting with "_" are notes.
+std::map<std::string, Json> ReadFolder(const std::filesystem::path& dir) {
+    std::map<std::string, Json> out;
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (auto& e : std::filesystem::directory_iterator(dir, ec))
+        if (e.path().extension() == ".json") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (auto& f : files)
+        if (auto j = ReadJson(f))
+            for (auto& [k, v] : j->items())
+                if (!k.starts_with("_")) out[k] = v;
+    return out;
+}
+
+std::string NameOf(const std::string& key) {
+    std::string name = key.substr(key.rfind('/') + 1);
+    if (name.ends_with(".prefab")) name.resize(name.size() - 7);
+    return name;
+}
+
+std::string OwnerOf(const std::string& name) { return name.substr(0, name.find('_')); }
+
+constexpr int kIconLayer = 31;
+
+}  // namespace
+
+int TierOf(const std::string& name) {
+    const auto a = name.find('_');
+    if (a == std::string::npos || a + 1 >= name.size()) return 0;
+    const char c = name[a + 1];
+    return c >= '0' && c <= '3' ? c - '0' : 0;
+}
+
+// ---- The book
+
+std::shared_ptr<const WardrobeBook> WardrobeBook::Load(const std::filesystem::path& dir) {
+    auto book = std::make_shared<WardrobeBook>();
+    book->shapes = ReadFolder(dir / "shapes");
+    book->items = ReadFolder(dir / "items");
+    if (auto j = ReadJson(dir / "palettes.json"))
+        for (auto& [k, v] : j->items())
+            if (!k.starts_with("_")) book->palettes[k] = v;
+    if (auto j = ReadJson(dir / "models.json"))
+        for (auto& [k, v] : j->items())
+            if (!k.starts_with("_")) book->models[k] = v;
+    for (auto& [key, recipe] : book->items) {
+        book->keyOfName[NameOf(key)] = key;
+        const std::string shape = recipe.value("shape", std::string());
+        if (!book->shapes.count(shape)) spdlog::error("Wardrobe: {} names no known shape \"{}\"", key, shape);
+    }
+    return book;
+}
+
+std::shared_ptr<const WardrobeBook> WardrobeBook::Default() {
+    static std::mutex mutex;
+    static std::shared_ptr<const WardrobeBook> book;
+    std::lock_guard lock(mutex);
+    if (!book) book = Load(std::filesystem::path(LUMEVIA_ASSET_DIR) / "wardrobe");
+    return book;
+}
+
+// ---- Looks
+
+Wardrobe::Wardrobe(eng::World& world) : world_(world) {
+    book = WardrobeBook::Default();
+    library = figure::Library::Default();
+    for (const auto& b : library->body.bones) {
+        boneNames_.push_back(b.name);
+        inverseBind_.push_back(glm::translate(glm::mat4(1), -b.at));
+    }
+}
+
+Wardrobe::~Wardrobe() = default;
+
+const ItemLook* Wardrobe::Item(const std::string& key) {
+    if (auto it = looks_.find(key); it != looks_.end()) return it->second.get();
+    auto found = book->items.find(key);
+    if (found == book->items.end()) return nullptr;
+    const Json& recipe = found->second;
+    auto shapeIt = book->shapes.find(recipe.value("shape", std::string()));
+    Json shape = shapeIt != book->shapes.end() ? shapeIt->second : Json::object();
+    if (auto o = recipe.find("shapeChanges"); o != recipe.end()) shape.merge_patch(*o);
+    // A hair shape may start from one of the figure's own styles.
+    if (auto base = shape.find("base"); base != shape.end() && base->is_string())
+        if (const auto* style = library->Hair(base->get<std::string>())) {
+            Json merged = style->recipe;
+            merged.merge_patch(shape);
+            shape = std::move(merged);
+        }
+    for (auto& t : figure::ArrayField(recipe, "trims")) shape["trims"].push_back(t);
+
+    auto look = std::make_unique<ItemLook>();
+    look->key = key;
+    look->name = NameOf(key);
+    look->category = shape.value("category", std::string("Hair"));
+    look->tier = TierOf(look->name);
+    static constexpr int kScores[] = {2, 3, 4, 6};
+    look->score = recipe.value("score", kScores[look->tier]);
+    for (auto& z : figure::ArrayField(shape, "hides"))
+        if (z.is_string()) look->hides.push_back(z.get<std::string>());
+
+    // The palette: a named one, changed by the recipe's own colours; hair may take a model's colour.
+    Json colours = Json::object();
+    if (auto p = book->palettes.find(recipe.value("palette", std::string())); p != book->palettes.end())
+        colours = p->second;
+    if (auto c = recipe.find("colors"); c != recipe.end()) colours.merge_patch(*c);
+    if (auto hc = recipe.find("hairColor"); hc != recipe.end() && hc->is_string())
+        if (const auto* tint = library->HairTint(hc->get<std::string>())) {
+            colours["main"] = {tint->top.r, tint->top.g, tint->top.b, 1};
+            colours["second"] = {tint->bottom.r, tint->bottom.g, tint->bottom.b, 1};
+        }
+    const wardrobe::Palette palette = wardrobe::Palette::From(colours);
+    Json fabric = shape.value("fabric", Json::object());
+    if (auto f = recipe.find("fabric"); f != recipe.end()) fabric.merge_patch(*f);
+
+    if (shape.value("kind", std::string()) == "painted") {
+        // Painted on the body: a sleeve line where the model's own skin shows below.
+        if (auto line = shape.find("sleeveLine"); line != shape.end()) {
+            const auto m = book->models.find(OwnerOf(look->name));
+            const std::string tone = m != book->models.end() ? m->second.value("skin", std::string()) : "";
+            if (const auto* skin = library->Skin(tone))
+                fabric["skinBelow"] = {line->get<float>(), {skin->color.r, skin->color.g, skin->color.b, 1}};
+        }
+        fabric["gradient"] = 0;
+        look->paint = wardrobe::MakeFabric(fabric, palette, "main", tiles_);
+        look->paint->name = look->name;
+    }
+    for (auto& piece : wardrobe::BuildShape(shape, library->body)) {
+        Json f = fabric;
+        if (piece.fabric.is_object()) f.merge_patch(piece.fabric);
+        ItemLook::Piece p;
+        p.name = piece.name;
+        p.material = wardrobe::MakeFabric(f, palette, piece.slot, tiles_);
+        if (piece.rigid) {
+            p.mesh = piece.rigid;
+        } else {
+            p.mesh = piece.surface.ToMesh(0, look->name + " " + piece.name);
+            if (p.mesh) wardrobe::kit::FixUvSeams(*p.mesh);
+            p.skinned = true;
+        }
+        if (!p.mesh) continue;
+        look->triangles += p.mesh->triangleCount();
+        look->pieces.push_back(std::move(p));
+    }
+    const ItemLook* out = look.get();
+    looks_[key] = std::move(look);
+    return out;
+}
+
+void Wardrobe::Dress(eng::Node& root, const ItemLook& look) const {
+    for (const ItemLook::Piece& p : look.pieces) {
+        eng::Node& n = root.AddChild(p.name);
+        if (p.skinned) {
+            auto& r = n.Add<eng::SkinnedMeshRenderer>();
+            r.mesh = p.mesh;
+            r.SetMaterial(p.material);
+            r.inverseBindMatrices = inverseBind_;
+            n.Add<eng::BoneNames>().names = boneNames_;
+        } else {
+            auto& r = n.Add<eng::MeshRenderer>();
+            r.mesh = p.mesh;
+            r.SetMaterial(p.material);
+        }
+    }
+}
+
+std::shared_ptr<const eng::AnimatorController> Wardrobe::ItemController() {
+    if (itemController_) return itemController_;
+    // The body's clips with their tracks taken out: the same states and lengths, touching nothing.
+    std::vector<std::shared_ptr<const eng::AnimationClip>> clips;
+    for (const auto& r : library->clips)
+        if (auto clip = figure::CompileClip(r.recipe, library->body)) {
+            clip->tracks.clear();
+            clips.push_back(std::move(clip));
+        }
+    itemController_ = figure::BuildController(clips);
+    return itemController_;
+}
+
+// ---- Models
+
+std::shared_ptr<eng::Material> Wardrobe::ModelMaterial(const std::string& key) {
+    if (auto it = materials_.find(key); it != materials_.end()) return it->second;
+    const bool skinKey = key.starts_with("Skin/"), faceKey = key.starts_with("Face/");
+    if ((!skinKey && !faceKey) || !key.ends_with(".mat")) return nullptr;
+    std::string rest = key.substr(5, key.size() - 9);
+    const std::string owner = rest.substr(0, rest.find('_'));
+    const std::string part = rest.find('_') == std::string::npos ? "" : rest.substr(rest.find('_') + 1);
+    auto model = book->models.find(owner);
+    if (model == book->models.end()) return nullptr;
+    const Json& m = model->second;
+    const figure::SkinTone fallbackTone;
+    const auto* toneP = library->Skin(m.value("skin", std::string()));
+    const figure::SkinTone& tone = toneP ? *toneP : fallbackTone;
+    auto skin = eng::Material::Make(tone.color);
+    skin->shadowTint = tone.shadow;
+    skin->specularStrength = tone.gloss;
+    skin->glossiness = 36;
+    skin->rimStrength = 0.42f;
+    std::shared_ptr<eng::Material> out;
+    if (skinKey && (part.empty() || part == "bare")) {
+        out = skin;
+    } else if (faceKey && part == "skin") {
+        out = skin;
+        out->faceBend = 0.6f;
+    } else if (faceKey && (part == "eyes_open" || part == "eyes_closed")) {
+        const auto* eyes = library->Eyes(m.value("eyes", std::string()));
+        const auto* make = library->Make(m.value("makeUp", std::string()));
+        const auto* hair = library->HairTint(m.value("hairColor", std::string()));
+        out = skin;
+        out->faceBend = 0.6f;
+        if (eyes && make && hair) {
+            const std::string svg =
+                figure::FaceSvg(figure::ResolveFace(tone, *eyes, *make, *hair), part == "eyes_open");
+            if (auto img = eng::Image::FromSvg(svg, 448, 512)) {
+                out->texture = eng::Texture::FromImage(*img);
+                out->textureDecal = true;
+            }
+        }
+    }
+    if (!out) return nullptr;
+    out->name = key;
+    materials_[key] = out;
+    return out;
+}
+
+// ---- Icons
+
+std::optional<eng::Image> Wardrobe::Icon(const std::string& key, int size) {
+    constexpr const char* kPrefix = "Icon/Clothing/";
+    if (!key.starts_with(kPrefix) || !key.ends_with(".png")) return std::nullopt;
+    const std::string name =
+        key.substr(std::string_view(kPrefix).size(), key.size() - 4 - std::string_view(kPrefix).size());
+    auto k = book->keyOfName.find(name);
+    if (k == book->keyOfName.end()) return std::nullopt;
+    const ItemLook* look = Item(k->second);
+    if (!look) return std::nullopt;
+
+    // A small stage on a layer of its own: the item in its bind pose, lit from the front.
+    eng::Node& stage = world_.CreateNode("icon stage");
+    auto onLayer = [](eng::Node& n) { n.layer = kIconLayer; };
+    onLayer(stage);
+    eng::Node& item = stage.AddChild("item");
+    onLayer(item);
+    Dress(item, *look);
+    if (look->paint) {
+        // Painted items show on a dress form of the part they paint.
+        const Json form =
+            look->category == "Shirt"
+                ? Json{{"bodice", {{"from", 1.17}, {"to", 0.92}, {"ease", 0.0}}}, {"sleeves", {{"to", 0.9}}}}
+                : Json{{"legs", {{"to", 0.5}}}};
+        for (auto& piece : wardrobe::BuildShape(form, library->body)) {
+            auto& r = item.AddChild("form").Add<eng::SkinnedMeshRenderer>();
+            r.mesh = piece.surface.ToMesh(0, "form");
+            r.SetMaterial(look->paint);
+        }
+    }
+    eng::Bounds bounds;
+    for (auto* r : item.GetAllInChildren<eng::MeshRenderer>(true)) {
+        onLayer(r->node());
+        if (r->mesh) {
+            const eng::Bounds b = r->mesh->bounds;
+            if (b.valid) bounds.Add(b.min), bounds.Add(b.max);
+        }
+    }
+    std::optional<eng::Image> picture;
+    if (bounds.valid) {
+        const glm::vec3 c = bounds.center();
+        const float radius = std::max(glm::length(bounds.extents()), 0.02f);
+        eng::Node& cn = stage.AddChild("icon camera");
+        cn.SetPosition(c + glm::normalize(glm::vec3(0.35f, 0.3f, 1)) * radius * 3.6f);
+        cn.LookAt(c);
+        auto& camera = cn.Add<eng::Camera>();
+        camera.fieldOfView = 34;
+        camera.nearClip = 0.01f;
+        camera.farClip = 20;
+        camera.backgroundColor = {0, 0, 0, 0};
+        camera.cullingMask = eng::Camera::LayerBit(kIconLayer);
+        camera.SetEnabled(false);  // drawn only here
+        // The scene's own lights step aside while the icon's light draws it.
+        std::vector<eng::Light*> others;
+        for (eng::Scene* scene : world_.LoadedScenes())
+            for (auto& top : scene->roots())
+                for (eng::Light* l : top->GetAllInChildren<eng::Light>())
+                    if (l->enabled()) others.push_back(l);
+        for (eng::Light* l : others) l->SetEnabled(false);
+        eng::Node& ln = stage.AddChild("icon light");
+        ln.SetEulerAngles({30, -25, 0});
+        ln.Add<eng::Light>().intensity = 1.05f;
+        const glm::vec3 ambient = world_.Service<eng::Renderer>().ambientColor;
+        world_.Service<eng::Renderer>().ambientColor = {0.16f, 0.12f, 0.18f};
+        picture = world_.Service<eng::Renderer>().RenderToImage(camera, size, size);
+        world_.Service<eng::Renderer>().ambientColor = ambient;
+        for (eng::Light* l : others) l->SetEnabled(true);
+    }
+    world_.DestroyImmediate(stage);
+    return picture;
+}
+
+// ---- Shoes built into a figure
+
+std::vector<std::pair<std::string, eng::Node*>> Wardrobe::AddShoes(FigureBody& figure) {
+    std::vector<std::pair<std::string, eng::Node*>> shoes;
+    // Apart from the shoe holder, which putting on a shoe clears.
+    eng::Node* holder = &figure.node().AddChild("Shoes");
+    for (const auto& [key, recipe] : book->items) {
+        auto shape = book->shapes.find(recipe.value("shape", std::string()));
+        if (shape == book->shapes.end() || shape->second.value("category", std::string()) != "Shoe") continue;
+        const ItemLook* look = Item(key);
+        if (!look) continue;
+        eng::Node& n = holder->AddChild(look->name);
+        for (const ItemLook::Piece& p : look->pieces) {
+            auto& r = n.AddChild(p.name).Add<eng::SkinnedMeshRenderer>();
+            r.mesh = p.mesh;
+            r.SetMaterial(p.material);
+            figure.Bind(r);
+        }
+        n.SetActive(false);
+        shoes.emplace_back(look->name, &n);
+    }
+    return shoes;
+}
+
+}  // namespace art

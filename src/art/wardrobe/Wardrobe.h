@@ -1,0 +1,123 @@
+#pragma once
+// The wardrobe: every clothing item, model skin and face the game names by asset key, made from the
+// recipes in assets/wardrobe/. Adding an item is adding a recipe:
+//
+//     "Lumevia/Dresses/candy_1_polkaSkaterDress.prefab": {
+//         "shape": "skaterDress", "palette": "bubblegum", "fabric": {"pattern": "polka"},
+//         "trims": [{"kind": "band", "at": 0.945}, {"kind": "bow", "at": 0.945, "size": 0.03}]}
+//
+// A shape (shapes/*.json) is the cut and says the item's category and the body zones it hides; a
+// palette (palettes.json) its colours by slot; the fabric its pattern and finish (Fabric.h); trims are
+// added to the shape's own. Shapes, palettes, fabrics and trims combine freely. Models (models.json)
+// pick a skin tone, eyes, make-up and hair colour from the figure's looks.
+//
+// Looks are built on first use and kept by the world's Wardrobe service (World::Service<Wardrobe>());
+// building one needs a current GL context (patterns and faces are textures). Main thread.
+
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "art/wardrobe/Fabric.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Image.h"
+
+namespace eng {
+class AnimatorController;
+class Material;
+class Mesh;
+class Node;
+class World;
+}  // namespace eng
+
+namespace art {
+
+class FigureBody;
+
+namespace figure {
+class Library;
+}
+
+/// All the recipes, read once.
+struct WardrobeBook {
+    std::map<std::string, nlohmann::json> shapes;    ///< by shape name
+    std::map<std::string, nlohmann::json> palettes;  ///< by palette name
+    std::map<std::string, nlohmann::json> items;     ///< by asset key
+    std::map<std::string, nlohmann::json> models;    ///< by owner word ("mia")
+    std::map<std::string, std::string> keyOfName;    ///< item name to asset key
+
+    static std::shared_ptr<const WardrobeBook> Load(const std::filesystem::path& dir);
+    /// The game's own, from the asset folder; read on first use.
+    static std::shared_ptr<const WardrobeBook> Default();
+};
+
+/// What an item looks like and is, as its template needs it.
+struct ItemLook {
+    std::string key;       ///< its asset key
+    std::string name;      ///< the key's last part without ".prefab"
+    std::string category;  ///< "FullDress", "Shirt", ... as the game's categories are named
+    int tier = 0;
+    int score = 2;
+    std::vector<std::string> hides;  ///< body zones, by name
+    /// Worn as a material of the body instead of as a mesh.
+    std::shared_ptr<eng::Material> paint;
+
+    struct Piece {
+        std::string name;
+        std::shared_ptr<eng::Mesh> mesh;
+        std::shared_ptr<eng::Material> material;
+        bool skinned = false;  ///< bound to the wearer's bones; else rigid in the holder's space
+    };
+    std::vector<Piece> pieces;
+    std::int64_t triangles = 0;
+};
+
+class Wardrobe {
+  public:
+    explicit Wardrobe(eng::World& world);
+    ~Wardrobe();
+
+    std::shared_ptr<const WardrobeBook> book;
+    std::shared_ptr<const figure::Library> library;
+
+    /// The item under an asset key, built the first time; nullptr for a key without a recipe.
+    const ItemLook* Item(const std::string& key);
+    /// Adds the item's meshes under `root` (skinned ones named for the figure's bones, so that a wearer
+    /// can bind them).
+    void Dress(eng::Node& root, const ItemLook& look) const;
+    /// The bones skinned pieces are made for, in their order.
+    const std::vector<std::string>& BoneNames() const { return boneNames_; }
+    /// The state machine of worn items: the body's states and parameters, moving none of the body's
+    /// bones, so that an item's animator follows the body's commands.
+    std::shared_ptr<const eng::AnimatorController> ItemController();
+
+    /// A model material: "Skin/<model>.mat", "Skin/<model>_bare.mat", "Face/<model>_skin.mat",
+    /// "Face/<model>_eyes_open.mat" or "Face/<model>_eyes_closed.mat"; nullptr for other keys.
+    std::shared_ptr<eng::Material> ModelMaterial(const std::string& key);
+    /// An item's icon, rendered from the item: "Icon/Clothing/<item name>.png". Empty for a name without
+    /// an item.
+    std::optional<eng::Image> Icon(const std::string& key, int size = 256);
+
+    /// Builds every shoe of the wardrobe into a figure, hidden, under a node "Shoes"; returns them by item
+    /// name, in the book's order.
+    std::vector<std::pair<std::string, eng::Node*>> AddShoes(FigureBody& figure);
+
+  private:
+    eng::World& world_;
+    std::map<std::string, std::unique_ptr<ItemLook>> looks_;
+    std::map<std::string, std::shared_ptr<eng::Material>> materials_;
+    std::vector<std::string> boneNames_;
+    std::vector<glm::mat4> inverseBind_;
+    std::shared_ptr<const eng::AnimatorController> itemController_;
+    wardrobe::TileCache tiles_;
+};
+
+/// The tier (0 to 3) in an item name "<owner>_<tier>_<shape>", or 0.
+int TierOf(const std::string& name);
+
+}  // namespace art

@@ -1,0 +1,73 @@
+#include "scenes/character/WardrobeAssets.h"
+
+#include <array>
+
+#include "art/figure/FigureRecipe.h"
+#include "art/wardrobe/Wardrobe.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/World.h"
+#include "engine/render/Material.h"
+#include "foundation/defs/Item.h"
+
+namespace scenes {
+namespace {
+
+WhatIsItem CategoryOf(const std::string& name) {
+    static constexpr std::array<const char*, EnumSize(WhatIsItem{})> kNames = {
+        "FullDress", "Shirt", "Skirt", "Hair", "Glass", "Shoe", "Hat", "Neck", "Wing", "Effect", "Bag"};
+    for (std::size_t i = 0; i < kNames.size(); ++i)
+        if (name == kNames[i]) return static_cast<WhatIsItem>(i);
+    return WhatIsItem::Hair;
+}
+
+std::shared_ptr<eng::Template> ItemTemplate(art::Wardrobe& wardrobe, const std::string& key) {
+    const art::ItemLook* look = wardrobe.Item(key);
+    if (!look) return nullptr;
+    auto t = std::make_shared<eng::Template>();
+    t->name = look->name;
+    std::weak_ptr<eng::Template> self = t;
+    art::Wardrobe* w = &wardrobe;
+    t->build = [w, look, self](eng::Node& root) {
+        root.name = look->name;
+        Item& item = root.Add<Item>();
+        item._whatIsItem = CategoryOf(look->category);
+        item.itemName = look->name;
+        item.sessionScore = look->score;
+        item.iconImg = "Icon/Clothing/" + look->name + ".png";
+        item.equipByMaterial = look->paint != nullptr;
+        item.material = look->paint;
+        if (look->paint) item.mat = look->key;
+        for (const std::string& zone : look->hides)
+            if (const int z = art::figure::ZoneOf(zone); z >= 0 && z < art::figure::kBodyZones)
+                item.whereInvisibles.push_back(static_cast<WhereInvisible>(z));
+        item.useInvisible = !item.whereInvisibles.empty();
+        item.prefab = self.lock();
+        // Shoes are built into the body: their template is only the Item that names them.
+        if (item._whatIsItem == WhatIsItem::Shoe || look->paint) return;
+        root.Add<eng::Animator>().SetController(w->ItemController());
+        w->Dress(root, *look);
+    };
+    return t;
+}
+
+}  // namespace
+
+void ProvideWardrobe(eng::World& world) {
+    auto& store = world.Service<eng::AssetStore>();
+    art::Wardrobe* wardrobe = &world.Service<art::Wardrobe>();
+    store.AddResolver([wardrobe](const std::string& key, eng::AssetStore& s) {
+        if (wardrobe->book->items.count(key)) {
+            s.Provide<eng::Template>(key, [wardrobe, key] { return ItemTemplate(*wardrobe, key); });
+        } else if (key.starts_with("Icon/Clothing/")) {
+            s.Provide<eng::Image>(key, [wardrobe, key]() -> std::shared_ptr<eng::Image> {
+                auto icon = wardrobe->Icon(key);
+                return icon ? std::make_shared<eng::Image>(std::move(*icon)) : nullptr;
+            });
+        } else if (key.starts_with("Skin/") || key.starts_with("Face/")) {
+            s.Provide<eng::Material>(key, [wardrobe, key] { return wardrobe->ModelMaterial(key); });
+        }
+    });
+}
+
+}  // namespace scenes

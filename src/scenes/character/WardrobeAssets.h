@@ -1,0 +1,15 @@
+#pragma once
+// The wardrobe served by asset key: every clothing item as a template carrying its Item, the models'
+// skin and face materials, and each item's icon rendered from the item.
+
+namespace eng {
+class World;
+}
+
+namespace scenes {
+
+/// Registers the wardrobe's keys with the world's asset store. Items and icons are made on first load
+/// (on the main thread: they need the GL context).
+void ProvideWardrobe(eng::World& world);
+
+}  // namespace scenes
