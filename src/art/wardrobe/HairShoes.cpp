@@ -52,7 +52,7 @@ void Tail(figure::Surface& s, const Json& r, const figure::Body& body, float mir
     const float curl = Num(r, "curl", 0.0f), braid = Num(r, "braid", 0.0f);
     std::string chain = Text(r, "chain", "back");
     if (chain == "side") chain = mirror < 0 ? "side_L" : "side_R";
-    figure::TubeSpec t;
+    figure::TubeShape t;
     t.segments = static_cast<int>(Num(r, "segments", 10));
     t.steps = 3;
     t.fold = Num(r, "fold", 0.12f);
@@ -140,8 +140,8 @@ std::vector<BuiltPiece> BuildHairShape(const Json& shape, const figure::Body& bo
 namespace {
 
 /// The leg's keys between two heights, from the top down, each grown by `ease`.
-figure::TubeSpec ShinBetween(const figure::PartRecipe& leg, float top, float bottom, float ease) {
-    figure::TubeSpec t = kit::LimbTo(leg, bottom, ease);
+figure::TubeShape ShinBetween(const figure::PartRecipe& leg, float top, float bottom, float ease) {
+    figure::TubeShape t = kit::LimbTo(leg, bottom, ease);
     std::vector<figure::TubeKey> keys;
     const figure::TubeKey* above = nullptr;
     for (const figure::TubeKey& k : t.keys) {
@@ -182,7 +182,7 @@ std::vector<BuiltPiece> BuildShoe(const Json& shape, const figure::Body& body) {
         const std::string cover = Text(upper, "cover", "pump");
         if (cover != "none") {
             figure::Surface u;
-            figure::TubeSpec t = foot->tube;
+            figure::TubeShape t = foot->tube;
             t.inflate = Num(upper, "ease", 0.0035f);
             t.zone = 0;
             for (auto& k : t.keys) k.zone = -1;
@@ -206,7 +206,7 @@ std::vector<BuiltPiece> BuildShoe(const Json& shape, const figure::Body& body) {
         // The sole under the foot, and a platform's chunky edge.
         {
             const float thick = Num(sole, "thick", 0.004f), platform = Num(sole, "platform", 0.0f);
-            figure::TubeSpec t = foot->tube;
+            figure::TubeShape t = foot->tube;
             t.zone = 0;
             t.capStart = t.capEnd = true;
             t.keys.clear();
@@ -229,7 +229,7 @@ std::vector<BuiltPiece> BuildShoe(const Json& shape, const figure::Body& body) {
         const float hw = Num(heel, "width", 0.011f);
         const glm::vec3 back = foot->tube.keys.front().at;
         if (type == "stiletto" || type == "block" || type == "cone") {
-            figure::TubeSpec h;
+            figure::TubeShape h;
             h.segments = 10;
             h.steps = 3;
             h.squareness = type == "block" ? 0.6f : 0.0f;
@@ -244,7 +244,7 @@ std::vector<BuiltPiece> BuildShoe(const Json& shape, const figure::Body& body) {
             soles.Tube(h);
         } else if (type == "wedge" || type == "flat") {
             // A wedge fills under the arch from the heel to the ball of the foot.
-            figure::TubeSpec w;
+            figure::TubeShape w;
             w.segments = 10;
             w.steps = 3;
             w.squareness = 0.7f;
@@ -263,7 +263,7 @@ std::vector<BuiltPiece> BuildShoe(const Json& shape, const figure::Body& body) {
         }
         // A boot's shaft up the shin.
         if (!shaft.empty() && leg) {
-            figure::TubeSpec t =
+            figure::TubeShape t =
                 ShinBetween(*leg, Num(shaft, "to", 0.32f), 0.09f, Num(shaft, "ease", 0.005f));
             const float flare = Num(shaft, "flare", 0.0f);
             for (std::size_t i = 0; i < t.keys.size(); ++i) {
@@ -279,7 +279,7 @@ std::vector<BuiltPiece> BuildShoe(const Json& shape, const figure::Body& body) {
             if (Num(shaft, "cuff", 0.0f) > 0) {
                 const figure::TubeKey& top = t.keys.front();
                 const float c = Num(shaft, "cuff", 0.01f);
-                figure::TubeSpec cuff;
+                figure::TubeShape cuff;
                 cuff.segments = 20;
                 cuff.capStart = cuff.capEnd = false;
                 cuff.fold = 0.2f;
