@@ -12,6 +12,7 @@
 #include "platform/Mediation.h"
 #include "platform/NativeAds.h"
 #include "platform/local/Outbox.h"
+#include "support/AppFrames.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -19,8 +20,6 @@ namespace {
 using platform::AdFormat;
 using platform::MediationAdInfo;
 using platform::MediationErrorInfo;
-
-constexpr float kFrame = 1.0f / 60;
 
 /// A world on its own data folder, with the desktop's ad services and a record of what they report.
 class LocalAds : public ::testing::Test {
@@ -33,17 +32,8 @@ class LocalAds : public ::testing::Test {
 
     LocalAds() { world.input().SetScreenSize(540, 960); }
 
-    /// A frame as the game's loop runs it: a paused frame while an ad covers the app.
-    void Frame() {
-        if (world.paused())
-            world.PausedFrame(kFrame);
-        else
-            world.Frame(kFrame);
-        world.EndFrame();
-    }
-    void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) Frame();
-    }
+    void Frame() { AppFrame(world); }
+    void Run(double seconds) { RunApp(world, seconds); }
     void Services(const std::string& json) {
         folder.Write("services.json", json);
         Run(1.1);  // the file is looked at once a second

@@ -1,10 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/sound/SoundManager.h"
+#include "platform/local/Outbox.h"
 #include "scenes/Scenes.h"
+#include "services/adpolicy/MyAdController.h"
+#include "services/adpolicy/NativeTraveling.h"
+#include "services/adpolicy/UILogoInterAd.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/AdsMediation.h"
+#include "services/ads/AdsSettings.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 // The real scenes, from the boot screen to the home screen, built from the shipped content.
@@ -35,4 +45,35 @@ TEST(Scenes, BootPassesToTheHomeSceneWhoseModelBreathes) {
     ASSERT_TRUE(SoundManager::Instance->music->clip);
     EXPECT_EQ(SoundManager::Instance->music->clip->name, "map1");
     EXPECT_TRUE(SoundManager::Instance->music->isPlaying());
+}
+
+// The ad objects of the boot scene: they live on, start by themselves, and the ad key stays secret.
+TEST(Scenes, TheAdObjectsComeAlongAndStartWhileThePolicyWaitsForTheHomeScreen) {
+    TempFolder data;
+    LogCapture log;
+    eng::World world({.seed = 3, .dataDir = data.path()});
+    scenes::RegisterScenes(world, {}, scenes::LoadGameContent());
+    const std::string key = "k3y-that-stays-secret";
+    Tovan::AdsManager::AdsSettings::Instance()->sdkKey = key;
+    world.scenes().Load(scenes::kBootScene);
+    for (int i = 0; i < 6 * 60; ++i) world.Step(1 / 60.0f);
+    ASSERT_EQ(world.scenes().active()->buildIndex(), scenes::kHomeScene);
+
+    using Tovan::AdsManager::AdsManager;
+    EXPECT_TRUE(AdsManager::Instance().isAdsReady);
+    EXPECT_TRUE(AdsManager::IsRewardedAdReady()) << "loaded through the game's adapter and the local service";
+    EXPECT_EQ(AdsManager::Instance().adsMediation->sdkKey, key);
+    EXPECT_FALSE(MyAdController::Instance().node().activeInHierarchy())
+        << "off until the home screen's overlay";
+    ASSERT_TRUE(NativeTraveling::Instance);
+    EXPECT_TRUE(NativeTraveling::Instance->nativeUI->activeInHierarchy())
+        << "the home scene shows the native panel";
+    EXPECT_TRUE(UILogoInterAd::Instance);
+
+    world.Service<platform::local::Outbox>().Flush();
+    std::ifstream in(data / "outbox.jsonl");
+    const std::string outbox((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(outbox.find("\"loaded\""), std::string::npos);
+    EXPECT_EQ(outbox.find(key), std::string::npos);
+    EXPECT_EQ(log.Count(key), 0u);
 }

@@ -243,20 +243,11 @@ TEST(AdLayerWithLocalService, ARewardedRequestEndsInItsRewardAndTheOutboxSaysSo)
         *ads->_notificationCenter,
         {Events::OnRewardedAdLoadSuccess, Events::OnRewardedAdShowSuccess, Events::OnRewardedAdReceivedReward,
          Events::OnRewardedAdImpression, Events::OnRewardedAdClosed});
-    auto run = [&](double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (world.paused())
-                world.PausedFrame(kFrame);
-            else
-                world.Frame(kFrame);
-            world.EndFrame();
-        }
-    };
-    run(5);
+    RunApp(world, 5);
     ASSERT_TRUE(AdsManager::IsRewardedAdReady());
     int granted = 0;
     ASSERT_TRUE(AdsManager::ShowRewardedAd("Shop", AdAction(listener, [&] { ++granted; }), {}));
-    run(8);
+    RunApp(world, 8);
     EXPECT_EQ(granted, 1);
     EXPECT_EQ(listener->own, (std::vector<std::string>{"OnRewardedAdLoadSuccess", "OnRewardedAdShowSuccess",
                                                        "OnRewardedAdImpression", "OnRewardedAdReceivedReward",

@@ -14,6 +14,7 @@
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsMediation.h"
 #include "services/ads/IAdsManagerObserver.h"
+#include "support/AppFrames.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -114,16 +115,8 @@ class AdLayerTest : public ::testing::Test {
         listener = &world.CreateNode("listener").Add<AdListener>();
     }
 
-    void Frame() {
-        if (world.paused())
-            world.PausedFrame(kFrame);
-        else
-            world.Frame(kFrame);
-        world.EndFrame();
-    }
-    void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) Frame();
-    }
+    void Frame() { AppFrame(world); }
+    void Run(double seconds) { RunApp(world, seconds); }
     /// The ad layer starts and the service reports that it has.
     void Start() {
         Frame();

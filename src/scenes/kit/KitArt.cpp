@@ -182,7 +182,7 @@ std::string TovanWordmark() {
  <linearGradient id="ink" x1="0%" y1="0%" x2="100%" y2="0%">
   <stop offset="0" stop-color="#ff3d9a"/><stop offset="1" stop-color="#8a3cff"/></linearGradient></defs>
 <rect x="24" y="24" width="552" height="170" rx="85" fill="#ffffff" stroke="#ffd0ea" stroke-width="8"/>
-<g fill="none" stroke="url(#ink)" stroke-width="26" stroke-linecap="round" stroke-linejoin="round">
+<g fill="none" stroke="url(#ink)" stroke-width="26" stroke-linecap="round" stroke-linejoin="round" transform="translate(-26 0)">
  <path d="M92 72 L172 72 M132 72 L132 156"/>
  <circle cx="228" cy="122" r="34"/>
  <path d="M292 90 L326 156 L360 90"/>

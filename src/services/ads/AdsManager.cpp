@@ -17,10 +17,10 @@
 namespace Tovan::AdsManager {
 namespace {
 
-using Events = IAdsManagerObserver::Events;
+using AdEvents = IAdsManagerObserver::Events;
 
-// What remote configuration announces on the default hub when it has refreshed the settings.
-constexpr const char* kRemoteConfigUpdated = "OnRemoteConfigUpdated";
+constexpr const char* kRemoteConfigUpdated =
+    Firebase::RemoteConfig::IRemoteConfigEventObserver::Events::OnRemoteConfigUpdated;
 
 std::string Json(const AdErrorInfo& e) { return JsonFields::Write(e).dump(); }
 std::string Json(const AdRevenueInfo& r) { return JsonFields::Write(r).dump(); }
@@ -96,7 +96,7 @@ eng::Routine AdsManager::Loader() {
 void AdsManager::OnAdsInitialized() {
     isAdsReady = true;
     OnFinished();
-    Post(Events::OnAdsManagerReady);
+    Post(AdEvents::OnAdsManagerReady);
     StartRoutine(LoadAppOpenAd());
     StartRoutine(LoadInterAd());
     StartRoutine(LoadRewardedAd());
@@ -232,61 +232,61 @@ void AdsManager::OnAppOpenAdLoadFailedEvent(const std::string& unit, const AdErr
     Failed("AdsManager:OnAppOpenAdLoadFailedEvent: ", unit, error);
     CountAppOpenAdRetryAttempt(false);
     StartRoutine(LoadAppOpenAd());
-    Post(Events::OnAppOpenAdLoadFailed, AdReportInfo(unit, error));
+    Post(AdEvents::OnAppOpenAdLoadFailed, AdReportInfo(unit, error));
 }
 void AdsManager::OnAppOpenAdLoadSuccessEvent(const std::string& unit) {
     Said("AdsManager:OnAppOpenAdLoadSuccessEvent: ", unit);
     CountAppOpenAdRetryAttempt(true);
-    Post(Events::OnAppOpenAdLoadSuccess, AdReportInfo(unit));
+    Post(AdEvents::OnAppOpenAdLoadSuccess, AdReportInfo(unit));
 }
 void AdsManager::OnAppOpenAdShowFailedEvent(const std::string& unit, const AdErrorInfo& error) {
     Failed("AdsManager:OnAppOpenAdShowFailedEvent: ", unit, error);
-    Post(Events::OnAppOpenAdShowFailed, AdReportInfo(unit, error));
+    Post(AdEvents::OnAppOpenAdShowFailed, AdReportInfo(unit, error));
 }
 void AdsManager::OnAppOpenAdShowSuccessEvent(const std::string& unit) {
     Said("AdsManager:OnAppOpenAdShowSuccessEvent: ", unit);
-    Post(Events::OnAppOpenAdShowSuccess, AdReportInfo(unit));
+    Post(AdEvents::OnAppOpenAdShowSuccess, AdReportInfo(unit));
 }
 void AdsManager::OnAppOpenAdClickedEvent(const std::string& unit) {
     Said("AdsManager:OnAppOpenAdClickedEvent: ", unit);
-    Post(Events::OnAppOpenAdClicked, AdReportInfo(unit));
+    Post(AdEvents::OnAppOpenAdClicked, AdReportInfo(unit));
 }
 void AdsManager::OnAppOpenAdImpressionEvent(const std::string& unit, const AdRevenueInfo& revenue) {
     Paid("AdsManager:OnAppOpenAdImpressionEvent: ", unit, revenue, true);
-    Post(Events::OnAppOpenAdImpression, AdReportInfo(unit, revenue));
+    Post(AdEvents::OnAppOpenAdImpression, AdReportInfo(unit, revenue));
 }
 void AdsManager::OnAppOpenAdCloseEvent(const std::string& unit) {
     Said("AdsManager:OnAppOpenAdCloseEvent: ", unit);
     StartRoutine(LoadAppOpenAd());
-    Post(Events::OnAppOpenAdClose, AdReportInfo(unit));
+    Post(AdEvents::OnAppOpenAdClose, AdReportInfo(unit));
 }
 
 // ---- Banner callbacks
 
 void AdsManager::OnBannerAdLoadFailedEvent(const std::string& unit, const AdErrorInfo& error) {
     Failed("AdsManager:OnBannerAdLoadFailedEvent: ", unit, error);
-    Post(Events::OnBannerAdLoadFailed, AdReportInfo(unit, error));
+    Post(AdEvents::OnBannerAdLoadFailed, AdReportInfo(unit, error));
 }
 void AdsManager::OnBannerAdLoadSuccessEvent(const std::string& unit) {
     Said("AdsManager:OnBannerAdLoadSuccessEvent: ", unit);
-    Post(Events::OnBannerAdLoadSuccess, AdReportInfo(unit));
+    Post(AdEvents::OnBannerAdLoadSuccess, AdReportInfo(unit));
 }
 void AdsManager::OnBannerAdClickEvent(const std::string& unit) {
     Said("AdsManager:OnBannerAdClickEvent: ", unit);
     SkipAppOpenAdOnNextShowRequest();
-    Post(Events::OnBannerAdClick, AdReportInfo(unit));
+    Post(AdEvents::OnBannerAdClick, AdReportInfo(unit));
 }
 void AdsManager::OnBannerAdExpandedEvent(const std::string& unit) {
     Said("AdsManager:OnBannerAdExpandedEvent: ", unit);
-    Post(Events::OnBannerAdExpanded, AdReportInfo(unit));
+    Post(AdEvents::OnBannerAdExpanded, AdReportInfo(unit));
 }
 void AdsManager::OnBannerAdCollapsedEvent(const std::string& unit) {
     Said("AdsManager:OnBannerAdCollapsedEvent: ", unit);
-    Post(Events::OnBannerAdCollapsed, AdReportInfo(unit));
+    Post(AdEvents::OnBannerAdCollapsed, AdReportInfo(unit));
 }
 void AdsManager::OnBannerAdImpressionEvent(const std::string& unit, const AdRevenueInfo& revenue) {
     Paid("AdsManager:OnBannerAdImpressionEvent: ", unit, revenue, true);
-    Post(Events::OnBannerAdImpression, AdReportInfo(unit, revenue));
+    Post(AdEvents::OnBannerAdImpression, AdReportInfo(unit, revenue));
 }
 
 // ---- Interstitial callbacks
@@ -294,83 +294,83 @@ void AdsManager::OnBannerAdImpressionEvent(const std::string& unit, const AdReve
 void AdsManager::OnInterAdLoadSuccessEvent(const std::string& unit) {
     Said("AdsManager:OnInterAdLoadSuccessEvent: ", unit);
     CountInterRetryAttempt(true);
-    Post(Events::OnInterAdLoadSuccess, AdReportInfo(unit));
+    Post(AdEvents::OnInterAdLoadSuccess, AdReportInfo(unit));
 }
 void AdsManager::OnInterAdLoadFailedEvent(const std::string& unit, const AdErrorInfo& error) {
     Failed("AdsManager:OnInterAdLoadFailedEvent: ", unit, error);
     CountInterRetryAttempt(false);
     StartRoutine(LoadInterAd());
-    Post(Events::OnInterAdLoadFailed, AdReportInfo(unit, error));
+    Post(AdEvents::OnInterAdLoadFailed, AdReportInfo(unit, error));
 }
 void AdsManager::OnInterAdShowSuccessEvent(const std::string& unit) {
     Said("AdsManager:OnInterShowSuccessEvent ", unit);
-    Post(Events::OnInterAdShowSuccess, AdReportInfo(unit));
+    Post(AdEvents::OnInterAdShowSuccess, AdReportInfo(unit));
 }
 void AdsManager::OnInterAdClickedEvent(const std::string& unit) {
     Said("AdsManager:OnInterAdClicked: ", unit);
-    Post(Events::OnInterAdClicked, AdReportInfo(unit));
+    Post(AdEvents::OnInterAdClicked, AdReportInfo(unit));
 }
 void AdsManager::OnInterAdShowFailedEvent(const std::string& unit, const AdErrorInfo& error) {
     Failed("AdsManager:OnInterShowFailedEvent: ", unit, error);
     StartRoutine(LoadInterAd());
-    Post(Events::OnInterAdShowFailed, AdReportInfo(unit, error));
+    Post(AdEvents::OnInterAdShowFailed, AdReportInfo(unit, error));
 }
 void AdsManager::OnInterAdClosedEvent(const std::string& unit) {
     Said("AdsManager:OnInterAdClosedEvent: ", unit);
     StartRoutine(LoadInterAd());
-    Post(Events::OnInterAdClosed, AdReportInfo(unit));
+    Post(AdEvents::OnInterAdClosed, AdReportInfo(unit));
 }
 void AdsManager::OnInterAdImpressionEvent(const std::string& unit, const AdRevenueInfo& revenue) {
     Paid("AdsManager:OnInterImpressionEvent: ", unit, revenue, false);
-    Post(Events::OnInterAdImpression, AdReportInfo(unit, revenue));
+    Post(AdEvents::OnInterAdImpression, AdReportInfo(unit, revenue));
 }
 
 // ---- Medium-rectangle callbacks
 
 void AdsManager::OnMRecAdLoadFailedEvent(const std::string& unit, const AdErrorInfo& error) {
     Failed("AdsManager:OnMRecAdLoadFailedEvent: ", unit, error);
-    Post(Events::OnMRecAdLoadFailed, AdReportInfo(unit, error));
+    Post(AdEvents::OnMRecAdLoadFailed, AdReportInfo(unit, error));
 }
 void AdsManager::OnMRecAdLoadSuccessEvent(const std::string& unit) {
     Said("AdsManager:OnMRecAdLoadSuccessEvent: ", unit);
-    Post(Events::OnMRecAdLoadSuccess, AdReportInfo(unit));
+    Post(AdEvents::OnMRecAdLoadSuccess, AdReportInfo(unit));
 }
 void AdsManager::OnMRecAdClickEvent(const std::string& unit) {
     Said("AdsManager:OnMRecAdClickEvent: ", unit);
     SkipAppOpenAdOnNextShowRequest();
-    Post(Events::OnMRecAdClick, AdReportInfo(unit));
+    Post(AdEvents::OnMRecAdClick, AdReportInfo(unit));
 }
 void AdsManager::OnMRecAdExpandedEvent(const std::string& unit) {
     Said("AdsManager:OnMRecAdExpandedEvent: ", unit);
-    Post(Events::OnMRecAdExpanded, AdReportInfo(unit));
+    Post(AdEvents::OnMRecAdExpanded, AdReportInfo(unit));
 }
 void AdsManager::OnMRecAdCollapsedEvent(const std::string& unit) {
     Said("AdsManager:OnMRecAdCollapsedEvent: ", unit);
-    Post(Events::OnMRecAdCollapsed, AdReportInfo(unit));
+    Post(AdEvents::OnMRecAdCollapsed, AdReportInfo(unit));
 }
 void AdsManager::OnMRecAdImpressionEvent(const std::string& unit, const AdRevenueInfo& revenue) {
     Paid("AdsManager:OnMRecAdImpressionEvent: ", unit, revenue, true);
-    Post(Events::OnMRecAdImpression, AdReportInfo(unit, revenue));
+    Post(AdEvents::OnMRecAdImpression, AdReportInfo(unit, revenue));
 }
 
 // ---- Native callbacks
 
 void AdsManager::OnNativeAdLoadSuccessEvent(const std::string& unit) {
     Said("AdsManager:OnNativeAdLoadSuccessEvent: ", unit);
-    Post(Events::OnNativeAdLoadSuccess, AdReportInfo(unit));
+    Post(AdEvents::OnNativeAdLoadSuccess, AdReportInfo(unit));
 }
 void AdsManager::OnNativeAdLoadFailedEvent(const std::string& unit, const AdErrorInfo& error) {
     Failed("AdsManager:HandleNativeAdFailedToLoad: ", unit, error);
-    Post(Events::OnNativeAdLoadFailed, AdReportInfo(unit, error));
+    Post(AdEvents::OnNativeAdLoadFailed, AdReportInfo(unit, error));
 }
 void AdsManager::OnNativeAdClickedEvent(const std::string& unit) {
     Said("AdsManager:OnNativeAdClickedEvent: ", unit);
     SkipAppOpenAdOnNextShowRequest();
-    Post(Events::OnNativeAdClicked, AdReportInfo(unit));
+    Post(AdEvents::OnNativeAdClicked, AdReportInfo(unit));
 }
 void AdsManager::OnNativeAdImpressionEvent(const std::string& unit, const AdRevenueInfo& revenue) {
     Paid("AdsManager:OnNativeAdImpressionEvent: ", unit, revenue, true);
-    Post(Events::OnNativeAdImpression, AdReportInfo(unit, revenue));
+    Post(AdEvents::OnNativeAdImpression, AdReportInfo(unit, revenue));
 }
 
 // ---- Rewarded callbacks
@@ -378,41 +378,41 @@ void AdsManager::OnNativeAdImpressionEvent(const std::string& unit, const AdReve
 void AdsManager::OnRewardedAdLoadSuccessEvent(const std::string& unit) {
     Said("AdsManager:OnRewardedAdLoadSuccessEvent: ", unit);
     CountRewardedAdRetryAttempt(true);
-    Post(Events::OnRewardedAdLoadSuccess, AdReportInfo(unit));
+    Post(AdEvents::OnRewardedAdLoadSuccess, AdReportInfo(unit));
 }
 void AdsManager::OnRewardedAdLoadFailedEvent(const std::string& unit, const AdErrorInfo& error) {
     Failed("AdsManager:OnRewardedAdLoadFailedEvent: ", unit, error);
     CountRewardedAdRetryAttempt(false);
     StartRoutine(LoadRewardedAd());
-    Post(Events::OnRewardedAdLoadFailed, AdReportInfo(unit, error));
+    Post(AdEvents::OnRewardedAdLoadFailed, AdReportInfo(unit, error));
 }
 void AdsManager::OnRewardedAdShowSuccessEvent(const std::string& unit) {
     Said("AdsManager:OnRewardedAdShowSuccessEvent: ", unit);
-    Post(Events::OnRewardedAdShowSuccess, AdReportInfo(unit));
+    Post(AdEvents::OnRewardedAdShowSuccess, AdReportInfo(unit));
 }
 void AdsManager::OnRewardedAdClickedEvent(const std::string& unit) {
     Said("AdsManager:OnRewardedAdClickedEvent: ", unit);
-    Post(Events::OnRewardedAdClicked, AdReportInfo(unit));
+    Post(AdEvents::OnRewardedAdClicked, AdReportInfo(unit));
 }
 void AdsManager::OnRewardedAdShowFailedEvent(const std::string& unit, const AdErrorInfo& error) {
     Failed("AdsManager:OnRewardedAdShowFailedEvent: ", unit, error);
     StartRoutine(LoadRewardedAd());
-    Post(Events::OnRewardedAdShowFailed, AdReportInfo(unit, error));
+    Post(AdEvents::OnRewardedAdShowFailed, AdReportInfo(unit, error));
 }
 void AdsManager::OnRewardedAdClosedEvent(const std::string& unit) {
     Said("AdsManager:OnRewardedAdClosedEvent: ", unit);
     StartRoutine(LoadRewardedAd());
-    Post(Events::OnRewardedAdClosed, AdReportInfo(unit));
+    Post(AdEvents::OnRewardedAdClosed, AdReportInfo(unit));
 }
 void AdsManager::OnRewardedAdReceivedRewardEvent(const std::string& unit, const AdReward&) {
     Said("AdsManager:OnRewardedAdReceivedRewardEvent: ", unit);
     // The reward is granted before any observer hears of it: both go through the dispatcher's queue.
     Utilities::MainThreadDispatcher::RunOnMainThread([action = rewardAdsAction] { action(); });
-    Post(Events::OnRewardedAdReceivedReward, AdReportInfo(unit));
+    Post(AdEvents::OnRewardedAdReceivedReward, AdReportInfo(unit));
 }
 void AdsManager::OnRewardedAdImpressionEvent(const std::string& unit, const AdRevenueInfo& revenue) {
     Paid("AdsManager:OnRewardedAdImpressionEvent: ", unit, revenue, false);
-    Post(Events::OnRewardedAdImpression, AdReportInfo(unit, revenue));
+    Post(AdEvents::OnRewardedAdImpression, AdReportInfo(unit, revenue));
 }
 
 }  // namespace Tovan::AdsManager

@@ -16,6 +16,7 @@
 #include "services/ads/AdAction.h"
 #include "services/ads/AdEventCallbacks.h"
 #include "services/ads/AdRecords.h"
+#include "services/firebase/IRemoteConfigEventObserver.h"
 
 namespace Tovan::AdsManager {
 
@@ -27,7 +28,8 @@ class NativeAdView;
 /// that an app-open ad that has not failed yet loads at once (0).
 int RetryDelay(int attempts, int maxAttempt, bool appOpen);
 
-class AdsManager : public Utilities::SingletonManager<AdsManager> {
+class AdsManager : public Utilities::SingletonManager<AdsManager>,
+                   public Firebase::RemoteConfig::IRemoteConfigEventObserver {
   public:
     // ---- Set by the scene builder
     float timeToUnlockAppOpenAd = 0;
@@ -96,7 +98,7 @@ class AdsManager : public Utilities::SingletonManager<AdsManager> {
 
     void CountRewardedAdRetryAttempt(bool reset);
     /// Remote configuration has refreshed the settings; the ad layer keeps what it has.
-    void OnRemoteConfigUpdated(const Utilities::Notification& notification);
+    void OnRemoteConfigUpdated(const Utilities::Notification& notification) override;
 
   protected:
     eng::Routine Loader() override;

@@ -15,7 +15,7 @@
 namespace Tovan::AdsManager {
 namespace {
 
-using Events = IAdsManagerObserver::Events;
+using AdEvents = IAdsManagerObserver::Events;
 const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 
 /// Queues a full-screen show for the next drain: the pre-show action, then the adapter's show.
@@ -87,7 +87,7 @@ bool AdsManager::ShowInterAd(const std::string& placement, AdAction preShowActio
     if (!IsInterAdReady()) return false;
     spdlog::info("AdsManager:ShowInterAd: ready to show");
     if (Utilities::NotificationCenter* hub = self._notificationCenter.Get())
-        hub->PostNotification(&self, Events::OnInterAdCall, std::any(placement));
+        hub->PostNotification(&self, AdEvents::OnInterAdCall, std::any(placement));
     self.skipAppOpenAdOnNextShowRequest = true;
     QueueShow(
         self, std::move(preShowAction), [](AdsMediation& m, const std::string& p) { m.ShowInterAd(p); },
@@ -100,9 +100,9 @@ bool AdsManager::ShowRewardedAd(const std::string& placement, AdAction successAc
     AdsManager& self = Instance();
     spdlog::info("AdsManager:ShowRewardedAd");
     Utilities::NotificationCenter* hub = self._notificationCenter.Get();
-    if (hub) hub->PostNotification(&self, Events::OnRewardedAdCall, std::any(placement));
+    if (hub) hub->PostNotification(&self, AdEvents::OnRewardedAdCall, std::any(placement));
     if (!IsRewardedAdReady()) {
-        if (hub) hub->PostNotification(&self, Events::OnRewardedAdNotAvailable, std::any(successAction));
+        if (hub) hub->PostNotification(&self, AdEvents::OnRewardedAdNotAvailable, std::any(successAction));
         return false;
     }
     spdlog::info("AdsManager:ShowRewardedAd: ready to show");
