@@ -26,11 +26,7 @@ class AdEventsTest : public ServicesTest {
         MakeWorld();
         {
             eng::World::BuildScope scope(*world);
-            eng::Node& ads = world->CreateNode("AdsManager");
-            auto& manager = ads.Add<AdsManager>();
-            manager.SetEnabled(false);
-            hub = &ads.AddChild("hub").Add<Tovan::Utilities::NotificationCenter>();
-            manager._notificationCenter = hub;
+            hub = &MakeAdHub();
             world->CreateNode("GAManager").Add<GAManager>();
             eng::Node& af = world->CreateNode("AppsFlyerManager");
             auto& attribution = af.Add<Attribution>();
