@@ -67,7 +67,7 @@ void Error(const Utilities::Notification& n, const char* event) {
 }  // namespace
 
 void GAManager::Start() {
-    Utilities::NotificationCenter* hub = AdsManager::AdsManager::NotificationCenter();
+    Utilities::NotificationCenter* hub = AdsManager::AdsManager::ExistingNotificationCenter();
     if (!hub) return;
     for (const char* name :
          {Events::OnAppOpenAdImpression,   Events::OnBannerAdImpression,   Events::OnInterAdCall,

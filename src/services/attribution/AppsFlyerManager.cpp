@@ -29,7 +29,7 @@ eng::Routine AppsFlyerManager::Loader() {
 
 void AppsFlyerManager::OnFinished() {
     using Events = AdsManager::IAdsManagerObserver::Events;
-    if (Utilities::NotificationCenter* hub = AdsManager::AdsManager::NotificationCenter()) {
+    if (Utilities::NotificationCenter* hub = AdsManager::AdsManager::ExistingNotificationCenter()) {
         for (const char* name :
              {Events::OnAppOpenAdImpression, Events::OnBannerAdImpression, Events::OnInterAdCall,
               Events::OnInterAdShowSuccess, Events::OnInterAdImpression, Events::OnMRecAdImpression,

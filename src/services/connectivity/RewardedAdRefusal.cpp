@@ -39,7 +39,8 @@ CheckingInternetManager::CheckingInternetManager() {
 }
 
 void CheckingInternetManager::OnEnable() {
-    if (Tovan::Utilities::NotificationCenter* hub = Tovan::AdsManager::AdsManager::NotificationCenter())
+    if (Tovan::Utilities::NotificationCenter* hub =
+            Tovan::AdsManager::AdsManager::ExistingNotificationCenter())
         hub->AddObserver(*this, Tovan::AdsManager::IAdsManagerObserver::Events::OnRewardedAdNotAvailable);
 }
 
