@@ -5,6 +5,7 @@
 #include "foundation/settings/BuildSettings.h"
 #include "foundation/settings/GameSettings.h"
 #include "foundation/sound/AudioClipData.h"
+#include "scenes/ads/AdSampleScenes.h"
 #include "scenes/flow/FlowScenes.h"
 #include "scenes/home/HomeScene.h"
 #include "scenes/maps/Maps.h"
@@ -29,6 +30,8 @@ void RegisterScenes(eng::World& world, const SceneOptions& options, GameContent 
     world.scenes().Register(kBootScene,
                             {"Boot", {}, [shared](eng::Scene& s) { BuildBootScene(s, *shared); }});
     world.scenes().Register(kHomeScene, {"Home", {}, [](eng::Scene& s) { BuildHomeScene(s); }});
+    world.scenes().Register(kAdsSampleScene, {"AdSample", {}, [](eng::Scene& s) { BuildAdSampleBoot(s); }});
+    world.scenes().Register(kAdScene, {"AdScene", {}, [](eng::Scene& s) { BuildAdScene(s); }});
     world.scenes().Register(kTransitionScene,
                             {"Transition", {}, [](eng::Scene& s) { BuildTransitionScene(s); }});
 }

@@ -18,7 +18,8 @@ inline constexpr int kTransitionScene = 4;
 inline constexpr int kDressRoomScene = 5;
 inline constexpr int kPhotoFeedScene = 6;
 inline constexpr int kPreviewScene = 7;
-inline constexpr int kAdsSampleScene = 8;
+inline constexpr int kAdsSampleScene = 8;  // the ad SDK's sample: its boot, then kAdScene
+inline constexpr int kAdScene = 9;
 
 /// What the scenes are built from: the definition assets and the sound asset, read once at start-up.
 struct GameContent {

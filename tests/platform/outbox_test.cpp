@@ -185,4 +185,23 @@ TEST(LocalDevice, WritesEachRequestToTheOutboxAndRunsNothing) {
     EXPECT_TRUE(log.Has(hostile));
 }
 
+TEST(LocalDevice, ASettingsScreenSendsTheAppToTheBackgroundUntilThePlayerComesBack) {
+    TempFolder folder;
+    eng::World world = WorldIn(folder);
+    platform::Get<platform::Device>(world).OpenSettings("android.settings.WIFI_SETTINGS");
+    EXPECT_TRUE(world.paused());
+    int frames = 0;
+    while (world.paused() && frames < 600) {
+        world.PausedFrame(1 / 60.0f);  // what the frame loop runs while the app is away
+        ++frames;
+    }
+    EXPECT_FALSE(world.paused());
+    EXPECT_GT(frames, 1) << "not at once";
+    // The app in the background already: it stays there.
+    world.SetPaused(true);
+    platform::Get<platform::Device>(world).OpenSettings("android.settings.WIFI_SETTINGS");
+    for (int i = 0; i < 600; ++i) world.PausedFrame(1 / 60.0f);
+    EXPECT_TRUE(world.paused());
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "foundation/messaging/NotificationCenter.h"
 #include "platform/local/Outbox.h"
+#include "services/ads/AdsManager.h"
 #include "support/LogCapture.h"
 #include "support/Scenes.h"
 #include "support/TempFolder.h"
@@ -59,6 +60,16 @@ class ServicesTest : public ::testing::Test {
             world->Step(1.0f / 60);
         }
         return done();
+    }
+
+    /// An ad layer that only holds the ad hub: it never starts, so no ad loads. Call inside a BuildScope.
+    Tovan::Utilities::NotificationCenter& MakeAdHub() {
+        eng::Node& ads = world->CreateNode("AdsManager");
+        auto& manager = ads.Add<Tovan::AdsManager::AdsManager>();
+        manager.SetEnabled(false);
+        auto& hub = ads.AddChild("hub").Add<Tovan::Utilities::NotificationCenter>();
+        manager._notificationCenter = &hub;
+        return hub;
     }
 
     HubEar& Ear(const std::vector<std::string>& names) {

@@ -40,7 +40,8 @@ std::shared_ptr<eng::ui::Sprite> KitSprite(eng::Node& n, const std::string& key,
     return n.world().Service<eng::ui::UiSystem>().sprites().Svg(key, svg, size, border);
 }
 
-/// The ad layer, its hub and its adapters.
+}  // namespace
+
 void BuildAdLayer(eng::Scene& boot) {
     const AdsSettings& ids = Settings();
     eng::Node& root = boot.CreateNode("AdsManager");
@@ -72,6 +73,8 @@ void BuildAdLayer(eng::Scene& boot) {
     nativeNode.SetActive(false);
     ads._admobNativeAdsAdapter = &native;
 }
+
+namespace {
 
 /// The maker's logo over a dimmed screen, faded in before an interstitial.
 void BuildLogoSplash(eng::Scene& boot) {

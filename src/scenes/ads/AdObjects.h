@@ -8,5 +8,7 @@
 namespace scenes {
 
 void BuildAdObjects(eng::Scene& boot);
+/// The ad layer alone, with its hub and its mediation and native adapters; it survives scene loads.
+void BuildAdLayer(eng::Scene& boot);
 
 }  // namespace scenes

@@ -8,6 +8,7 @@
 #include "foundation/messaging/MainThreadDispatcher.h"
 #include "foundation/settings/GameSettings.h"
 #include "platform/Mediation.h"
+#include "services/adpolicy/AdPolicySteps.h"
 #include "services/adpolicy/PolicySettings.h"
 #include "services/adpolicy/UILogoInterAd.h"
 #include "services/ads/AdReporting.h"
@@ -73,10 +74,7 @@ eng::Routine MyAdController::BackFromPause() {
 }
 
 eng::Routine MyAdController::ShowPopupAdLoading() {
-    if (!AdsManager::IsAppOpenAdReady() || !popupAdLoading) co_return;
-    popupAdLoading->SetActive(true);
-    co_await eng::Seconds(std::max(popupAdLoadingShowDuration, 0.0f));
-    if (eng::Node* popup = popupAdLoading.Get()) popup->SetActive(false);
+    co_await eng::Play(::ShowPopupAdLoading(popupAdLoading, popupAdLoadingShowDuration));
 }
 
 // ---- Capping after full-screen ads
@@ -90,10 +88,7 @@ void MyAdController::UpdateInterAdShowTime() {
 }
 
 void MyAdController::QueueUnlock(void (*set)(float), int Tovan::GameSettings::*countdown) {
-    eng::Ref<MyAdController> self(this);
-    Tovan::Utilities::MainThreadDispatcher::RunOnMainThread([self, set, countdown] {
-        if (MyAdController* live = self.Get()) set(FixedTime(live->world()) + PolicySettings().*countdown);
-    });
+    QueueAdUnlock(eng::Ref<eng::Component>(this), set, countdown);
 }
 
 void MyAdController::OnAppOpenAdClose(const Notification&) {

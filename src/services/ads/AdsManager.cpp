@@ -57,6 +57,13 @@ Utilities::NotificationCenter* AdsManager::NotificationCenter() {
     return Instance()._notificationCenter.Get();
 }
 
+Utilities::NotificationCenter* AdsManager::ExistingNotificationCenter() {
+    const AdsManager* live = _instance.Get();
+    if (!live)
+        if (eng::World* world = eng::World::Current()) live = world->FindComponent<AdsManager>();
+    return live ? live->_notificationCenter.Get() : nullptr;
+}
+
 std::string AdsManager::CurrencyCode() {
     const AdsManager* live = _instance.Get();
     return live ? live->currencyCode : "USD";

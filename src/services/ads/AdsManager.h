@@ -59,6 +59,9 @@ class AdsManager : public Utilities::SingletonManager<AdsManager>,
 
     /// The ad hub, where observers of ad messages register; nullptr without an ad layer or hub.
     static Utilities::NotificationCenter* NotificationCenter();
+    /// The ad hub of an ad layer that is there already, else nullptr: for the observers beside the ad
+    /// layer (analytics, attribution), which must not bring one into being.
+    static Utilities::NotificationCenter* ExistingNotificationCenter();
     /// The currency of revenue records: the live ad layer's, else "USD". Never creates an ad layer.
     static std::string CurrencyCode();
 

@@ -3,17 +3,10 @@
 // reports. It runs on whatever thread the adapter's callback runs, touches no game state and is not
 // guarded: the platform decides what happens before it is ready.
 
-#include <string>
+#include "services/ads/AdReporting.h"
 
-/// A paid ad impression, as the mediation service describes it.
-struct ImpressionData {
-    std::string CountryCode;
-    std::string NetworkName;
-    std::string AdUnitIdentifier;
-    std::string Placement;
-    double Revenue = 0;
-    std::string AdFormat;
-};
+/// A paid ad impression, as the mediation adapter fills it.
+using ImpressionData = Tovan::AdsManager::ImpressionData;
 
 class AnalyticsRevenueAds {
   public:

@@ -16,13 +16,16 @@
 
 #include "foundation/singleton/SingletonComponent.h"
 #include "platform/Analytics.h"
+#include "services/ads/IAdsManagerObserver.h"
 
 namespace Tovan::Firebase::Analytics {
 
 using Parameter = platform::AnalyticsParameter;
 
-class GAManager : public Utilities::SingletonComponent<GAManager> {
+class GAManager : public Utilities::SingletonComponent<GAManager>, public AdsManager::IAdsManagerObserver {
   public:
+    GAManager() { HandleAdMessages(*this); }
+
     static void LogEvent(const std::string& eventName);
     static void LogEvent(const std::string& eventName, const std::vector<Parameter>& parameters);
     static void LogEvent(const std::string& eventName, const std::string& parameterName,
@@ -51,9 +54,38 @@ class GAManager : public Utilities::SingletonComponent<GAManager> {
     static void VirtualCurrencyEarn(const std::string& currency, double value, const std::string& source);
     static void VirtualCurrencySpent(const std::string& currency, double value, const std::string& itemName);
 
+    // ---- The ad hub's messages, each turned into its ad event
+    void OnAppOpenAdImpression(const Utilities::Notification& n) override;
+    void OnBannerAdImpression(const Utilities::Notification& n) override;
+    void OnInterAdCall(const Utilities::Notification& n) override;
+    void OnInterAdLoadFailed(const Utilities::Notification& n) override;
+    void OnInterAdLoadSuccess(const Utilities::Notification& n) override;
+    void OnInterAdShowFailed(const Utilities::Notification& n) override;
+    void OnInterAdShowSuccess(const Utilities::Notification& n) override;
+    void OnInterAdClicked(const Utilities::Notification& n) override;
+    void OnInterAdImpression(const Utilities::Notification& n) override;
+    void OnMRecAdImpression(const Utilities::Notification& n) override;
+    void OnRewardedAdCall(const Utilities::Notification& n) override;
+    void OnRewardedAdLoadFailed(const Utilities::Notification& n) override;
+    void OnRewardedAdLoadSuccess(const Utilities::Notification& n) override;
+    void OnRewardedAdShowFailed(const Utilities::Notification& n) override;
+    void OnRewardedAdShowSuccess(const Utilities::Notification& n) override;
+    void OnRewardedAdClicked(const Utilities::Notification& n) override;
+    void OnRewardedAdImpression(const Utilities::Notification& n) override;
+    /// Would send "ad_rewarded_complete", but GAManager does not register for the message, so the
+    /// event is never sent.
+    void OnRewardedAdReceivedReward(const Utilities::Notification& n) override;
+    void OnNativeAdLoadFailed(const Utilities::Notification& n) override;
+    void OnNativeAdLoadSuccess(const Utilities::Notification& n) override;
+    void OnNativeAdImpression(const Utilities::Notification& n) override;
+
     /// The platform, for callers on any thread: the current world's, or the last one a main-thread
     /// call reached when called from another thread. Nothing when there is none.
     static platform::Analytics* Platform();
+
+  protected:
+    /// Registers on the ad hub for the twenty messages it turns into events.
+    void Start() override;
 };
 
 /// The checkpoint event's name.

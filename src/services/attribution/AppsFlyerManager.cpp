@@ -4,6 +4,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "services/ads/AdsManager.h"
 #include "services/attribution/AppsFlyerObjectScript.h"
 
 namespace Tovan::AppsFlyerManager {
@@ -26,7 +27,59 @@ eng::Routine AppsFlyerManager::Loader() {
     OnFinished();
 }
 
-void AppsFlyerManager::OnFinished() { SingletonManager::OnFinished(); }
+void AppsFlyerManager::OnFinished() {
+    using Events = AdsManager::IAdsManagerObserver::Events;
+    if (Utilities::NotificationCenter* hub = AdsManager::AdsManager::ExistingNotificationCenter()) {
+        for (const char* name :
+             {Events::OnAppOpenAdImpression, Events::OnBannerAdImpression, Events::OnInterAdCall,
+              Events::OnInterAdShowSuccess, Events::OnInterAdImpression, Events::OnMRecAdImpression,
+              Events::OnNativeAdImpression, Events::OnRewardedAdCall, Events::OnRewardedAdShowSuccess,
+              Events::OnRewardedAdReceivedReward, Events::OnRewardedAdImpression})
+            hub->AddObserver(*this, name);
+    }
+    SingletonManager::OnFinished();
+}
+
+void AppsFlyerManager::AdRevenueTracking(const AdsManager::AdReportInfo& info, bool isAdmob) {
+    if (!info.adRevenueInfo) return;
+    AppsFlyerManager* self = Live();
+    eng::World* world = self ? &self->world() : eng::World::Current();
+    if (!world) return;
+    const AdsManager::AdRevenueInfo& r = *info.adRevenueInfo;
+    platform::Get<platform::Attribution>(*world).LogAdRevenue(
+        {r.AdSource,
+         isAdmob ? platform::MediationNetwork::GoogleAdMob : platform::MediationNetwork::AppLovinMax,
+         r.Value,
+         r.Currency,
+         {}});
+}
+
+namespace {
+
+void Revenue(const Utilities::Notification& n, bool isAdmob) {
+    if (const auto* info = n.Data<AdsManager::AdReportInfo>())
+        AppsFlyerManager::AdRevenueTracking(*info, isAdmob);
+}
+
+}  // namespace
+
+void AppsFlyerManager::OnInterAdCall(const Utilities::Notification&) { LogEvent("af_inters_call_show"); }
+void AppsFlyerManager::OnInterAdShowSuccess(const Utilities::Notification&) {
+    LogEvent("af_inters_displayed");
+}
+void AppsFlyerManager::OnRewardedAdCall(const Utilities::Notification&) { LogEvent("af_rewarded_call_show"); }
+void AppsFlyerManager::OnRewardedAdShowSuccess(const Utilities::Notification&) {
+    LogEvent("af_rewarded_ad_displayed");
+}
+void AppsFlyerManager::OnRewardedAdReceivedReward(const Utilities::Notification&) {
+    LogEvent("af_rewarded_ad_completed");
+}
+void AppsFlyerManager::OnAppOpenAdImpression(const Utilities::Notification& n) { Revenue(n, true); }
+void AppsFlyerManager::OnNativeAdImpression(const Utilities::Notification& n) { Revenue(n, true); }
+void AppsFlyerManager::OnBannerAdImpression(const Utilities::Notification& n) { Revenue(n, false); }
+void AppsFlyerManager::OnInterAdImpression(const Utilities::Notification& n) { Revenue(n, false); }
+void AppsFlyerManager::OnMRecAdImpression(const Utilities::Notification& n) { Revenue(n, false); }
+void AppsFlyerManager::OnRewardedAdImpression(const Utilities::Notification& n) { Revenue(n, false); }
 
 void AppsFlyerManager::LogEvent(const std::string& eventName,
                                 const std::map<std::string, std::string>& eventValues) {

@@ -13,13 +13,18 @@
 #include "engine/core/Ref.h"
 #include "foundation/singleton/SingletonManager.h"
 #include "platform/Attribution.h"
+#include "services/ads/AdRecords.h"
+#include "services/ads/IAdsManagerObserver.h"
 
 namespace Tovan::AppsFlyerManager {
 
 class AppsFlyerObjectScript;
 
-class AppsFlyerManager : public Utilities::SingletonManager<AppsFlyerManager> {
+class AppsFlyerManager : public Utilities::SingletonManager<AppsFlyerManager>,
+                         public AdsManager::IAdsManagerObserver {
   public:
+    AppsFlyerManager() { HandleAdMessages(*this); }
+
     /// Wired by the scene builder; its object starts switched off.
     eng::Ref<AppsFlyerObjectScript> _appsFlyerObjectScript;
 
@@ -27,7 +32,23 @@ class AppsFlyerManager : public Utilities::SingletonManager<AppsFlyerManager> {
     static void LogEvent(const std::string& eventName,
                          const std::map<std::string, std::string>& eventValues = {});
 
+    /// Reports one impression's revenue: mediation Google AdMob when `isAdmob`, AppLovin MAX otherwise.
+    static void AdRevenueTracking(const AdsManager::AdReportInfo& info, bool isAdmob);
+
+    /// Registers on the ad hub, then finishes.
     void OnFinished() override;
+
+    void OnInterAdCall(const Utilities::Notification& n) override;
+    void OnInterAdShowSuccess(const Utilities::Notification& n) override;
+    void OnRewardedAdCall(const Utilities::Notification& n) override;
+    void OnRewardedAdShowSuccess(const Utilities::Notification& n) override;
+    void OnRewardedAdReceivedReward(const Utilities::Notification& n) override;
+    void OnAppOpenAdImpression(const Utilities::Notification& n) override;
+    void OnNativeAdImpression(const Utilities::Notification& n) override;
+    void OnBannerAdImpression(const Utilities::Notification& n) override;
+    void OnInterAdImpression(const Utilities::Notification& n) override;
+    void OnMRecAdImpression(const Utilities::Notification& n) override;
+    void OnRewardedAdImpression(const Utilities::Notification& n) override;
 
   protected:
     eng::Routine Loader() override;
