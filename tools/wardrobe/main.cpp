@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     auto& store = world.Service<AssetStore>();
     if (!icons.empty()) {
         const auto names = Split(icons);
-        Image sheet = Image::Blank(256 * static_cast<int>(names.size()), 256, 0xff3a1850);
+        Image sheet = Image::Blank(256 * static_cast<int>(names.size()), 256, 0x3a1850ff);
         for (std::size_t i = 0; i < names.size(); ++i)
             if (auto icon = store.LoadNow<Image>("Icon/Clothing/" + names[i] + ".png"))
                 for (int y = 0; y < 256; ++y)
