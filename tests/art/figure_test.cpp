@@ -2,13 +2,17 @@
 
 #include <memory>
 
+#include "art/figure/FaceArt.h"
 #include "art/figure/Figure.h"
+#include "art/figure/FigureClips.h"
 #include "art/figure/FigureRecipe.h"
+#include "art/figure/HairSway.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/GlContext.h"
+#include "engine/render/Image.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
@@ -139,6 +143,43 @@ TEST_F(FigureTest, ZonesHideOneByOneAndEyesClose) {
     EXPECT_EQ(body->Group("skirt").size(), 5u);
 }
 
+TEST_F(FigureTest, EveryModelsLookStaysWithinBudget) {
+    const auto lib = figure::Library::Default();
+    ASSERT_GE(lib->looks.size(), 6u);
+    for (const auto& [name, recipe] : lib->looks) {
+        const FigureLook look = FigureLook::Named(name);
+        // Each look names recipes that exist (an unknown name would quietly fall back to the first).
+        EXPECT_EQ(lib->Hair(look.hair)->name, look.hair) << name;
+        EXPECT_EQ(lib->Skin(look.skin)->name, look.skin) << name;
+        EXPECT_EQ(lib->Eyes(look.eyes)->name, look.eyes) << name;
+        EXPECT_EQ(lib->Make(look.makeUp)->name, look.makeUp) << name;
+        EXPECT_EQ(lib->HairTint(look.hairColor)->name, look.hairColor) << name;
+        EXPECT_EQ(lib->Dress(look.outfit)->name, look.outfit) << name;
+        eng::Node& figure = Build(look);
+        EXPECT_LE(figure.Get<FigureBody>()->VisibleTriangles(), 28000)
+            << name << " leaves room for accessories";
+        ASSERT_NE(figure.FindDeep("Hair"), nullptr) << name;
+    }
+}
+
+// A garment made on the bind pose and hung later follows the figure once bound.
+TEST_F(FigureTest, AGarmentHungLaterFollowsTheBones) {
+    eng::Node& figure = Build();
+    auto* body = figure.Get<FigureBody>();
+    eng::Node& scarf = body->Holder("Neck")->AddChild("scarf");
+    auto& r = scarf.AddChild("cloth").Add<eng::SkinnedMeshRenderer>();
+    r.mesh = std::make_shared<eng::Mesh>();
+    EXPECT_EQ(body->BindAll(scarf), 1);
+    ASSERT_EQ(r.bones.size(), body->bones.size());
+    ASSERT_EQ(r.inverseBindMatrices.size(), body->bones.size());
+    // In the bind pose every skinning matrix is the figure's own placement.
+    Run(0.0f);
+    for (std::size_t i = 0; i < r.bones.size(); ++i) {
+        const glm::mat4 skin = r.bones[i]->localToWorld() * r.inverseBindMatrices[i];
+        EXPECT_NEAR(skin[3].y, figure.localToWorld()[3].y, 0.03f) << r.bones[i]->name;
+    }
+}
+
 TEST_F(FigureTest, LooksShareMeshesButNotMaterials) {
     eng::Node& a = Build(FigureLook::Named("Mia"));
     eng::Node& b = Build(FigureLook::Named("Amara"));
@@ -169,6 +210,167 @@ TEST(FigureRecipe, RightSideMirrorsTheLeft) {
     EXPECT_EQ(figure::ParseColor("#ff8000"), glm::vec4(1, 128 / 255.0f, 0, 1));
     EXPECT_EQ(figure::ParseColor("#ff80", glm::vec4(0)), glm::vec4(0));
     EXPECT_EQ(figure::ParseColor("#gg0000", glm::vec4(0)), glm::vec4(0));
+}
+
+}  // namespace
+}  // namespace art
+
+namespace art {
+namespace {
+
+// Walks the figure down the runway at its walking speed and watches the feet, hips, shoulders and head.
+TEST_F(FigureTest, CatwalkPlantsFeetOnOneLineAndKeepsTheHeadLevel) {
+    eng::Node& figure = Build();
+    auto* body = figure.Get<FigureBody>();
+    ASSERT_TRUE(body->animator->HasState("CatWalk 0"));
+    body->animator->Play("CatWalk 0", 0);
+    struct Sample {
+        glm::vec3 ball[2];
+        float hipsYaw, chestYaw, headTilt;
+    };
+    std::vector<Sample> samples;
+    float z = 0;
+    for (int f = 0; f < 180; ++f) {
+        world->Frame(1.0f / 60);
+        world->EndFrame();
+        z += figure::kWalkSpeed / 60;
+        stage->SetLocalPosition({0, 0, z});
+        Sample s;
+        s.ball[0] = body->Bone("Toes_L")->position();
+        s.ball[1] = body->Bone("Toes_R")->position();
+        auto yaw = [](eng::Node* n) { return std::remainder(eng::QuatToEuler(n->rotation()).y, 360.0f); };
+        s.hipsYaw = yaw(body->Bone("Hips"));
+        s.chestYaw = yaw(body->Bone("Chest"));
+        const glm::vec3 up = body->Bone("Head")->rotation() * glm::vec3(0, 1, 0);
+        s.headTilt = glm::degrees(std::acos(std::clamp(up.y, -1.0f, 1.0f)));
+        samples.push_back(s);
+    }
+    for (int foot = 0; foot < 2; ++foot) {
+        float ground = 1;
+        for (auto& s : samples) ground = std::min(ground, s.ball[foot].y);
+        // While a foot is down it stays where it landed, and it lands near the centre line.
+        int planted = 0;
+        for (std::size_t i = 1; i < samples.size(); ++i) {
+            const glm::vec3 a = samples[i - 1].ball[foot], b = samples[i].ball[foot];
+            if (a.y > ground + 0.002f || b.y > ground + 0.002f) continue;
+            ++planted;
+            EXPECT_LT(glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)), 0.004f)
+                << "foot " << foot << " slides at frame " << i;
+            EXPECT_LT(std::abs(b.x), 0.03f) << "foot " << foot << " lands off the line";
+        }
+        EXPECT_GT(planted, 40) << "foot " << foot << " should spend about half the walk on the ground";
+    }
+    float hipsMax = 0, chestAgainst = 0, tilt = 0;
+    for (auto& s : samples) {
+        hipsMax = std::max(hipsMax, std::abs(s.hipsYaw));
+        if (std::abs(s.hipsYaw) > 4) chestAgainst += s.hipsYaw * s.chestYaw < 0 ? 1 : -1;
+        tilt = std::max(tilt, s.headTilt);
+    }
+    EXPECT_GT(hipsMax, 4.0f) << "the hips should swing";
+    EXPECT_GT(chestAgainst, 0) << "the shoulders should turn against the hips";
+    EXPECT_LT(tilt, 3.0f) << "the head should stay level";
+}
+
+}  // namespace
+}  // namespace art
+
+namespace art {
+namespace {
+
+// The states and parameters the game's characters drive, and the transitions between them.
+TEST_F(FigureTest, ControllerAnswersTheGamesTriggersAndBools) {
+    eng::Node& figure = Build();
+    eng::Animator& a = *figure.Get<FigureBody>()->animator;
+    for (const char* state :
+         {"Idle 0", "Idle 1", "Idle 2", "CatWalk 0", "CatWalk 1", "CatWalk 2", "Win Dance 0", "Win Dance 5",
+          "Win 0", "Win 3", "Lose 0", "Lose 3", "Pose 0", "Dance 0"})
+        EXPECT_TRUE(a.HasState(state)) << state;
+    for (const char* p : {"Speed", "WinTrigger", "LoseTrigger", "WinDanceTrigger", "CuteTrigger",
+                          "DanceTrigger", "Idle 1", "CatWalk 2", "Win 2", "Lose 1", "Win Dance 3"})
+        EXPECT_TRUE(a.HasParameter(p)) << p;
+    auto settle = [&] { Run(0.6f); };
+    Run(0.1f);
+    a.SetTrigger("CatWalk 1");
+    settle();
+    EXPECT_EQ(a.currentStateName(), "CatWalk 1");
+    a.SetBool("Idle 2", true);
+    settle();
+    EXPECT_EQ(a.currentStateName(), "Idle 2");
+    a.SetBool("Idle 2", false);
+    a.SetBool("Win 1", true);
+    a.SetTrigger("WinTrigger");
+    settle();
+    EXPECT_EQ(a.currentStateName(), "Win 1");
+    Run(3.0f);  // a finisher returns to the idle when it ends
+    EXPECT_EQ(a.currentStateName(), "Idle 0");
+    a.SetBool("Lose 2", true);
+    a.SetTrigger("LoseTrigger");
+    settle();
+    EXPECT_EQ(a.currentStateName(), "Lose 2");
+    Run(3.0f);  // and a lose reaction stays down
+    EXPECT_EQ(a.currentStateName(), "Lose 2");
+    a.SetBool("Win Dance 4", true);
+    a.SetTrigger("WinDanceTrigger");
+    settle();
+    EXPECT_EQ(a.currentStateName(), "Win Dance 4");
+    a.SetTrigger("CuteTrigger");
+    settle();
+    EXPECT_EQ(a.currentStateName(), "Pose 0");
+}
+
+}  // namespace
+}  // namespace art
+
+namespace art {
+namespace {
+
+// The face picture: open eyes show the iris at the eye's centre; closed ones show skin there.
+TEST(FigureFace, OpenEyesShowTheIrisAndClosedOnesDoNot) {
+    figure::SkinTone skin;
+    skin.color = {1, 0.85f, 0.8f, 1};
+    figure::EyeColor eyes{"green", {0.7f, 1, 0.7f, 1}, {0.1f, 0.7f, 0.2f, 1}, {0.05f, 0.3f, 0.1f, 1}};
+    figure::MakeUp makeUp;
+    figure::HairColor hair;
+    const auto look = figure::ResolveFace(skin, eyes, makeUp, hair);
+    auto open = eng::Image::FromSvg(figure::FaceSvg(look, true), figure::kFaceWidth, figure::kFaceHeight);
+    auto closed = eng::Image::FromSvg(figure::FaceSvg(look, false), figure::kFaceWidth, figure::kFaceHeight);
+    ASSERT_TRUE(open && closed);
+    // The eyes sit at (205 -+ 76, 252) in the picture; sample below the pupil, on the iris.
+    for (int x : {205 - 76 - 4, 205 + 76 + 4}) {
+        const std::uint8_t* o = open->at(x, 274);
+        EXPECT_GT(o[3], 200) << x;
+        EXPECT_GT(o[1], o[0] + 40) << "a green iris at " << x;
+        const std::uint8_t* c = closed->at(x, 260);
+        EXPECT_LT(c[3], 60) << "skin shows through a closed eye at " << x;
+    }
+    // Away from the features the picture is clear, so the skin material shows.
+    EXPECT_EQ(open->at(20, 20)[3], 0);
+    EXPECT_EQ(open->at(205, 440)[3], 0);
+}
+
+// Hair trails behind the head while she walks and settles back once she stands still.
+TEST_F(FigureTest, HairSwaysWithTheWalkAndSettles) {
+    eng::Node& figure = Build();
+    auto* body = figure.Get<FigureBody>();
+    eng::Node* hair = body->Bone("Hair_2");
+    ASSERT_NE(hair, nullptr);
+    const glm::quat rest = hair->localRotation();
+    body->animator->Play("CatWalk 0", 0);
+    float swing = 0, z = 0;
+    for (int f = 0; f < 120; ++f) {
+        world->Frame(1.0f / 60);
+        world->EndFrame();
+        z += figure::kWalkSpeed / 60;
+        stage->SetLocalPosition({0, 0, z});
+        swing = std::max(swing, glm::degrees(glm::angle(glm::inverse(rest) * hair->localRotation())));
+    }
+    EXPECT_GT(swing, 1.0f) << "the hair should move with the walk";
+    EXPECT_LT(swing, 30.0f);
+    body->animator->SetEnabled(false);  // stand still, in still air
+    figure.Get<HairSway>()->breeze = 0;
+    Run(4.0f);
+    const float settled = glm::degrees(glm::angle(glm::inverse(rest) * hair->localRotation()));
+    EXPECT_LT(settled, 0.5f);
 }
 
 }  // namespace

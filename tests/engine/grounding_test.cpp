@@ -74,6 +74,47 @@ TEST_F(GroundingTest, MirroredCopyShowsThroughTheFloorAndBlobDarkensIt) {
     EXPECT_EQ(seenFromBelow, 3) << "the floor's base, the floor and the ball: no mirror pass";
 }
 
+// A double-sided surface drawn right after the mirror pass is lit from the side it shows, whatever the
+// mirrored draws before it left behind.
+TEST_F(GroundingTest, DoubleSidedSurfaceIsLitTheSameWithMirroredCopiesAround) {
+    renderer().SetScreenSize({kWidth, kHeight});
+    AddLight({0, 0, 1});  // shines away from the camera, onto what faces it
+    auto floorMat = Material::Make({0.8f, 0.6f, 0.9f, 0.5f});
+    floorMat->blend = Material::Blend::Alpha;
+    floorMat->queue = Material::kFloor;
+    auto plane = std::make_shared<Mesh>();
+    MeshBuilder pb;
+    pb.Plane({0, 0, 0}, 12, 12);
+    pb.Build(*plane);
+    AddMesh("floor", plane, floorMat, {0, -1, 0}).node().Add<ReflectiveFloor>();
+
+    // Draw order among opaque things follows the materials' addresses: give the double-sided one the
+    // lower, so it is the first drawn after the single-sided ball's mirrored copy.
+    auto a = Material::Make({1, 1, 1, 1}), b = Material::Make({1, 1, 1, 1});
+    auto cloth = a.get() < b.get() ? a : b, skin = a.get() < b.get() ? b : a;
+    cloth->doubleSided = true;
+    cloth->rimStrength = 0;
+    Node& figure = world->CreateNode("figure");
+    auto& reflected = figure.Add<Reflected>();
+    auto& sheet = figure.AddChild("sheet").Add<MeshRenderer>();
+    sheet.node().SetLocalPosition({0, 0.2f, 0});
+    sheet.mesh = Quad(1, 1);
+    sheet.SetMaterial(cloth);
+    auto& ball = figure.AddChild("ball").Add<MeshRenderer>();
+    ball.node().SetLocalPosition({1.3f, 0.3f, 0});
+    ball.mesh = Sphere(0.3f);
+    ball.SetMaterial(skin);
+
+    const glm::vec3 centre = camera->WorldToScreenPoint({0, 0.2f, 0});
+    const Rgb withMirror = PixelAt(Frame(), static_cast<int>(centre.x), static_cast<int>(centre.y));
+    reflected.SetEnabled(false);
+    const Rgb plain = PixelAt(Frame(), static_cast<int>(centre.x), static_cast<int>(centre.y));
+    EXPECT_GT(plain.g, 150) << "the sheet faces the light";
+    EXPECT_NEAR(withMirror.r, plain.r, 6);
+    EXPECT_NEAR(withMirror.g, plain.g, 6);
+    EXPECT_NEAR(withMirror.b, plain.b, 6);
+}
+
 TEST_F(GroundingTest, LineFacesTheCameraWithItsColourGradient) {
     renderer().SetScreenSize({kWidth, kHeight});
     Node& n = world->CreateNode("line");

@@ -16,14 +16,15 @@ std::string Hex(const glm::vec4& c) {
 std::string Alpha(const glm::vec4& c) { return fmt::format("{:.3f}", std::clamp(c.a, 0.0f, 1.0f)); }
 
 constexpr const char* kLash = "#2a1426";
+constexpr float kEye = 1.28f;  // the eyes' size against their drawing
 
 // One eye in its own frame: x grows outwards from the nose, y down; the almond spans -40..44.
 constexpr const char* kAlmond = "M-40,6 C-30,-30 25,-38 44,-4 C30,28 -24,32 -40,6 Z";
 
 std::string OpenEye(const FaceLook& f, float cx, float cy, float side, int id) {
     const float wing = f.wing;
-    std::string s =
-        fmt::format(R"svg(<g transform="translate({:.1f} {:.1f}) scale({:.0f} 1)">)svg", cx, cy, side);
+    std::string s = fmt::format(R"svg(<g transform="translate({:.1f} {:.1f}) scale({:.2f} {:.2f})">)svg", cx,
+                                cy, side * kEye, kEye);
     s += fmt::format(R"svg(<path d="{}" fill="#ffffff"/>)svg", kAlmond);
     s +=
         R"svg(<path d="M-40,6 C-30,-30 25,-38 44,-4 C25,-20 -20,-18 -40,6 Z" fill="#d8c8e8" opacity="0.55"/>)svg";
@@ -32,7 +33,7 @@ std::string OpenEye(const FaceLook& f, float cx, float cy, float side, int id) {
     s += R"svg(<circle cx="12" cy="-9" r="8" fill="#ffffff"/>)svg";
     s += R"svg(<circle cx="-8" cy="12" r="3.6" fill="#ffffff" opacity="0.9"/>)svg";
     // The skin round the almond hides the iris's edge.
-    s += fmt::format(R"svg(<path d="M-70,-70 H80 V60 H-70 Z {}" fill="{}" fill-rule="evenodd"/>)svg", kAlmond,
+    s += fmt::format(R"svg(<path d="M-70,-70 H80 V40 H-70 Z {}" fill="{}" fill-rule="evenodd"/>)svg", kAlmond,
                      Hex(f.skin));
     if (f.eyeShadow.a > 0)
         s += fmt::format(
@@ -59,8 +60,8 @@ std::string OpenEye(const FaceLook& f, float cx, float cy, float side, int id) {
 
 std::string ClosedEye(const FaceLook& f, float cx, float cy, float side, int id) {
     const float wing = f.wing;
-    std::string s =
-        fmt::format(R"svg(<g transform="translate({:.1f} {:.1f}) scale({:.0f} 1)">)svg", cx, cy, side);
+    std::string s = fmt::format(R"svg(<g transform="translate({:.1f} {:.1f}) scale({:.2f} {:.2f})">)svg", cx,
+                                cy, side * kEye, kEye);
     if (f.eyeShadow.a > 0)
         s += fmt::format(
             R"svg(<path d="M-42,4 C-24,-26 26,-30 46,0 C30,16 -24,18 -42,4 Z" fill="url(#shadow{})"/>)svg",
@@ -100,29 +101,25 @@ FaceLook ResolveFace(const SkinTone& skin, const EyeColor& eyes, const MakeUp& m
 
 std::string FaceSvg(const FaceLook& f, bool eyesOpen) {
     // 2000 units a metre; the face square's centre is (205, 235). The eyes sit a little below it.
-    constexpr float kEyeY = 257, kEyeX = 74, kBrowY = 196, kMouthY = 369, kCheekY = 318, kCheekX = 114;
+    constexpr float kEyeY = 252, kEyeX = 76, kBrowY = 186, kMouthY = 369, kCheekY = 318, kCheekX = 114;
     std::string s = fmt::format(
         R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}"><defs>)svg",
         kFaceWidth, kFaceHeight);
     for (int id = 0; id < 2; ++id) {
         s += fmt::format(
-            R"svg(<radialGradient id="iris{}" cx="0.45" cy="0.32" r="0.62"><stop offset="0" stop-color="{}"/><stop offset="0.55" stop-color="{}"/><stop offset="1" stop-color="{}"/></radialGradient>)svg",
+            R"svg(<radialGradient id="iris{}" cx="45%" cy="32%" r="62%"><stop offset="0" stop-color="{}"/><stop offset="0.55" stop-color="{}"/><stop offset="1" stop-color="{}"/></radialGradient>)svg",
             id, Hex(f.irisLight), Hex(f.irisMid), Hex(f.irisDark));
         s += fmt::format(
-            R"svg(<linearGradient id="shadow{}" x1="0" y1="1" x2="0" y2="0"><stop offset="0" stop-color="{}" stop-opacity="{}"/><stop offset="1" stop-color="{}" stop-opacity="0"/></linearGradient>)svg",
+            R"svg(<linearGradient id="shadow{}" x1="0%" y1="100%" x2="0%" y2="0%"><stop offset="0" stop-color="{}" stop-opacity="{}"/><stop offset="1" stop-color="{}" stop-opacity="0"/></linearGradient>)svg",
             id, Hex(f.eyeShadow), Alpha(f.eyeShadow), Hex(f.eyeShadow));
     }
     s += fmt::format(
-        R"svg(<radialGradient id="blush" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="{0}" stop-opacity="{1}"/><stop offset="1" stop-color="{0}" stop-opacity="0"/></radialGradient>)svg",
+        R"svg(<radialGradient id="blush" cx="50%" cy="50%" r="50%"><stop offset="0" stop-color="{0}" stop-opacity="{1}"/><stop offset="1" stop-color="{0}" stop-opacity="0"/></radialGradient>)svg",
         Hex(f.blush), Alpha(f.blush));
     s += fmt::format(
-        R"svg(<linearGradient id="lip" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{}"/><stop offset="1" stop-color="{}"/></linearGradient>)svg",
+        R"svg(<linearGradient id="lip" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="{}"/><stop offset="1" stop-color="{}"/></linearGradient>)svg",
         Hex(f.lip * 1.08f), Hex(f.lip * 0.78f));
     s += "</defs>";
-    // Cheeks first: everything else lies over them.
-    for (float side : {-1.0f, 1.0f})
-        s += fmt::format(R"svg(<ellipse cx="{:.1f}" cy="{:.1f}" rx="36" ry="21" fill="url(#blush)"/>)svg",
-                         205 + side * kCheekX, kCheekY);
     for (int i = 0; i < 2; ++i) {
         const float side = i == 0 ? -1.0f : 1.0f;  // -1: the eye on the picture's left
         const float cx = 205 + side * kEyeX;
@@ -131,6 +128,10 @@ std::string FaceSvg(const FaceLook& f, bool eyesOpen) {
             R"svg(<g transform="translate({:.1f} {:.1f}) scale({:.0f} 1)"><path d="M-34,10 Q-4,-16 40,-2 Q-2,-8 -34,10 Z" fill="{}" stroke="{}" stroke-width="3.2" stroke-linejoin="round" opacity="0.9"/></g>)svg",
             cx + side * 4, kBrowY, side, Hex(f.brow), Hex(f.brow));
     }
+    // Cheeks over the skin round the eyes.
+    for (float side : {-1.0f, 1.0f})
+        s += fmt::format(R"svg(<ellipse cx="{:.1f}" cy="{:.1f}" rx="40" ry="24" fill="url(#blush)"/>)svg",
+                         205 + side * kCheekX, kCheekY);
     // A hint of a nose, then glossy lips in a small smile.
     s += fmt::format(
         R"svg(<path d="M199,312 Q205,319 212,312" stroke="{}" stroke-width="2.6" fill="none" opacity="0.45" stroke-linecap="round"/>)svg",

@@ -67,7 +67,7 @@ void BuildBody(FigureCache& cache) {
         all.Append(s);
         if (part.innerSkin) {
             // The skin under a limb's outer layer: coarser, a little inside it.
-            figure::TubeSpec inner = part.tube;
+            figure::TubeShape inner = part.tube;
             inner.segments = std::max(6, part.tube.segments * 3 / 5);
             inner.steps = std::max(1, part.tube.steps / 2);
             inner.inflate = -0.0025f;
@@ -113,7 +113,7 @@ std::shared_ptr<eng::Material> SkinMaterial(const figure::SkinTone& tone) {
     m->name = "Skin " + tone.name;
     m->shadowTint = tone.shadow;
     m->specularStrength = tone.gloss;
-    m->glossiness = 36;
+    m->glossiness = 28;
     m->rimStrength = 0.42f;
     return m;
 }
@@ -193,6 +193,15 @@ eng::Node* FigureBody::Bone(std::string_view name) const {
 void FigureBody::Bind(eng::SkinnedMeshRenderer& r) const {
     r.bones = bones;
     r.inverseBindMatrices = inverseBind;
+}
+
+int FigureBody::BindAll(eng::Node& item) const {
+    int n = 0;
+    for (auto* r : item.GetAllInChildren<eng::SkinnedMeshRenderer>(true)) {
+        Bind(*r);
+        ++n;
+    }
+    return n;
 }
 
 std::int64_t FigureBody::VisibleTriangles() const {
@@ -302,8 +311,8 @@ eng::Node& BuildFigure(eng::Node& parent, const FigureLook& look) {
             mat->gradient = true;
             mat->gradientTop = tint ? tint->top : glm::vec4(1, 0.8f, 0.4f, 1);
             mat->gradientBottom = tint ? tint->bottom : glm::vec4(1, 0.6f, 0.4f, 1);
-            mat->glossiness = 30;
-            mat->specularStrength = 0.65f;
+            mat->glossiness = 56;
+            mat->specularStrength = 0.5f;
             mat->rimStrength = 0.6f;
             skinned(*fb.Holder("Hair"), "Hair", mesh, mat);
         }

@@ -15,7 +15,8 @@
 // "LowerArm_L", "Hand_L", finger bones "Thumb1_L".."Pinky2_L", "UpperLeg_L", "LowerLeg_L", "Foot_L",
 // "Toes_L", the same with _R, hair bones), one node per body zone named as the zone, the face, the
 // holders and two foot triggers. Meshes, face pictures and clips are cached per world, so the second
-// figure of a look costs only its nodes. Needs a current GL context (the face is a texture).
+// figure of a look costs only its nodes. The face is a texture: built without a current GL context the
+// figure works (logic tests) but shows no face.
 
 #include <array>
 #include <cstdint>
@@ -81,6 +82,8 @@ class FigureBody final : public eng::Component {
 
     /// Skins a mesh built on the bind pose (the figure's own space) to this figure's bones.
     void Bind(eng::SkinnedMeshRenderer& renderer) const;
+    /// Binds every skinned renderer under `item` (a garment just hung in a holder); returns how many.
+    int BindAll(eng::Node& item) const;
 
     /// Triangles of every renderer below the figure that is switched on.
     std::int64_t VisibleTriangles() const;

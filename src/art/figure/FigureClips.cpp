@@ -29,8 +29,19 @@ struct Wave {
 struct Track {
     glm::vec3 pose{0};
     std::vector<Wave> waves;
-    std::vector<std::pair<float, glm::vec3>> keys;  // extra rotation keys, by time
-    bool moves = false;                             // has position waves
+    std::vector<std::pair<float, glm::vec3>> keys;     // extra rotation keys, by time
+    std::vector<std::pair<float, glm::vec3>> posKeys;  // position offsets, by time
+    bool moves = false;                                // has position waves or keys
+};
+
+/// A crouch through the knees that keeps the feet where they are: the hips sink by `depth` at the
+/// wave's peaks while thighs, shins and feet fold to match.
+struct Bounce {
+    float depth = 0, cycles = 1, phase = 0;
+    bool left = true, right = true;
+    float At(float t, float length) const {
+        return depth * (0.5f - 0.5f * std::cos(glm::two_pi<float>() * (cycles * t / length + phase)));
+    }
 };
 
 glm::vec3 KeyAt(const std::vector<std::pair<float, glm::vec3>>& keys, float t, float length, bool loop) {
@@ -71,13 +82,52 @@ std::shared_ptr<eng::AnimationClip> CompileWaves(const nlohmann::json& r, const 
             tracks[m].moves |= mw.pos != glm::vec3(0);
         }
     }
+    const bool mirrorKeys = r.value("mirrorKeys", true);
     for (auto& [bone, list] : ObjectField(r, "keys").items()) {
         for (auto& k : list)
             if (k.is_array() && k.size() == 2)
                 tracks[bone].keys.emplace_back(k[0].get<float>(), ParseVec3(k[1]));
-        if (auto m = Mirrored(bone); !m.empty() && !ObjectField(r, "keys").contains(m))
+        if (auto m = Mirrored(bone); mirrorKeys && !m.empty() && !ObjectField(r, "keys").contains(m))
             for (auto& [t, e] : tracks[bone].keys) tracks[m].keys.emplace_back(t, MirrorRotation(e));
     }
+    for (auto& [bone, list] : ObjectField(r, "posKeys").items()) {
+        for (auto& k : list)
+            if (k.is_array() && k.size() == 2)
+                tracks[bone].posKeys.emplace_back(k[0].get<float>(), ParseVec3(k[1]));
+        tracks[bone].moves = true;
+    }
+    std::vector<Bounce> bounces;
+    for (auto& b : ArrayField(r, "bounce")) {
+        const std::string legs = b.value("legs", std::string("both"));
+        bounces.push_back({b.value("depth", 0.02f), b.value("cycles", 1.0f), b.value("phase", 0.0f),
+                           legs != "R", legs != "L"});
+    }
+    float legLength = 0.69f;
+    const int thigh = body.Bone("UpperLeg_L"), shin = body.Bone("LowerLeg_L"), foot = body.Bone("Foot_L");
+    if (thigh >= 0 && shin >= 0 && foot >= 0) {
+        auto at = [&](int i) { return body.bones[static_cast<std::size_t>(i)].at; };
+        legLength = glm::distance(at(thigh), at(shin)) + glm::distance(at(shin), at(foot));
+    }
+    if (!bounces.empty()) {
+        tracks["Hips"].moves = true;
+        for (const char* b : {"UpperLeg_L", "LowerLeg_L", "Foot_L", "UpperLeg_R", "LowerLeg_R", "Foot_R"})
+            tracks[b];
+    }
+    // What the crouches add to a bone at time t: (rotation, position).
+    auto crouch = [&](const std::string& bone, float t) -> std::pair<glm::vec3, glm::vec3> {
+        glm::vec3 rot(0), pos(0);
+        for (const Bounce& b : bounces) {
+            const float d = b.At(t, length);
+            const float theta = glm::degrees(std::acos(std::clamp(1 - d / legLength, -1.0f, 1.0f)));
+            const bool left = bone.ends_with("_L"), right = bone.ends_with("_R");
+            if (bone == "Hips") pos.y -= d;
+            if ((left && !b.left) || (right && !b.right)) continue;
+            if (bone.starts_with("UpperLeg")) rot.x -= theta;
+            if (bone.starts_with("LowerLeg")) rot.x += 2 * theta;
+            if (bone.starts_with("Foot")) rot.x -= theta;
+        }
+        return {rot, pos};
+    };
 
     auto clip = std::make_shared<eng::AnimationClip>(r.value("name", std::string()), length, loop);
     const float fps = r.value("fps", 15.0f);
@@ -94,7 +144,9 @@ std::shared_ptr<eng::AnimationClip> CompileWaves(const nlohmann::json& r, const 
         eng::BoneTrack& out = clip->Track(bone);
         for (int f = 0; f <= frames; ++f) {
             const float t = length * static_cast<float>(f) / static_cast<float>(frames);
-            glm::vec3 e = track.pose + KeyAt(track.keys, t, length, loop), p = rest;
+            const auto [crouchRot, crouchPos] = crouch(bone, t);
+            glm::vec3 e = track.pose + KeyAt(track.keys, t, length, loop) + crouchRot;
+            glm::vec3 p = rest + KeyAt(track.posKeys, t, length, loop) + crouchPos;
             for (const Wave& w : track.waves) {
                 const float s = std::sin(glm::two_pi<float>() * (w.cycles * t / length + w.phase));
                 e += w.rot * s;

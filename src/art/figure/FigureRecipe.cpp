@@ -138,8 +138,8 @@ glm::vec3 ParseVec3(const nlohmann::json& j, glm::vec3 fallback) {
     return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
 }
 
-TubeSpec ParseTube(const nlohmann::json& j, const Body& body) {
-    TubeSpec t;
+TubeShape ParseTube(const nlohmann::json& j, const Body& body) {
+    TubeShape t;
     t.segments = j.value("segments", 16);
     t.steps = j.value("steps", 4);
     t.side = ParseVec3(j.value("side", nlohmann::json()), {1, 0, 0});

@@ -41,7 +41,7 @@ struct BoneRecipe {
 
 struct PartRecipe {
     std::string name;
-    TubeSpec tube;
+    TubeShape tube;
     std::vector<Influence> influences;
     bool innerSkin = false;  ///< also build the coarse skin layer under its outer zones
 };
@@ -134,7 +134,7 @@ const nlohmann::json& ObjectField(const nlohmann::json& j, const char* key);
 glm::vec4 ParseColor(const nlohmann::json& j, glm::vec4 fallback = glm::vec4(1));
 glm::vec3 ParseVec3(const nlohmann::json& j, glm::vec3 fallback = glm::vec3(0));
 /// A tube from its recipe: keys of {at, w, d, bone | bones, zone, lift} and the tube's own fields.
-TubeSpec ParseTube(const nlohmann::json& j, const Body& body);
+TubeShape ParseTube(const nlohmann::json& j, const Body& body);
 /// The same with x negated and left names turned right (bones, zones).
 PartRecipe Mirror(const PartRecipe& part, const Body& body);
 

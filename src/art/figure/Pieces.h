@@ -40,7 +40,7 @@ struct Piece {
 /// The pieces of an outfit recipe, in drawing order.
 std::vector<Piece> BuildOutfit(const nlohmann::json& outfit, const Body& body);
 
-/// A toon-gloss material from {color, gradient: [top, bottom], glitter, gloss, spec, rim, doubleSided}.
+/// A toon-gloss material from {color, gradient: [top, bottom], glitter, gloss, shape, rim, doubleSided}.
 std::shared_ptr<eng::Material> MakeMaterial(const nlohmann::json& recipe);
 
 }  // namespace art::figure

@@ -27,15 +27,6 @@ float Total(const Weights& w) {
     return sum;
 }
 
-struct Ring {
-    glm::vec3 at;
-    float halfWidth, halfDepth;
-    glm::vec3 lift;
-    Weights bones;
-    int zone;
-    float along;
-};
-
 /// Signed power that keeps the sign: the superellipse's corners.
 float SignedPow(float v, float e) { return std::copysign(std::pow(std::abs(v), e), v); }
 
@@ -69,49 +60,52 @@ void Surface::AddTri(std::uint32_t a, std::uint32_t b, std::uint32_t c, const gl
         tris.push_back({a, c, b, zone});
 }
 
-void Surface::Tube(const TubeSpec& spec) {
-    const auto& keys = spec.keys;
-    if (keys.size() < 2) return;
+std::vector<TubeRing> SampleRings(const TubeShape& shape) {
+    const auto& keys = shape.keys;
+    std::vector<TubeRing> rings;
+    if (keys.size() < 2) return rings;
     const int n = static_cast<int>(keys.size());
     auto key = [&](int i) -> const TubeKey& {
         return keys[static_cast<std::size_t>(std::clamp(i, 0, n - 1))];
     };
-
     // Zones carried down the keys.
     std::vector<int> zones(keys.size());
-    int zone = spec.zone;
+    int zone = shape.zone;
     for (int i = 0; i < n; ++i) {
         if (keys[static_cast<std::size_t>(i)].zone >= 0) zone = keys[static_cast<std::size_t>(i)].zone;
         zones[static_cast<std::size_t>(i)] = zone;
     }
-
-    // Rings through the keys.
-    std::vector<Ring> rings;
-    const int steps = std::max(spec.steps, 1);
+    const int steps = std::max(shape.steps, 1);
     const float total = static_cast<float>((n - 1) * steps);
     for (int i = 0; i + 1 < n; ++i)
         for (int s = 0; s < steps; ++s) {
             const float t = static_cast<float>(s) / static_cast<float>(steps);
             const TubeKey &a = key(i - 1), &b = key(i), &c = key(i + 1), &d = key(i + 2);
-            Ring r;
+            TubeRing r;
             r.at = CatmullRom(a.at, b.at, c.at, d.at, t);
             r.halfWidth = std::max(0.0f, CatmullRom(a.halfWidth, b.halfWidth, c.halfWidth, d.halfWidth, t));
             r.halfDepth = std::max(0.0f, CatmullRom(a.halfDepth, b.halfDepth, c.halfDepth, d.halfDepth, t));
             r.lift = glm::mix(b.lift, c.lift, t);
+            r.notch = glm::mix(b.notch, c.notch, t);
             r.bones = Blend(b.bones, c.bones, glm::smoothstep(0.0f, 1.0f, t));
             r.zone = zones[static_cast<std::size_t>(i)];
             r.along = static_cast<float>(i * steps + s) / total;
             rings.push_back(std::move(r));
         }
-    {
-        const TubeKey& last = keys.back();
-        rings.push_back({last.at, last.halfWidth, last.halfDepth, last.lift, last.bones, zones.back(), 1.0f});
-    }
-    const std::size_t count = rings.size();
+    const TubeKey& last = keys.back();
+    rings.push_back(
+        {last.at, last.halfWidth, last.halfDepth, last.lift, last.notch, last.bones, zones.back(), 1.0f});
     for (auto& r : rings) {
-        r.halfWidth += spec.inflate;
-        r.halfDepth += spec.inflate;
+        r.halfWidth += shape.inflate;
+        r.halfDepth += shape.inflate;
     }
+    return rings;
+}
+
+void Surface::Tube(const TubeShape& shape) {
+    std::vector<TubeRing> rings = SampleRings(shape);
+    if (rings.size() < 2) return;
+    const std::size_t count = rings.size();
 
     // Frames that turn as little as possible along the path.
     std::vector<glm::vec3> tangent(count), sideDir(count), across(count);
@@ -119,7 +113,7 @@ void Surface::Tube(const TubeSpec& spec) {
         const glm::vec3 d = rings[std::min(i + 1, count - 1)].at - rings[i == 0 ? 0 : i - 1].at;
         tangent[i] = glm::length(d) > 1e-7f ? glm::normalize(d) : (i ? tangent[i - 1] : glm::vec3(0, 1, 0));
     }
-    glm::vec3 s = spec.side - glm::dot(spec.side, tangent[0]) * tangent[0];
+    glm::vec3 s = shape.side - glm::dot(shape.side, tangent[0]) * tangent[0];
     if (glm::length(s) < 1e-5f) s = glm::cross(tangent[0], glm::vec3(0, 0, 1));
     for (std::size_t i = 0; i < count; ++i) {
         s = s - glm::dot(s, tangent[i]) * tangent[i];
@@ -128,25 +122,28 @@ void Surface::Tube(const TubeSpec& spec) {
         across[i] = glm::normalize(glm::cross(tangent[i], s));
     }
 
-    const int seg = std::max(spec.segments, 3);
-    const float e = 1.0f / (1.0f + spec.squareness);
+    const int seg = std::max(shape.segments, 3);
+    const float e = 1.0f / (1.0f + shape.squareness);
     const auto base = static_cast<std::uint32_t>(positions.size());
     std::vector<glm::vec3> radial;
     radial.reserve(count * static_cast<std::size_t>(seg));
     for (std::size_t i = 0; i < count; ++i) {
-        const Ring& r = rings[i];
+        const TubeRing& r = rings[i];
         for (int j = 0; j < seg; ++j) {
             const float th = glm::two_pi<float>() * static_cast<float>(j) / static_cast<float>(seg);
             const float c = SignedPow(std::cos(th), e), sn = SignedPow(std::sin(th), e);
             float scale = 1;
-            if (spec.fold != 0) scale += spec.fold * r.along * std::sin(static_cast<float>(spec.folds) * th);
+            if (shape.fold != 0)
+                scale += shape.fold * r.along * std::sin(static_cast<float>(shape.folds) * th);
             const glm::vec3 dir = sideDir[i] * c + across[i] * sn;
             glm::vec3 p = r.at + (sideDir[i] * (c * r.halfWidth) + across[i] * (sn * r.halfDepth)) * scale;
-            if (r.lift != glm::vec3(0)) {
+            if (r.lift != glm::vec3(0) || r.notch != 0) {
                 glm::vec2 h(dir.x, dir.z);
                 if (glm::length(h) > 1e-5f) h = glm::normalize(h);
                 p.y += r.lift.x * std::pow(std::max(0.0f, h.y), 2.0f) + r.lift.y * h.x * h.x +
                        r.lift.z * std::pow(std::max(0.0f, -h.y), 2.0f);
+                const float fromFront = std::abs(std::atan2(h.x, h.y));
+                p.y -= r.notch * std::max(0.0f, 1 - fromFront / 0.45f);
             }
             AddVertex(p, r.bones, r.along, th);
             radial.push_back(dir);
@@ -164,9 +161,9 @@ void Surface::Tube(const TubeSpec& spec) {
         }
     // Rounded caps: a centre pushed out a little past the last ring.
     for (int end = 0; end < 2; ++end) {
-        if (end == 0 ? !spec.capStart : !spec.capEnd) continue;
+        if (end == 0 ? !shape.capStart : !shape.capEnd) continue;
         const std::size_t ri = end == 0 ? 0 : count - 1;
-        const Ring& r = rings[ri];
+        const TubeRing& r = rings[ri];
         const glm::vec3 out = end == 0 ? -tangent[ri] : tangent[ri];
         const float bulge = 0.35f * std::min(r.halfWidth, r.halfDepth);
         const auto centre = AddVertex(r.at + out * bulge, r.bones, r.along, 0);

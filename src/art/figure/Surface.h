@@ -31,9 +31,11 @@ struct TubeKey {
     int zone = -1;  ///< from this key on; -1 keeps the zone before
     /// Lifts the ring's edge: front (towards +z), sides, back; for necklines and hems.
     glm::vec3 lift{0};
+    /// Cuts a V this deep into the ring's edge at the centre front (a sweetheart neckline).
+    float notch = 0;
 };
 
-struct TubeSpec {
+struct TubeShape {
     std::vector<TubeKey> keys;
     int segments = 16;
     int steps = 4;            ///< rings between two keys (Catmull-Rom)
@@ -54,6 +56,18 @@ struct Influence {
     float strength = 1;
 };
 
+/// A ring of a tube as lofted: the keys' Catmull-Rom curve sampled `steps` times between keys.
+struct TubeRing {
+    glm::vec3 at{0};
+    float halfWidth = 0, halfDepth = 0;
+    glm::vec3 lift{0};
+    float notch = 0;
+    Weights bones;
+    int zone = 0;
+    float along = 0;  ///< 0..1 down the tube
+};
+std::vector<TubeRing> SampleRings(const TubeShape& shape);
+
 class Surface {
   public:
     std::vector<glm::vec3> positions;
@@ -69,7 +83,7 @@ class Surface {
     std::vector<Tri> tris;
 
     /// Appends a tube. Its triangles face outwards.
-    void Tube(const TubeSpec& spec);
+    void Tube(const TubeShape& shape);
     /// Appends another surface as it is.
     void Append(const Surface& other);
     /// Area-weighted smooth normals over everything appended so far.

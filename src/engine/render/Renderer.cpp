@@ -284,12 +284,14 @@ void DrawOne(Renderer::Gpu& gpu, Frame& f, const DrawItem& item, const glm::vec3
     glVertexAttrib2f(2, 0, 0);
 
     ApplyBlend(m, mirror != nullptr);
+    // The winding also tells the shader which side it sees (double-sided lighting), so it is set even
+    // when nothing is culled: a mirrored draw before must not turn the next one inside out.
+    glFrontFace(flip ? GL_CCW : GL_CW);
     if (m.doubleSided) {
         glDisable(GL_CULL_FACE);
     } else {
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
-        glFrontFace(flip ? GL_CCW : GL_CW);
     }
     const bool background = item.queue < Material::kGeometry - 500;
     glDepthMask(m.transparent() || background ? GL_FALSE : GL_TRUE);
