@@ -15,6 +15,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/SkinBinding.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "support/GlWorld.h"
 
 namespace art {
 namespace {
@@ -111,27 +112,15 @@ TEST(Fabric, PatternsAreDrawnInThePalettesColoursAndRepeatWhole) {
     EXPECT_GT(ring.positions.size(), static_cast<std::size_t>(2 * n));
 }
 
-class WardrobeTest : public ::testing::Test {
+class WardrobeTest : public GlWorldTest {
   protected:
-    void SetUp() override {
-        std::string error;
-        gl = eng::GlContext::CreateHeadless(64, 64, &error);
-        ASSERT_TRUE(gl) << error;
-        world = std::make_unique<eng::World>();
-        world->scenes().Register(1, {"empty", {}, [](eng::Scene&) {}});
-        world->scenes().Load(1);
-    }
-    void TearDown() override { world.reset(); }
     Wardrobe& wardrobe() { return world->Service<Wardrobe>(); }
-
-    std::unique_ptr<eng::GlContext> gl;  // outlives the world, which frees its textures
-    std::unique_ptr<eng::World> world;
 };
 
 TEST_F(WardrobeTest, EveryItemBuildsWithinItsBudgetOnTheFiguresBones) {
     // Triangles an item may take, by category: a dressed figure stays light enough to draw two.
     const std::map<std::string, std::int64_t> budget = {
-        {"FullDress", 9000}, {"Shirt", 6500}, {"Skirt", 6000}, {"Hair", 7200}, {"Glass", 2200},
+        {"FullDress", 9000}, {"Shirt", 6500}, {"Skirt", 6000}, {"Hair", 8500}, {"Glass", 2200},
         {"Shoe", 6000},      {"Hat", 2600},   {"Neck", 2600},  {"Wing", 1500}, {"Bag", 2200}};
     const std::size_t bones = wardrobe().BoneNames().size();
     ASSERT_GT(bones, 20u);

@@ -61,7 +61,7 @@ SkirtProfile ProfileOf(const Json& skirt, const figure::Body& body) {
 
 figure::Surface SkirtBand(const SkirtProfile& profile, float top, float bottom, float more, const Json& r,
                           const figure::Body& body, bool tucked = false) {
-    figure::TubeSpec t;
+    figure::TubeShape t;
     t.segments = static_cast<int>(Num(r, "segments", 48));
     t.steps = 3;
     t.capStart = t.capEnd = false;
@@ -100,7 +100,7 @@ figure::Surface SkirtBand(const SkirtProfile& profile, float top, float bottom, 
 
 void Bodice(const Json& r, const figure::Body& body, std::vector<BuiltPiece>& out, figure::Surface& all) {
     const float from = Num(r, "from", 1.12f), to = Num(r, "to", 0.93f), ease = Num(r, "ease", 0.006f);
-    figure::TubeSpec t;
+    figure::TubeShape t;
     t.segments = static_cast<int>(Num(r, "segments", 30));
     t.steps = 3;
     t.capStart = t.capEnd = false;
@@ -128,7 +128,8 @@ void Sleeves(const Json& r, const figure::Body& body, std::vector<BuiltPiece>& o
     for (const char* side : {"arm_L", "arm_R"}) {
         const figure::PartRecipe* arm = FindPart(body, side);
         if (!arm) continue;
-        figure::TubeSpec t = kit::LimbTo(*arm, to, ease);
+        figure::TubeShape t = kit::LimbTo(*arm, to, ease);
+        t.segments = static_cast<int>(Num(r, "segments", 12));
         const float n = static_cast<float>(std::max<std::size_t>(t.keys.size(), 2) - 1);
         for (std::size_t i = 0; i < t.keys.size(); ++i) {
             const float s = static_cast<float>(i) / n;
@@ -169,8 +170,8 @@ void Legs(const Json& r, const figure::Body& body, std::vector<BuiltPiece>& out,
     const float flare = Num(r, "flare", 0.0f);
     figure::Surface s;
     // The seat: the torso from the waist down to the crotch.
-    figure::TubeSpec seat;
-    seat.segments = 36;
+    figure::TubeShape seat;
+    seat.segments = 28;
     seat.steps = 3;
     seat.capStart = false;
     seat.capEnd = true;
@@ -182,7 +183,8 @@ void Legs(const Json& r, const figure::Body& body, std::vector<BuiltPiece>& out,
     for (const char* side : {"leg_L", "leg_R"}) {
         const figure::PartRecipe* leg = FindPart(body, side);
         if (!leg) continue;
-        figure::TubeSpec t = kit::LimbTo(*leg, to, ease);
+        figure::TubeShape t = kit::LimbTo(*leg, to, ease);
+        t.segments = static_cast<int>(Num(r, "segments", 14));
         const float n = static_cast<float>(std::max<std::size_t>(t.keys.size(), 2) - 1);
         for (std::size_t i = 0; i < t.keys.size(); ++i) {
             const float f = static_cast<float>(i) / n;
@@ -234,7 +236,7 @@ void Trim(const Json& trim, const Json& shape, const figure::Body& body, std::ve
     std::string slot = "trim";
     if (kind == "band") {
         const float h = Num(trim, "height", 0.025f);
-        figure::TubeSpec t;
+        figure::TubeShape t;
         t.segments = 40;
         t.steps = 2;
         t.capStart = t.capEnd = false;
@@ -248,7 +250,7 @@ void Trim(const Json& trim, const Json& shape, const figure::Body& body, std::ve
         // A short frill below the ring, flaring out in tight folds.
         const float h = Num(trim, "height", 0.035f), flare = Num(trim, "flare", 0.03f);
         const float up = Num(trim, "up", 0.0f);
-        figure::TubeSpec t;
+        figure::TubeShape t;
         t.segments = static_cast<int>(Num(trim, "segments", 48));
         t.steps = 2;
         t.capStart = t.capEnd = false;
@@ -352,7 +354,7 @@ void Trim(const Json& trim, const Json& shape, const figure::Body& body, std::ve
         slot = Text(trim, "slot", "main");
     } else if (kind == "collar") {
         const float h = Num(trim, "height", 0.02f), flare = Num(trim, "flare", 0.025f);
-        figure::TubeSpec t;
+        figure::TubeShape t;
         t.segments = 40;
         t.steps = 2;
         t.capStart = t.capEnd = false;
@@ -400,7 +402,7 @@ void Trim(const Json& trim, const Json& shape, const figure::Body& body, std::ve
             const std::string side = phi < 0 ? "leg_L" : "leg_R";
             const figure::PartRecipe* leg = FindPart(body, side);
             if (!leg) continue;
-            const figure::TubeSpec t = kit::LimbTo(*leg, yy, 0.0f);
+            const figure::TubeShape t = kit::LimbTo(*leg, yy, 0.0f);
             const figure::TubeKey& k = t.keys.back();
             const glm::vec3 at = k.at + glm::vec3(0, 0, k.halfDepth + 0.009f);
             shapes::Plate(s, kit::Outline("roundRect", size * 2), at, {0, 0, 1}, {0, 1, 0}, 0.0015f);

@@ -52,7 +52,7 @@ void Tail(figure::Surface& s, const Json& r, const figure::Body& body, float mir
     const float curl = Num(r, "curl", 0.0f), braid = Num(r, "braid", 0.0f);
     std::string chain = Text(r, "chain", "back");
     if (chain == "side") chain = mirror < 0 ? "side_L" : "side_R";
-    figure::TubeSpec t;
+    figure::TubeShape t;
     t.segments = static_cast<int>(Num(r, "segments", 10));
     t.steps = 3;
     t.fold = Num(r, "fold", 0.12f);
@@ -79,29 +79,22 @@ void Tail(figure::Surface& s, const Json& r, const figure::Body& body, float mir
 }  // namespace
 
 std::vector<BuiltPiece> BuildHairShape(const Json& shape, const figure::Body& body) {
-    figure::Surface s = figure::BuildHair(shape, body);
-    const int head = std::max(0, body.Bone("Head"));
-    for (auto& bun : figure::ArrayField(shape, "buns")) {
-        const std::size_t first = s.positions.size();
-        for (float m : {1.0f, -1.0f}) {
-            if (m < 0 && !bun.value("mirror", false)) continue;
-            glm::vec3 at = Vec(bun, "at", {0, 1.49f, -0.04f});
-            at.x *= m;
-            const float r = Num(bun, "r", 0.05f);
-            shapes::Sphere(s, at, r, Vec(bun, "squash", glm::vec3(1)), 16);
-            // A twist of locks round it.
-            if (bun.value("twist", true))
-                for (int i = 0; i < 5; ++i) {
-                    const float a = glm::two_pi<float>() * static_cast<float>(i) / 5;
-                    shapes::Strand(
-                        s,
-                        {at + glm::vec3(std::cos(a), 0.3f, std::sin(a)) * r * 0.7f,
-                         at + glm::vec3(std::cos(a + 1.2f), -0.3f, std::sin(a + 1.2f)) * r * 1.02f},
-                        r * 0.28f, 0.6f, 6);
-                }
+    // Buns are the figure's own; a mirrored one is two.
+    Json style = shape;
+    if (auto buns = style.find("buns"); buns != style.end() && buns->is_array()) {
+        Json all = Json::array();
+        for (auto& bun : *buns) {
+            all.push_back(bun);
+            if (bun.value("mirror", false)) {
+                Json other = bun;
+                other["at"][0] = -other["at"][0].get<float>();
+                all.push_back(other);
+            }
         }
-        Weigh(s, first, {{head, 1.0f}});
+        *buns = all;
     }
+    figure::Surface s = figure::BuildHair(style, body);
+    const int head = std::max(0, body.Bone("Head"));
     for (auto& tail : figure::ArrayField(shape, "tails")) {
         Tail(s, tail, body, 1);
         if (tail.value("mirror", false)) Tail(s, tail, body, -1);
@@ -140,8 +133,8 @@ std::vector<BuiltPiece> BuildHairShape(const Json& shape, const figure::Body& bo
 namespace {
 
 /// The leg's keys between two heights, from the top down, each grown by `ease`.
-figure::TubeSpec ShinBetween(const figure::PartRecipe& leg, float top, float bottom, float ease) {
-    figure::TubeSpec t = kit::LimbTo(leg, bottom, ease);
+figure::TubeShape ShinBetween(const figure::PartRecipe& leg, float top, float bottom, float ease) {
+    figure::TubeShape t = kit::LimbTo(leg, bottom, ease);
     std::vector<figure::TubeKey> keys;
     const figure::TubeKey* above = nullptr;
     for (const figure::TubeKey& k : t.keys) {
@@ -182,7 +175,7 @@ std::vector<BuiltPiece> BuildShoe(const Json& shape, const figure::Body& body) {
         const std::string cover = Text(upper, "cover", "pump");
         if (cover != "none") {
             figure::Surface u;
-            figure::TubeSpec t = foot->tube;
+            figure::TubeShape t = foot->tube;
             t.inflate = Num(upper, "ease", 0.0035f);
             t.zone = 0;
             for (auto& k : t.keys) k.zone = -1;
@@ -206,7 +199,7 @@ std::vector<BuiltPiece> BuildShoe(const Json& shape, const figure::Body& body) {
         // The sole under the foot, and a platform's chunky edge.
         {
             const float thick = Num(sole, "thick", 0.004f), platform = Num(sole, "platform", 0.0f);
-            figure::TubeSpec t = foot->tube;
+            figure::TubeShape t = foot->tube;
             t.zone = 0;
             t.capStart = t.capEnd = true;
             t.keys.clear();
@@ -229,7 +222,7 @@ std::vector<BuiltPiece> BuildShoe(const Json& shape, const figure::Body& body) {
         const float hw = Num(heel, "width", 0.011f);
         const glm::vec3 back = foot->tube.keys.front().at;
         if (type == "stiletto" || type == "block" || type == "cone") {
-            figure::TubeSpec h;
+            figure::TubeShape h;
             h.segments = 10;
             h.steps = 3;
             h.squareness = type == "block" ? 0.6f : 0.0f;
@@ -244,7 +237,7 @@ std::vector<BuiltPiece> BuildShoe(const Json& shape, const figure::Body& body) {
             soles.Tube(h);
         } else if (type == "wedge" || type == "flat") {
             // A wedge fills under the arch from the heel to the ball of the foot.
-            figure::TubeSpec w;
+            figure::TubeShape w;
             w.segments = 10;
             w.steps = 3;
             w.squareness = 0.7f;
@@ -263,7 +256,7 @@ std::vector<BuiltPiece> BuildShoe(const Json& shape, const figure::Body& body) {
         }
         // A boot's shaft up the shin.
         if (!shaft.empty() && leg) {
-            figure::TubeSpec t =
+            figure::TubeShape t =
                 ShinBetween(*leg, Num(shaft, "to", 0.32f), 0.09f, Num(shaft, "ease", 0.005f));
             const float flare = Num(shaft, "flare", 0.0f);
             for (std::size_t i = 0; i < t.keys.size(); ++i) {
@@ -279,7 +272,7 @@ std::vector<BuiltPiece> BuildShoe(const Json& shape, const figure::Body& body) {
             if (Num(shaft, "cuff", 0.0f) > 0) {
                 const figure::TubeKey& top = t.keys.front();
                 const float c = Num(shaft, "cuff", 0.01f);
-                figure::TubeSpec cuff;
+                figure::TubeShape cuff;
                 cuff.segments = 20;
                 cuff.capStart = cuff.capEnd = false;
                 cuff.fold = 0.2f;
@@ -294,14 +287,14 @@ std::vector<BuiltPiece> BuildShoe(const Json& shape, const figure::Body& body) {
         const figure::Weights ankleW = shin >= 0 ? figure::Weights{{footBone, 0.5f}, {shin, 0.5f}} : footW;
         auto ring = [&](glm::vec3 c, float rx, float rz, float tilt, const figure::Weights& w) {
             std::vector<glm::vec3> pts;
-            for (int k = 0; k <= 16; ++k) {
-                const float a = glm::two_pi<float>() * static_cast<float>(k) / 16;
+            for (int k = 0; k <= 12; ++k) {
+                const float a = glm::two_pi<float>() * static_cast<float>(k) / 12;
                 pts.push_back(c + glm::vec3(std::sin(a) * rx, std::cos(a) * rz * std::sin(glm::radians(tilt)),
                                             std::cos(a) * rz * std::cos(glm::radians(tilt))));
             }
             pts.back() = pts.front();
             const std::size_t first = extras.positions.size();
-            shapes::Strand(extras, pts, Num(shape, "strapWidth", 0.0032f), 1, 6);
+            shapes::Strand(extras, pts, Num(shape, "strapWidth", 0.0032f), 1, 5);
             Weigh(extras, first, w);
         };
         for (auto& strap : figure::ArrayField(shape, "straps")) {

@@ -66,7 +66,7 @@ void Part(figure::Surface& s, const Json& p) {
                        static_cast<int>(Num(p, "segments", 14)));
     } else if (prim == "box") {
         const glm::vec3 size = Vec(p, "size", glm::vec3(0.02f));
-        figure::TubeSpec t;
+        figure::TubeShape t;
         t.segments = 16;
         t.steps = 1;
         t.squareness = Num(p, "round", 0.8f);
@@ -88,11 +88,11 @@ void Part(figure::Surface& s, const Json& p) {
                       {0, 0, 1}, {0, 1, 0}, depth);
     } else if (prim == "outline") {
         // A frame round an outline, in the xy plane.
-        auto o = kit::Outline(Text(p, "outline", "circle"), Num(p, "size", 0.05f), 28);
+        auto o = kit::Outline(Text(p, "outline", "circle"), Num(p, "size", 0.05f), 24);
         std::vector<glm::vec3> pts;
         for (auto& q : o) pts.emplace_back(q.x, q.y, 0);
         pts.push_back(pts.front());
-        shapes::Strand(s, pts, Num(p, "thick", 0.003f), 1, 6);
+        shapes::Strand(s, pts, Num(p, "thick", 0.003f), 1, 5);
     } else if (prim == "ring") {
         const float thick = Num(p, "thick", 0.003f);
         std::vector<glm::vec3> pts;
@@ -145,7 +145,7 @@ void Part(figure::Surface& s, const Json& p) {
             }
         } else if (as == "band") {
             const float h = Num(p, "height", 0.02f);
-            figure::TubeSpec t;
+            figure::TubeShape t;
             t.segments = 40;
             t.steps = 1;
             t.capStart = t.capEnd = false;
@@ -159,7 +159,7 @@ void Part(figure::Surface& s, const Json& p) {
         shapes::Cone(s, {0, 0, 0}, Vec(p, "dir", {0, 1, 0}), r, Num(p, "height", 0.03f), 10);
     } else if (prim == "loft") {
         // Rings [y, half-width, half-depth] up the y axis: hat crowns, bag bodies, domes.
-        figure::TubeSpec t;
+        figure::TubeShape t;
         t.segments = static_cast<int>(Num(p, "segments", 32));
         t.steps = static_cast<int>(Num(p, "steps", 3));
         t.fold = Num(p, "fold", 0.0f);
@@ -178,7 +178,7 @@ void Part(figure::Surface& s, const Json& p) {
         // A hat's brim: a flat ring from the crown outwards, drooping at its edge.
         const float r0 = Num(p, "inner", 0.1f), r1 = Num(p, "outer", 0.16f), droop = Num(p, "droop", 0.01f);
         const float thick = Num(p, "thick", 0.004f), front = Num(p, "front", 0.0f);
-        figure::TubeSpec t;
+        figure::TubeShape t;
         t.segments = static_cast<int>(Num(p, "segments", 48));
         t.steps = 2;
         t.fold = Num(p, "fold", 0.0f);

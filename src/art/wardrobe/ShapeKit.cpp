@@ -49,8 +49,8 @@ glm::vec3 OnRing(const figure::Section& s, float phiDegrees, float ease) {
            glm::vec3(std::sin(phi) * (s.halfWidth + ease), 0, std::cos(phi) * (s.halfDepth + ease));
 }
 
-figure::TubeSpec LimbTo(const figure::PartRecipe& limb, float to, float ease) {
-    figure::TubeSpec t = limb.tube;
+figure::TubeShape LimbTo(const figure::PartRecipe& limb, float to, float ease) {
+    figure::TubeShape t = limb.tube;
     t.keys.clear();
     t.zone = 0;
     t.inflate = 0;
@@ -106,7 +106,7 @@ const figure::Surface& BodyReference(const figure::Body& body) {
     auto [it, fresh] = cache.try_emplace(&body);
     if (fresh)
         for (const figure::PartRecipe& part : body.parts) {
-            figure::TubeSpec coarse = part.tube;
+            figure::TubeShape coarse = part.tube;
             coarse.segments = std::max(6, coarse.segments / 2);
             coarse.steps = std::max(1, coarse.steps / 2);
             figure::Surface s;

@@ -33,7 +33,7 @@ glm::vec3 OnRing(const figure::Section& s, float phiDegrees, float ease);
 
 /// The keys of a limb (its part's tube, from its root down) as far as height `to`, the last one cut
 /// there. Each key grows by `ease`; the tube keeps the limb's segments and steps.
-figure::TubeSpec LimbTo(const figure::PartRecipe& limb, float to, float ease);
+figure::TubeShape LimbTo(const figure::PartRecipe& limb, float to, float ease);
 
 /// Gives every vertex of `to` the weights of the nearest vertex of `from` (nothing when `from` is
 /// empty).

@@ -33,7 +33,7 @@ glm::vec3 AnyPerpendicular(glm::vec3 d) {
 }  // namespace
 
 void Sphere(figure::Surface& s, glm::vec3 centre, float radius, glm::vec3 scale, int segments) {
-    figure::TubeSpec t;
+    figure::TubeShape t;
     t.segments = segments;
     t.steps = 1;
     t.side = {1, 0, 0};
@@ -49,7 +49,7 @@ void Sphere(figure::Surface& s, glm::vec3 centre, float radius, glm::vec3 scale,
 
 void Cone(figure::Surface& s, glm::vec3 base, glm::vec3 dir, float radius, float height, int segments) {
     dir = glm::normalize(dir);
-    figure::TubeSpec t;
+    figure::TubeShape t;
     t.segments = segments;
     t.steps = 1;
     t.side = AnyPerpendicular(dir);
@@ -63,7 +63,7 @@ void Cone(figure::Surface& s, glm::vec3 base, glm::vec3 dir, float radius, float
 void Strand(figure::Surface& s, const std::vector<glm::vec3>& points, float radius, float taper,
             int segments) {
     if (points.size() < 2) return;
-    figure::TubeSpec t;
+    figure::TubeShape t;
     t.segments = segments;
     t.steps = points.size() > 8 ? 1 : 2;
     const glm::vec3 d = points[1] - points[0];
