@@ -95,6 +95,15 @@ figure::Surface SkirtBand(const SkirtProfile& profile, float top, float bottom, 
                             reach * 0.6f});
     }
     s.Apply(legs);
+    // A clinging skirt moves with the leg nearest each part of it below the hips, so that no stride
+    // or dance pushes a knee through it.
+    if (const float cling = Num(r, "cling", 0.0f); cling > 0) {
+        constexpr float kHips = 0.86f;
+        const float reach = Num(r, "clingReach", 0.14f);  // how far below the hips it clings fully
+        kit::ClingToLegs(s, body, [&](const glm::vec3& p) {
+            return cling * glm::smoothstep(0.0f, 1.0f, (kHips - p.y) / reach);
+        });
+    }
     return s;
 }
 
