@@ -9,9 +9,41 @@
 #include "engine/render/GlContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/local/Dialogs.h"
 #include "scenes/Scenes.h"
+#include "scenes/kit/Kit.h"
 
 namespace app {
+
+namespace {
+
+// The local services' own windows (the consent form) in the game's look: a kit panel, the main
+// choice as a pink button, the others as text links.
+void KitDialog(eng::Node& root, const platform::local::DialogSpec& spec, std::function<void(int)> choose) {
+    eng::Node& panel = kit::Panel(root, "panel", {0, 0}, {920, 1180});
+    kit::Title(panel, "title", spec.title, {0, 520}, {840, 170}, 110);
+    auto& message = kit::Label(panel, "message", spec.message, {0, 110}, {760, 560}, 50);
+    message.lineSpacing = 1.1f;
+    float y = -300;
+    for (std::size_t i = 0; i < spec.choices.size(); ++i) {
+        const auto& choice = spec.choices[i];
+        eng::ui::Button& button = choice.primary
+                                      ? kit::PinkButton(panel, choice.name, choice.label, {0, y}, {620, 170})
+                                      : kit::TextButton(panel, choice.name, choice.label, {0, y});
+        if (!choice.primary) {
+            // A link on the light panel needs the panel's ink, not the white of the sky.
+            auto* text = button.node().Get<eng::ui::Text>();
+            text->color = kit::kPlum;
+            if (eng::Node* line = button.node().Find("underline"))
+                line->Get<eng::ui::Image>()->color = kit::kPlum;
+        }
+        const int index = static_cast<int>(i);
+        button.OnClick(eng::Ref<eng::Object>(&button), [choose, index] { choose(index); });
+        y -= choice.primary ? 190 : 130;
+    }
+}
+
+}  // namespace
 
 std::filesystem::path DefaultDataDir() {
     if (char* pref = SDL_GetPrefPath("Tovan", "Lumevia")) {
@@ -31,6 +63,7 @@ Game::Game(const Options& options, bool deterministic) : options_(options) {
     std::filesystem::create_directories(w.dataDir, ec);
     if (ec) spdlog::error("Game: cannot create the data folder {}: {}", w.dataDir.string(), ec.message());
     world_ = std::make_unique<eng::World>(w);
+    world_->Service<platform::local::Dialogs>().builder = KitDialog;
     scenes::SceneOptions so;
     so.development = options.development;
     scenes::RegisterScenes(*world_, so, scenes::LoadGameContent());
@@ -60,10 +93,24 @@ void Game::Draw(eng::GlContext& gl) {
     world_->Service<eng::ui::UiSystem>().Draw(gl);
 }
 
+void Game::Frame(float realDelta) {
+    SyncAudio();
+    if (world_->paused())
+        world_->PausedFrame(realDelta);
+    else
+        world_->Frame(realDelta);
+    SyncAudio();
+}
+
 void Game::SetPaused(bool paused) {
-    if (paused == world_->paused()) return;
     world_->SetPaused(paused);
-    world_->Service<eng::Audio>().SetPaused(paused);
+    SyncAudio();
+}
+
+void Game::SyncAudio() {
+    if (world_->paused() == audioPaused_) return;
+    audioPaused_ = world_->paused();
+    world_->Service<eng::Audio>().SetPaused(audioPaused_);
 }
 
 void Game::Quit() { world_->Quit(); }

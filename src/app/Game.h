@@ -25,20 +25,27 @@ class Game {
 
     /// Opens the first scene: the boot scene, or the scene --scene names.
     void Start();
-    /// One frame of game logic, `realDelta` seconds after the last.
-    void Frame(float realDelta) { world_->Frame(realDelta); }
+    /// One frame of game logic, `realDelta` seconds after the last; while the app is paused, a paused
+    /// frame (only what covers the game, such as a full-screen ad, runs).
+    void Frame(float realDelta);
     /// Draws the frame into `gl`'s framebuffer.
     void Draw(eng::GlContext& gl);
     /// The end of the frame (deferred destruction).
     void EndFrame() { world_->EndFrame(); }
     /// The app goes to the background or comes back.
     void SetPaused(bool paused);
+    /// Whether the loop must go on while paused: something covers the game and wants frames.
+    bool covered() const { return world_->covered(); }
     /// The ordinary way out: every component hears of it, the save is written.
     void Quit();
 
   private:
+    /// The sound stops while the app is paused, for whichever reason.
+    void SyncAudio();
+
     Options options_;
     std::unique_ptr<eng::World> world_;
+    bool audioPaused_ = false;
 };
 
 /// The folder for the save, settings and photos when --data-dir is not given.

@@ -43,11 +43,13 @@ int main(int argc, char** argv) {
     auto last = clock::now();
     bool first = true;
     while (true) {
-        auto events = window->Pump(game.world().input(), game.world().paused());
+        // In the background nothing runs; a full-screen ad over the paused game still does.
+        const bool asleep = game.world().paused() && !game.covered();
+        auto events = window->Pump(game.world().input(), asleep);
         if (events.paused) game.SetPaused(true);
         if (events.resumed) game.SetPaused(false);
         if (events.quit || game.world().quitAsked()) break;
-        if (game.world().paused()) {
+        if (game.world().paused() && !game.covered()) {
             last = clock::now();
             continue;
         }

@@ -22,6 +22,7 @@ class Port {
   public:
     explicit Port(eng::World& world) : impl_(Make<I>(world)) {}
     I& get() const { return *impl_; }
+    void Replace(std::unique_ptr<I> impl) { impl_ = std::move(impl); }
 
   private:
     std::unique_ptr<I> impl_;
@@ -31,6 +32,13 @@ class Port {
 template <class I>
 I& Get(eng::World& world) {
     return world.Service<Port<I>>().get();
+}
+
+/// Puts `impl` in the place of the world's implementation of `I`: tests use it for stand-ins.
+template <class I>
+I& Install(eng::World& world, std::unique_ptr<I> impl) {
+    world.Service<Port<I>>().Replace(std::move(impl));
+    return Get<I>(world);
 }
 
 }  // namespace platform

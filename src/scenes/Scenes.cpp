@@ -1,11 +1,13 @@
 #include "scenes/Scenes.h"
 
+#include "engine/assets/AssetStore.h"
 #include "foundation/defs/GameDefinitions.h"
 #include "foundation/settings/BuildSettings.h"
 #include "foundation/settings/GameSettings.h"
 #include "foundation/sound/AudioClipData.h"
 #include "scenes/flow/FlowScenes.h"
 #include "scenes/home/HomeScene.h"
+#include "scenes/maps/Maps.h"
 
 namespace scenes {
 
@@ -22,6 +24,7 @@ void RegisterScenes(eng::World& world, const SceneOptions& options, GameContent 
     // Loaded now rather than by the boot scene, so that a broken settings asset stops start-up before
     // the first scene with the one line that names the file and field.
     Tovan::GameSettings::Instance();
+    ProvideMaps(world.Service<eng::AssetStore>());
     auto shared = std::make_shared<GameContent>(std::move(content));
     world.scenes().Register(kBootScene,
                             {"Boot", {}, [shared](eng::Scene& s) { BuildBootScene(s, *shared); }});

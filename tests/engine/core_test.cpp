@@ -292,3 +292,46 @@ TEST(Input, AFramesEventsAreSpentWhenItEnds) {
 }
 
 }  // namespace eng
+
+namespace {
+struct PauseProbe : Component {
+    std::vector<bool> heard;
+    int updates = 0;
+    void Update() override { ++updates; }
+    void OnApplicationPause(bool paused) override { heard.push_back(paused); }
+};
+}  // namespace
+
+TEST(World, ACoverHoldsThePauseAndOnlyPausedHooksRunUnderIt) {
+    World world;
+    auto& probe = world.CreateNode("p").Add<PauseProbe>();
+    world.Step(0.016f);
+    int pausedHooks = 0;
+    float seen = 0;
+    world.AddHook(Phase::Paused, [&] {
+        ++pausedHooks;
+        seen += world.pausedDelta();
+    });
+
+    world.SetCovered(true);
+    EXPECT_TRUE(world.paused());
+    world.SetPaused(true);   // the app also goes to the background...
+    world.SetPaused(false);  // ...and comes back while still covered
+    EXPECT_TRUE(world.paused()) << "only the cover's end resumes the game";
+    const double time = world.clock().time(), real = world.clock().unscaledTime();
+    const int updates = probe.updates;
+    world.PausedFrame(0.25f);
+    world.EndFrame();
+    world.PausedFrame(0.25f);
+    EXPECT_EQ(pausedHooks, 2);
+    EXPECT_FLOAT_EQ(seen, 0.5f);
+    EXPECT_EQ(probe.updates, updates) << "no game frame under the cover";
+    EXPECT_EQ(world.clock().time(), time);
+    EXPECT_EQ(world.clock().unscaledTime(), real);
+
+    world.SetCovered(false);
+    EXPECT_FALSE(world.paused());
+    EXPECT_EQ(probe.heard, (std::vector<bool>{true, false})) << "one pause and one resume";
+    world.Step(0.016f);
+    EXPECT_EQ(pausedHooks, 2) << "paused hooks stay out of ordinary frames";
+}

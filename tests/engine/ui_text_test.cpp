@@ -25,6 +25,12 @@ TEST(RichText, TagsStyleTheTextAndUnknownOnesShowAsWritten) {
     EXPECT_EQ(p.links[0].text, "Terms");
     EXPECT_EQ(at(17).link, 0);
     EXPECT_EQ(at(16).link, -1);
+    const ParsedText u = ParseRichText("a<link=\"p\"><b><u>Privacy Policy</u></b></link>.", true, 40);
+    EXPECT_EQ(u.plain, "aPrivacy Policy.");
+    EXPECT_FALSE(u.chars[0].underline);
+    EXPECT_TRUE(u.chars[1].underline && u.chars[1].bold && u.chars[1].link == 0);
+    EXPECT_FALSE(u.chars[15].underline);
+    EXPECT_EQ(ParseRichText("<u=1>x</u>", true, 40).plain, "<u=1>x</u>");
     EXPECT_EQ(ParseRichText("<b>plain</b>", false, 40).plain, "<b>plain</b>") << "rich text off";
     EXPECT_EQ(ParseRichText("</b>x<color=nope>y", true, 40).plain, "</b>x<color=nope>y");
     EXPECT_EQ(ParseRichText("caf\xC3\xA9 \xFF!", true, 40).plain, "caf\xC3\xA9 \xEF\xBF\xBD!")

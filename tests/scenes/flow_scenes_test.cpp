@@ -24,9 +24,15 @@ TEST(Scenes, BootPassesToTheHomeSceneWhoseModelBreathes) {
     auto* animator = world.FindComponent<eng::Animator>();
     ASSERT_TRUE(animator);
     EXPECT_EQ(animator->currentStateName(), "Idle 0");
-    eng::Node* chest = world.scenes().active()->root().FindDeep("chest");
+    eng::Node* chest = world.scenes().active()->root().FindDeep("Chest");
     ASSERT_TRUE(chest);
     const glm::quat before = chest->localRotation();
     for (int i = 0; i < 40; ++i) world.Step(1 / 60.0f);
     EXPECT_LT(std::abs(glm::dot(chest->localRotation(), before)), 0.99999f) << "the idle moves the chest";
+    // The home load placed map 1 and started its music.
+    ASSERT_TRUE(GameManager::Instance->currentMap);
+    EXPECT_EQ(GameManager::Instance->currentMap->name, "Map_1");
+    ASSERT_TRUE(SoundManager::Instance->music->clip);
+    EXPECT_EQ(SoundManager::Instance->music->clip->name, "map1");
+    EXPECT_TRUE(SoundManager::Instance->music->isPlaying());
 }

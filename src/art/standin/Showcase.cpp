@@ -19,8 +19,6 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
 
-#include "engine/animation/Animator.h"
-
 namespace art {
 
 using namespace eng;
@@ -143,7 +141,73 @@ Material& Gloss(std::shared_ptr<Material>& m, glm::vec4 color) {
 
 }  // namespace
 
-Showcase BuildShowcase(World& world) {
+void BuildStage(Node& root, const StageLook& look) {
+    Node& sky = root.AddChild("sky");
+    sky.SetLocalPosition({0, 2, 6});
+    auto& skyR = sky.Add<MeshRenderer>();
+    {
+        MeshBuilder b;
+        b.Quad({0, 0, 0}, 14, 9);
+        skyR.mesh = std::make_shared<Mesh>();
+        b.Build(*skyR.mesh);
+    }
+    auto skyMat = Material::Make({1, 1, 1, 1}, Material::Shading::Unlit);
+    skyMat->gradient = true;
+    skyMat->gradientTop = look.skyTop;
+    skyMat->gradientBottom = look.skyBottom;
+    skyMat->queue = Material::kBackground;
+    skyR.SetMaterial(skyMat);
+
+    Node& floor = root.AddChild("floor");
+    auto& floorR = floor.Add<MeshRenderer>();
+    {
+        MeshBuilder b;
+        b.Plane({0, 0, 2}, 6, 14);
+        floorR.mesh = std::make_shared<Mesh>();
+        b.Build(*floorR.mesh);
+    }
+    auto floorMat = Material::Make({0.78f, 0.55f, 0.86f, 0.55f});
+    floorMat->blend = Material::Blend::Alpha;
+    floorMat->color.a = 0.4f;
+    floorMat->queue = Material::kFloor;
+    floorMat->specularStrength = 0.8f;
+    floorMat->glossiness = 12;
+    floorMat->rimStrength = 0;
+    floorR.SetMaterial(floorMat);
+    auto& mirror = floor.Add<ReflectiveFloor>();
+    mirror.strength = 1.0f;
+    mirror.fadeDistance = 1.6f;
+
+    // Neon arches: a wide faint glow under a thin bright core.
+    for (int k = 0; k < 5; ++k) {
+        const float z = 0.8f + static_cast<float>(k) * 1.3f;
+        std::vector<glm::vec3> pts;
+        for (int i = 0; i <= 48; ++i) {
+            const float a = glm::pi<float>() * static_cast<float>(i) / 48.0f;
+            pts.push_back({std::cos(a) * 1.1f, std::sin(a) * 1.9f, z});
+        }
+        const glm::vec4 tint = k % 2 ? look.archB : look.archA;
+        for (int layer = 0; layer < 2; ++layer) {
+            auto& line = root.AddChild("arch").Add<LineRenderer>();
+            line.points = pts;
+            line.width = layer ? 0.025f : 0.11f;
+            line.color = layer ? glm::mix(tint, glm::vec4(1), 0.6f) : tint * glm::vec4(1, 1, 1, 0.35f);
+            auto m = Material::Make({1, 1, 1, 1}, Material::Shading::Unlit);
+            m->blend = Material::Blend::Additive;
+            m->doubleSided = true;
+            line.material = m;
+            line.reflect = true;
+        }
+    }
+
+    Node& key = root.AddChild("key light");
+    key.SetEulerAngles({38, 28, 0});
+    auto& light = key.Add<Light>();
+    light.color = {1.0f, 0.97f, 0.95f};
+    light.intensity = 0.9f;
+}
+
+Showcase BuildShowcase(World& world, bool withStage) {
     Showcase scene;
     // ---- Skeleton
     Node& figure = world.CreateNode("figure");
@@ -340,65 +404,6 @@ Showcase BuildShowcase(World& world) {
     armR.SetLocalEulerAngles({0, 0, 28});
     foreR.SetLocalEulerAngles({0, 0, -75});
 
-    // ---- Stage
-    Node& sky = world.CreateNode("sky");
-    sky.SetLocalPosition({0, 2, 6});
-    auto& skyR = sky.Add<MeshRenderer>();
-    {
-        MeshBuilder b;
-        b.Quad({0, 0, 0}, 14, 9);
-        skyR.mesh = std::make_shared<Mesh>();
-        b.Build(*skyR.mesh);
-    }
-    auto skyMat = Material::Make({1, 1, 1, 1}, Material::Shading::Unlit);
-    skyMat->gradient = true;
-    skyMat->gradientTop = {0.30f, 0.12f, 0.45f, 1};
-    skyMat->gradientBottom = {0.78f, 0.36f, 0.78f, 1};
-    skyMat->queue = Material::kBackground;
-    skyR.SetMaterial(skyMat);
-
-    Node& floor = world.CreateNode("floor");
-    auto& floorR = floor.Add<MeshRenderer>();
-    {
-        MeshBuilder b;
-        b.Plane({0, 0, 2}, 6, 14);
-        floorR.mesh = std::make_shared<Mesh>();
-        b.Build(*floorR.mesh);
-    }
-    auto floorMat = Material::Make({0.78f, 0.55f, 0.86f, 0.55f});
-    floorMat->blend = Material::Blend::Alpha;
-    floorMat->color.a = 0.4f;
-    floorMat->queue = Material::kFloor;
-    floorMat->specularStrength = 0.8f;
-    floorMat->glossiness = 12;
-    floorMat->rimStrength = 0;
-    floorR.SetMaterial(floorMat);
-    auto& mirror = floor.Add<ReflectiveFloor>();
-    mirror.strength = 1.0f;
-    mirror.fadeDistance = 1.6f;
-
-    // Neon arches: a wide faint glow under a thin bright core.
-    for (int k = 0; k < 5; ++k) {
-        const float z = 0.8f + static_cast<float>(k) * 1.3f;
-        std::vector<glm::vec3> pts;
-        for (int i = 0; i <= 48; ++i) {
-            const float a = glm::pi<float>() * static_cast<float>(i) / 48.0f;
-            pts.push_back({std::cos(a) * 1.1f, std::sin(a) * 1.9f, z});
-        }
-        const glm::vec4 tint = k % 2 ? glm::vec4(0.5f, 0.85f, 1.0f, 1) : glm::vec4(1.0f, 0.45f, 0.85f, 1);
-        for (int layer = 0; layer < 2; ++layer) {
-            auto& line = world.CreateNode("arch").Add<LineRenderer>();
-            line.points = pts;
-            line.width = layer ? 0.025f : 0.11f;
-            line.color = layer ? glm::mix(tint, glm::vec4(1), 0.6f) : tint * glm::vec4(1, 1, 1, 0.35f);
-            auto m = Material::Make({1, 1, 1, 1}, Material::Shading::Unlit);
-            m->blend = Material::Blend::Additive;
-            m->doubleSided = true;
-            line.material = m;
-            line.reflect = true;
-        }
-    }
-
     // Sparkles round the figure and hearts drifting up.
     {
         World::BuildScope scope(world);
@@ -434,43 +439,8 @@ Showcase BuildShowcase(World& world) {
                                 {1, glm::vec4(1, 1, 1, 0)}};
     }
 
-    Node& key = world.CreateNode("key light");
-    key.SetEulerAngles({38, 28, 0});
-    auto& light = key.Add<Light>();
-    light.color = {1.0f, 0.97f, 0.95f};
-    light.intensity = 0.9f;
+    if (withStage) BuildStage(world.CreateNode("stage"), StageLook{});
     return scene;
-}
-
-void AddIdle(Showcase& showcase) {
-    // Each bone keeps its pose and moves a little about it.
-    struct Sway {
-        const char* bone;
-        glm::vec3 amplitude;  // degrees
-        float phase;
-    };
-    const Sway sways[] = {{"hips", {0, 3, 1.5f}, 0},     {"chest", {1.5f, -2, 1}, 0.25f},
-                          {"head", {1, 3, -1.5f}, 0.5f}, {"armL", {0, 0, 2.5f}, 0.1f},
-                          {"armR", {0, 0, -2.5f}, 0.6f}, {"foreR", {2, 0, 1.5f}, 0.3f}};
-    constexpr float kLength = 3.0f;
-    constexpr int kKeys = 13;
-    auto clip = std::make_shared<AnimationClip>("Idle 0", kLength, true);
-    for (const Sway& s : sways) {
-        Node* bone = nullptr;
-        for (auto& b : showcase.bones)
-            if (b && b->name == s.bone) bone = b.Get();
-        if (!bone) continue;
-        const glm::vec3 rest = QuatToEuler(bone->localRotation());
-        BoneTrack& track = clip->Track(s.bone);
-        for (int k = 0; k < kKeys; ++k) {
-            const float t = kLength * static_cast<float>(k) / (kKeys - 1);
-            const float w = std::sin(glm::two_pi<float>() * (t / kLength + s.phase));
-            track.rotation.push_back({t, EulerToQuat(rest + s.amplitude * w)});
-        }
-    }
-    auto controller = std::make_shared<AnimatorController>();
-    controller->AddState("Idle 0", clip);
-    showcase.figure->Add<Animator>().SetController(controller);
 }
 
 }  // namespace art

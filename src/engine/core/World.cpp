@@ -302,9 +302,20 @@ Node* World::FindWithTag(std::string_view tag) {
 // ---- Application
 
 void World::SetPaused(bool paused) {
-    if (paused_ == paused) return;
-    paused_ = paused;
-    ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
+    const bool was = this->paused();
+    background_ = paused;
+    if (this->paused() != was) ForEachLive([now = !was](Component& c) { c.OnApplicationPause(now); });
+}
+
+void World::SetCovered(bool covered) {
+    const bool was = paused();
+    covered_ = covered;
+    if (paused() != was) ForEachLive([now = !was](Component& c) { c.OnApplicationPause(now); });
+}
+
+void World::PausedFrame(float realDelta) {
+    pausedDelta_ = realDelta < 0 ? 0 : realDelta;
+    RunHooks(Phase::Paused);
 }
 
 void World::Quit() {
@@ -352,6 +363,12 @@ void World::Kill(RoutineEntry& e) {
 void World::StopRoutine(RoutineId id) {
     for (RoutineEntry& e : routines_)
         if (e.id == id) Kill(e);
+}
+
+bool World::RoutineAlive(RoutineId id) const {
+    for (const RoutineEntry& e : routines_)
+        if (e.id == id) return !e.dead;
+    return false;
 }
 
 void World::StopRoutines(const Component& owner) {

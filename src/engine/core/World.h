@@ -24,7 +24,8 @@
 namespace eng {
 
 /// Where an engine service hooks into the frame.
-enum class Phase { Input, FixedStep, Update, Tweens, Animation, LateUpdate, PreDraw, Count };
+/// Paused: the only hooks of a paused frame (see World::PausedFrame).
+enum class Phase { Input, FixedStep, Update, Tweens, Animation, LateUpdate, PreDraw, Paused, Count };
 
 /// A template: builds a node's contents. Instantiate makes the node and calls it; the components it adds
 /// wake only after the whole template is built.
@@ -132,9 +133,19 @@ class World {
     // ---- Application
     const std::filesystem::path& dataDir() const { return dataDir_; }
     bool deterministic() const { return deterministic_; }
-    /// The app went to the background (true) or came back; while paused no frame runs.
+    /// The app went to the background (true) or came back; while paused no game frame runs.
     void SetPaused(bool paused);
-    bool paused() const { return paused_; }
+    /// Something outside the game covers the whole app and holds it paused until it goes, whether or not
+    /// the app is in the background meanwhile: a full-screen ad, say. Components hear OnApplicationPause
+    /// whenever paused() changes.
+    void SetCovered(bool covered);
+    bool paused() const { return background_ || covered_; }
+    bool covered() const { return covered_; }
+    /// What the frame loop runs instead of Frame while the app is paused and covered: only the
+    /// Phase::Paused hooks (what covers the game draws and takes input there), with the real time that
+    /// passed in pausedDelta(). The clocks stand still. EndFrame follows as usual.
+    void PausedFrame(float realDelta);
+    float pausedDelta() const { return pausedDelta_; }
     /// Tells every component that the app quits; then quitRequested() turns true.
     void Quit();
     bool quitRequested() const { return quit_; }
@@ -146,6 +157,8 @@ class World {
     RoutineId StartRoutine(Component& owner, Routine r);
     void StopRoutine(RoutineId id);
     void StopRoutines(const Component& owner);
+    /// Whether the routine is still waiting or running (false once it has ended or been stopped).
+    bool RoutineAlive(RoutineId id) const;
     std::size_t routineCount() const { return routines_.size(); }
     std::size_t componentCount() const { return components_.size(); }
 
@@ -210,7 +223,9 @@ class World {
     int buildDepth_ = 0;
     double fixedAccumulator_ = 0;
     bool deterministic_ = true;
-    bool paused_ = false;
+    bool background_ = false;
+    bool covered_ = false;
+    float pausedDelta_ = 0;
     bool quit_ = false;
     bool quitRequested_ = false;
 };

@@ -172,6 +172,38 @@ void Text::Populate(QuadMesh& mesh, const Rect& rect, float groupAlpha, const Po
                           bm.page->Uv({bm.pixels.max.x, bm.pixels.min.y})};
             mesh.Add(bm.page.get(), pos, uv, PackPremultiplied(c), true);
         }
+        // Underlines: one bar under each run of underlined glyphs on a line, in the run's colour.
+        const UiAtlas::Slot& white = atlas.white();
+        const glm::vec2 mid = (white.pixels.min + white.pixels.max) * 0.5f;
+        const Rect whiteUv{white.page->Uv(mid), white.page->Uv(mid)};
+        for (std::size_t i = 0; i < r.glyphs.size();) {
+            const StyledChar& first = pt.chars[static_cast<std::size_t>(r.glyphs[i].charIndex)];
+            if (!first.underline) {
+                ++i;
+                continue;
+            }
+            std::size_t end = i + 1;
+            while (end < r.glyphs.size() && r.glyphs[end].line == r.glyphs[i].line &&
+                   pt.chars[static_cast<std::size_t>(r.glyphs[end].charIndex)].underline)
+                ++end;
+            // A line that wraps inside the run leaves its space out of the bar.
+            std::size_t stop = end;
+            while (stop > i + 1 && pt.chars[static_cast<std::size_t>(r.glyphs[stop - 1].charIndex)].c == U' ')
+                --stop;
+            const LaidGlyph& last = r.glyphs[stop - 1];
+            const float size = r.glyphs[i].size;
+            const float thick = std::max(size * 0.07f, 1.0f / ctx.pixelsPerUnit);
+            const float grow = outline ? outlineWidth * (size / fontSize) : 0.0f;
+            const float y = pens[i].at.y - size * 0.12f + offset.y;
+            const float x0 = pens[i].at.x + offset.x - grow;
+            const float x1 = pens[stop - 1].at.x + last.advance + offset.x + grow;
+            glm::vec4 c = override        ? *override * glm::vec4(1, 1, 1, fade)
+                          : first.colored ? first.color * glm::vec4(glm::vec3(tint), fade)
+                                          : base;
+            mesh.Add(white.page.get(), {{x0, y - thick - grow}, {x1, y + grow}}, whiteUv,
+                     PackPremultiplied(c));
+            i = end;
+        }
     };
     const bool outlined = outlineWidth > 0 && outlineColor.a > 0;
     if (shadowOffset != glm::vec2(0) && shadowColor.a > 0) pass(outlined, shadowOffset, &shadowColor);

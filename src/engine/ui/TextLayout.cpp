@@ -94,7 +94,7 @@ ParsedText ParseRichText(std::string_view text, bool rich, float baseSize) {
     ParsedText out;
     const std::u32string cs = DecodeUtf8(text);
     std::vector<StyledChar> stack{StyledChar{}};
-    enum Kind { kColor, kBold, kSize, kLink };
+    enum Kind { kColor, kBold, kUnderline, kSize, kLink };
     std::vector<Kind> open;
     auto emit = [&](char32_t c) {
         StyledChar sc = stack.back();
@@ -122,8 +122,12 @@ ParsedText ParseRichText(std::string_view text, bool rich, float baseSize) {
         const std::string_view name = body.substr(0, eq);
         const std::string_view value =
             eq == std::string_view::npos ? std::string_view{} : body.substr(eq + 1);
-        const Kind kind = name == "color" ? kColor : name == "b" ? kBold : name == "size" ? kSize : kLink;
-        if (name != "color" && name != "b" && name != "size" && name != "link") known = false;
+        const Kind kind = name == "color"  ? kColor
+                          : name == "b"    ? kBold
+                          : name == "u"    ? kUnderline
+                          : name == "size" ? kSize
+                                           : kLink;
+        if (name != "color" && name != "b" && name != "u" && name != "size" && name != "link") known = false;
         if (known && closing) {
             // Close the innermost open tag of this kind; a stray closing tag shows as text.
             auto it = std::find(open.rbegin(), open.rend(), kind);
@@ -145,6 +149,9 @@ ParsedText ParseRichText(std::string_view text, bool rich, float baseSize) {
             } else if (kind == kBold) {
                 known = eq == std::string_view::npos;
                 s.bold = true;
+            } else if (kind == kUnderline) {
+                known = eq == std::string_view::npos;
+                s.underline = true;
             } else if (kind == kSize) {
                 std::string v(Unquote(value));
                 const bool percent = !v.empty() && v.back() == '%';

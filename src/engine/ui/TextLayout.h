@@ -1,7 +1,7 @@
 #pragma once
 // Rich text and line layout, without drawing: what Text draws and measures.
-// Tags: <color=#RRGGBB> or #RRGGBBAA or a name, <b>, <size=N> (canvas units) or <size=N%>, <link="id">,
-// each closed by its </tag>. An unknown or malformed tag is shown as written.
+// Tags: <color=#RRGGBB> or #RRGGBBAA or a name, <b>, <u> (underlined), <size=N> (canvas units) or <size=N%>,
+// <link="id">, each closed by its </tag>. An unknown or malformed tag is shown as written.
 
 #include <glm/glm.hpp>
 #include <limits>
@@ -25,6 +25,7 @@ struct StyledChar {
     char32_t c = 0;
     float sizeScale = 1;  // times the text's font size
     bool bold = false;
+    bool underline = false;
     bool colored = false;  // false: the text's own colour
     glm::vec4 color{1};
     int link = -1;

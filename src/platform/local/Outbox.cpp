@@ -10,7 +10,7 @@ namespace platform::local {
 
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 std::string Scalar(const json& v) { return v.dump(-1, ' ', false, json::error_handler_t::replace); }
 
@@ -67,7 +67,7 @@ Outbox::~Outbox() {
     if (out_) std::fclose(out_);
 }
 
-void Outbox::Post(std::string_view service, std::string_view name, const nlohmann::json& params) {
+void Outbox::Post(std::string_view service, std::string_view name, const json& params) {
     if (!params.is_null() && !params.is_object())
         spdlog::warn("Outbox: {}/{} params are not an object; written under \"value\"", service, name);
     std::string line = OutboxLine(service, name, params) + '\n';

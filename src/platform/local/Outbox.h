@@ -37,9 +37,9 @@ class Outbox {
     Outbox(const Outbox&) = delete;
     Outbox& operator=(const Outbox&) = delete;
 
-    /// Queues one line. `params` is an object; null is written as {}.
+    /// Queues one line. `params` is an object, written in its own order; null is written as {}.
     void Post(std::string_view service, std::string_view name,
-              const nlohmann::json& params = nlohmann::json::object());
+              const nlohmann::ordered_json& params = nlohmann::ordered_json::object());
     /// Returns once every line posted before the call is in the file (or has failed).
     void Flush();
 
@@ -66,6 +66,6 @@ class Outbox {
 };
 
 /// One outbox line without its newline, spaced as above. Invalid UTF-8 in texts becomes U+FFFD.
-std::string OutboxLine(std::string_view service, std::string_view name, const nlohmann::json& params);
+std::string OutboxLine(std::string_view service, std::string_view name, const nlohmann::ordered_json& params);
 
 }  // namespace platform::local

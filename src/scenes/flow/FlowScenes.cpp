@@ -9,7 +9,15 @@
 #include "foundation/props/SceneProps.h"
 #include "foundation/settings/GameSettings.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/ui/TextLinkEventHandler.h"
+#include "scenes/ads/AdObjects.h"
 #include "scenes/kit/Kit.h"
+#include "services/analytics/LogFirebaseManager.h"
+#include "services/attribution/AppsFlyerManager.h"
+#include "services/attribution/AppsFlyerObjectScript.h"
+#include "services/connectivity/InternetConnectionCheck.h"
+#include "services/consent/ConsentFlow.h"
+#include "services/firebase/FirebaseManager.h"
 
 namespace scenes {
 namespace {
@@ -51,12 +59,55 @@ GameManager& BuildGameManager(eng::Scene& scene, const GameContent& content, Sou
 }
 
 // A loading screen: the sky, the logo, and a bar.
-eng::ui::Image& LoadingScreen(eng::Scene& scene, const char* canvasName, float logoWidth) {
+struct LoadingScreen {
+    eng::Node& canvas;
+    eng::ui::Image& fill;
+};
+
+LoadingScreen BuildLoadingScreen(eng::Scene& scene, const char* canvasName, float logoWidth) {
     eng::Node& canvas = kit::ScreenCanvas(scene, canvasName, 100);
     kit::Background(canvas);
     kit::Logo(canvas, {0, 260}, logoWidth);
     kit::Label(canvas, "maker", "by Tovan", {0, -880}, {400, 60}, 40, kit::kWhite, 0);
-    return kit::LoadingBar(canvas, "fill", {0, -560}, {720, 84});
+    return {canvas, kit::LoadingBar(canvas, "fill", {0, -560}, {720, 84})};
+}
+
+// The privacy-policy panel over every screen, with the policy link in its text, and the consent step.
+void BuildConsentFlow(eng::Scene& scene) {
+    auto& flow = scene.CreateNode("ConsentFlow").Add<Tovan::UMP::ConsentFlow>();
+    flow.dontDestroyOnLoad = true;
+    eng::Node& canvas = kit::ScreenCanvas(scene, "ConsentCanvas", 500);
+    canvas.DontDestroyOnLoad();
+    eng::Node& panel = kit::Popup(canvas, "privacyPolicy", "Welcome!", {900, 960});
+    eng::Node& popup = *panel.parent();
+    auto& title = kit::Label(panel, "privacyPolicyTitle", "", {0, 40}, {760, 440}, 56);
+    title.richText = true;
+    auto& links = title.node().Add<TextLinkEventHandler>();
+    eng::Ref<Tovan::UMP::ConsentFlow> flowRef(&flow);
+    links.onLinkClick.Subscribe(eng::Ref<eng::Object>(&flow),
+                                [flowRef](const std::string& id, const std::string& text, int index) {
+                                    if (auto* f = flowRef.Get()) f->OnPolicyLinkClick(id, text, index);
+                                });
+    auto& continueBtn = kit::PinkButton(panel, "btnContinue", "Continue", {0, -320}, {560, 180});
+    continueBtn.node().Add<ButtonSound>().clipName = ClipName::ButtonClick;
+    flow.canvasContainer = &popup;
+    flow.privacyPolicyTitle = &title;
+    flow.btnContinue = &continueBtn;
+    popup.SetActive(true);  // shown at every launch, until Continue
+}
+
+// The services that start themselves and live for the whole run.
+void BuildServices(eng::Scene& scene) {
+    scene.CreateNode("FirebaseManager").Add<Tovan::Firebase::FirebaseManager>().dontDestroyOnLoad = true;
+    eng::Node& attributionNode = scene.CreateNode("AppsFlyerManager");
+    auto& attribution = attributionNode.Add<Tovan::AppsFlyerManager::AppsFlyerManager>();
+    attribution.dontDestroyOnLoad = true;
+    eng::Node& sdk = attributionNode.AddChild("AppsFlyerObject");
+    sdk.SetActive(false);  // switched on by the manager, which starts the service
+    attribution._appsFlyerObjectScript = &sdk.Add<Tovan::AppsFlyerManager::AppsFlyerObjectScript>();
+    scene.CreateNode("LogFirebaseManager").Add<LogFirebaseManager>();
+    scene.CreateNode("InternetConnectionCheck").Add<InternetConnectionCheck>();
+    BuildConsentFlow(scene);
 }
 
 }  // namespace
@@ -64,22 +115,24 @@ eng::ui::Image& LoadingScreen(eng::Scene& scene, const char* canvasName, float l
 void BuildBootScene(eng::Scene& scene, const GameContent& content) {
     SoundManager& sound = BuildSoundManager(scene, content);
     GameManager& game = BuildGameManager(scene, content, sound);
-    eng::ui::Image& bar = LoadingScreen(scene, "BootCanvas", 860);
+    LoadingScreen screen = BuildLoadingScreen(scene, "BootCanvas", 860);
     auto& loader = scene.CreateNode("LoadingSceneManager").Add<LoadingSceneManager>();
-    loader.fill = &bar;
+    loader.fill = &screen.fill;
     game.loadingSceneManager = &loader;
+    BuildServices(scene);
+    BuildAdObjects(scene);
 }
 
 void BuildTransitionScene(eng::Scene& scene) {
-    eng::ui::Image& bar = LoadingScreen(scene, "TransitionCanvas", 640);
-    bar.fillAmount = 1;
+    LoadingScreen screen = BuildLoadingScreen(scene, "TransitionCanvas", 640);
+    screen.fill.fillAmount = 1;
     // The bar stands still; a turning sparkle shows the game is at work.
-    auto& spinner = kit::Sparkle(*bar.node().parent(), "spinner", {0, -400}, 90);
+    auto& spinner = kit::Sparkle(screen.canvas, "spinner", {-190, -440}, 80);
     spinner.node().Add<Autorotate>().rotationSpeed = {0, 0, -180};
-    kit::Label(*bar.node().parent(), "loadingText", "Loading...", {0, -480}, {500, 70}, 50, kit::kWhite, 5);
+    kit::Label(screen.canvas, "loadingText", "Loading...", {20, -440}, {360, 80}, 54, kit::kWhite, 5);
     eng::Node& manager = scene.CreateNode("ChangeSceneManager");
     manager.tag = "ChangeSceneManager";
-    manager.Add<ChangeSceneManager>().fill = &bar;
+    manager.Add<ChangeSceneManager>().fill = &screen.fill;
 }
 
 }  // namespace scenes

@@ -1,6 +1,6 @@
 #include "scenes/home/HomeScene.h"
 
-#include "art/standin/Showcase.h"
+#include "art/figure/Figure.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -67,9 +67,10 @@ void BuildEnvironmentLabel(eng::Node& canvas) {
 }  // namespace
 
 void BuildHomeScene(eng::Scene& scene) {
-    // The stage and the model standing on it.
-    art::Showcase stage = art::BuildShowcase(scene.world());
-    art::AddIdle(stage);
+    // The model; the game manager places the map she stands on.
+    eng::Node& player = scene.CreateNode("Player");
+    player.SetLocalEulerAngles({0, 180, 0});  // she faces the camera
+    art::BuildFigure(player, art::FigureLook::Named("Mia"));
     eng::Node& cam = scene.CreateNode("Main Camera");
     cam.tag = "MainCamera";
     // Framed so that the head sits below the logo.

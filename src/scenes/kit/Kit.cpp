@@ -1,5 +1,7 @@
 #include "scenes/kit/Kit.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -161,7 +163,8 @@ eng::ui::Image& LoadingBar(eng::Node& parent, const std::string& name, glm::vec2
     eng::Node& f = n.AddChild("fill");
     eng::ui::Rt(f).Stretch();
     auto& fill = f.Add<eng::ui::Image>();
-    fill.sprite = Sprite(f, "kit.bar.fill", art::BarFill(), {120, 60});
+    const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    fill.sprite = Sprite(f, fmt::format("kit.bar.fill.{}x{}", w, h), art::BarFill(w, h), size);
     fill.type = eng::ui::Image::Type::Filled;
     fill.fillMethod = eng::ui::Image::FillMethod::Horizontal;
     fill.fillOrigin = eng::ui::Image::FillOrigin::Left;

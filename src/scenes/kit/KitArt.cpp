@@ -105,11 +105,16 @@ std::string BarTrack() {
 <rect x="9" y="9" width="102" height="38" rx="19" fill="#f4d2ff"/>)svg");
 }
 
-std::string BarFill() {
-    return Svg(120, 60, R"svg(<defs><linearGradient id="g" x1="0%" y1="0%" x2="0%" y2="100%">
+std::string BarFill(int w, int h) {
+    // The bar's own size, so that its round ends stay round.
+    const float inset = h * 0.15f, r = (h - 2 * inset) / 2;
+    return Svg(w, h,
+               fmt::format(R"svg(<defs><linearGradient id="g" x1="0%" y1="0%" x2="0%" y2="100%">
  <stop offset="0" stop-color="#ff9ad5"/><stop offset="1" stop-color="#ff3d9a"/></linearGradient></defs>
-<rect x="9" y="9" width="102" height="38" rx="19" fill="url(#g)"/>
-<rect x="18" y="13" width="84" height="11" rx="5.5" fill="#ffffff" fill-opacity="0.5"/>)svg");
+<rect x="{0}" y="{0}" width="{1}" height="{2}" rx="{3}" fill="url(#g)"/>
+<rect x="{4}" y="{5}" width="{6}" height="{7}" rx="{8}" fill="#ffffff" fill-opacity="0.5"/>)svg",
+                           inset, w - 2 * inset, h - 2 * inset, r, inset + r * 0.6f, inset + r * 0.25f,
+                           w - 2 * inset - r * 1.2f, r * 0.55f, r * 0.27f));
 }
 
 std::string Tiara() {
@@ -169,6 +174,21 @@ std::string Knob() {
     return Svg(60, 60, R"svg(<circle cx="30" cy="33" r="24" fill="#3b0d45" fill-opacity="0.25"/>
 <circle cx="30" cy="30" r="24" fill="#ffffff"/>
 <circle cx="30" cy="30" r="17" fill="none" stroke="#ffd3ec" stroke-width="4"/>)svg");
+}
+
+std::string TovanWordmark() {
+    // Rounded strokes on a white badge: the maker's name in the game's pink-to-violet.
+    return Svg(600, 220, SoftShadow(24, 30, 552, 170, 85, 6, 12, "#2a0a3a", 0.06f) + R"svg(<defs>
+ <linearGradient id="ink" x1="0%" y1="0%" x2="100%" y2="0%">
+  <stop offset="0" stop-color="#ff3d9a"/><stop offset="1" stop-color="#8a3cff"/></linearGradient></defs>
+<rect x="24" y="24" width="552" height="170" rx="85" fill="#ffffff" stroke="#ffd0ea" stroke-width="8"/>
+<g fill="none" stroke="url(#ink)" stroke-width="26" stroke-linecap="round" stroke-linejoin="round">
+ <path d="M92 72 L172 72 M132 72 L132 156"/>
+ <circle cx="228" cy="122" r="34"/>
+ <path d="M292 90 L326 156 L360 90"/>
+ <circle cx="420" cy="122" r="34"/><path d="M454 90 L454 156"/>
+ <path d="M502 156 L502 90 M502 118 Q502 88 531 88 Q560 88 560 118 L560 156"/>
+</g>)svg" + Star(566, 44, 22, "#ffd23f", 1.0f));
 }
 
 }  // namespace kit::art

@@ -19,13 +19,14 @@ std::string PlayMark();                                                         
 std::string Ruby();                                                              // 100 x 90
 std::string Pill();                                                              // 120 x 80, sliced 40
 std::string BarTrack();                                                          // 120 x 60, sliced 30
-std::string BarFill();                                                           // 120 x 60
-std::string Tiara();                                                             // 300 x 160
-std::string Sparkle(const char* colour);                                         // 100 x 100
-std::string RoundButton(const char* top, const char* bottom, const char* lip);   // 120 x 120
-std::string Gear();                                                              // 100 x 100
-std::string SwitchTrack();                                                       // 120 x 60, sliced 30
-std::string SwitchFill();                                                        // 120 x 60, sliced 30
-std::string Knob();                                                              // 60 x 60
+std::string BarFill(int w, int h);        // w x h, to be drawn unstretched
+std::string Tiara();                      // 300 x 160
+std::string Sparkle(const char* colour);  // 100 x 100
+std::string RoundButton(const char* top, const char* bottom, const char* lip);  // 120 x 120
+std::string Gear();                                                             // 100 x 100
+std::string SwitchTrack();                                                      // 120 x 60, sliced 30
+std::string SwitchFill();                                                       // 120 x 60, sliced 30
+std::string Knob();                                                             // 60 x 60
+std::string TovanWordmark();                                                    // 600 x 220
 
 }  // namespace kit::art
