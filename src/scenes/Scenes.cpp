@@ -6,6 +6,7 @@
 #include "foundation/settings/GameSettings.h"
 #include "foundation/sound/AudioClipData.h"
 #include "scenes/ads/AdSampleScenes.h"
+#include "scenes/character/WardrobeAssets.h"
 #include "scenes/flow/FlowScenes.h"
 #include "scenes/home/HomeScene.h"
 #include "scenes/maps/Maps.h"
@@ -26,6 +27,7 @@ void RegisterScenes(eng::World& world, const SceneOptions& options, GameContent 
     // the first scene with the one line that names the file and field.
     Tovan::GameSettings::Instance();
     ProvideMaps(world.Service<eng::AssetStore>());
+    ProvideWardrobe(world);
     auto shared = std::make_shared<GameContent>(std::move(content));
     world.scenes().Register(kBootScene,
                             {"Boot", {}, [shared](eng::Scene& s) { BuildBootScene(s, *shared); }});

@@ -77,7 +77,7 @@ void Paste(Image& sheet, const Image& shot, int x0) {
 
 int main(int argc, char** argv) {
     CLI::App app{"Dresses a model and renders her from several sides into one PNG."};
-    std::string out = "wardrobe.png", items, state = "Idle 0", views = "front,side,back", icons;
+    std::string out = "wardrobe.png", items, state = "Idle 0", views = "front,side,back", icons, times;
     int model = 0, topic = -1, tier = 3, size = 720;
     float at = 1.0f;
     bool listMeshes = false, lineup = false;
@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
     app.add_option("--tier", tier, "which of the topic's four items (0 to 3)");
     app.add_option("--state", state, "animator state to play");
     app.add_option("--time", at, "seconds into the state");
+    app.add_option("--times", times, "a strip of the first view at these seconds (comma separated)");
     app.add_option("--views", views, "front, side, back, three, face, feet (comma separated)");
     app.add_option("--size", size, "height of a view in pixels");
     app.add_option("--icons", icons, "render these items' icons instead (item names, comma separated)");
@@ -110,7 +111,7 @@ int main(int argc, char** argv) {
     auto& store = world.Service<AssetStore>();
     if (!icons.empty()) {
         const auto names = Split(icons);
-        Image sheet = Image::Blank(256 * static_cast<int>(names.size()), 256, 0xff3a1850);
+        Image sheet = Image::Blank(256 * static_cast<int>(names.size()), 256, 0x3a1850ff);
         for (std::size_t i = 0; i < names.size(); ++i)
             if (auto icon = store.LoadNow<Image>("Icon/Clothing/" + names[i] + ".png"))
                 for (int y = 0; y < 256; ++y)
@@ -169,6 +170,8 @@ int main(int argc, char** argv) {
     camNode.tag = "MainCamera";
     auto& cam = camNode.Add<Camera>();
     cam.backgroundColor = {0.2f, 0.08f, 0.3f, 1};
+    player.anim->SetFloat("Speed", 1);
+    player.anim->SetBool(player.idleAnimName, !state.starts_with("CatWalk"));
     player.anim->Play(state, 0);
     for (float t = 0; t < at; t += 1.0f / 60) world.Step(1.0f / 60);
     player.node().SetPosition({0, 0, 0});  // a walk stays on the spot for the pictures
@@ -189,11 +192,23 @@ int main(int argc, char** argv) {
                 fmt::print("{:>28} {:>6} (rigid)\n", r->node().parent()->name, r->mesh->triangleCount());
         }
 
-    const auto list = Split(views);
+    auto list = Split(views);
     auto& renderer = world.Service<Renderer>();
+    std::vector<float> moments;
+    for (auto& t : Split(times)) moments.push_back(std::stof(t));
+    if (!moments.empty()) list.assign(moments.size(), list.front());
     Image sheet = Image::Blank(w * static_cast<int>(list.size()), h, 0xff000000);
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string& v = list[i];
+        if (!moments.empty()) {
+            // Each moment from the state's start, the walk kept on the spot.
+            player.anim->SetFloat("Speed", 1);
+            player.anim->SetBool(player.idleAnimName, false);
+            player.anim->Play(state, 0);
+            for (float t = 0; t < moments[i]; t += 1.0f / 60) world.Step(1.0f / 60);
+            player.node().SetPosition({0, 0, 0});
+            world.Step(1.0f / 60);
+        }
         glm::vec3 eye(0, 0.85f, 4.1f), target(0, 0.8f, 0);
         float fov = 30;
         if (v == "side") eye = {4.1f, 0.85f, 0};

@@ -95,6 +95,15 @@ figure::Surface SkirtBand(const SkirtProfile& profile, float top, float bottom, 
                             reach * 0.6f});
     }
     s.Apply(legs);
+    // A clinging skirt moves with the leg nearest each part of it below the hips, so that no stride
+    // or dance pushes a knee through it.
+    if (const float cling = Num(r, "cling", 0.0f); cling > 0) {
+        constexpr float kHips = 0.86f;
+        const float reach = Num(r, "clingReach", 0.14f);  // how far below the hips it clings fully
+        kit::ClingToLegs(s, body, [&](const glm::vec3& p) {
+            return cling * glm::smoothstep(0.0f, 1.0f, (kHips - p.y) / reach);
+        });
+    }
     return s;
 }
 
@@ -129,6 +138,7 @@ void Sleeves(const Json& r, const figure::Body& body, std::vector<BuiltPiece>& o
         const figure::PartRecipe* arm = FindPart(body, side);
         if (!arm) continue;
         figure::TubeShape t = kit::LimbTo(*arm, to, ease);
+        t.segments = static_cast<int>(Num(r, "segments", 12));
         const float n = static_cast<float>(std::max<std::size_t>(t.keys.size(), 2) - 1);
         for (std::size_t i = 0; i < t.keys.size(); ++i) {
             const float s = static_cast<float>(i) / n;
@@ -170,7 +180,7 @@ void Legs(const Json& r, const figure::Body& body, std::vector<BuiltPiece>& out,
     figure::Surface s;
     // The seat: the torso from the waist down to the crotch.
     figure::TubeShape seat;
-    seat.segments = 36;
+    seat.segments = 28;
     seat.steps = 3;
     seat.capStart = false;
     seat.capEnd = true;
@@ -183,6 +193,7 @@ void Legs(const Json& r, const figure::Body& body, std::vector<BuiltPiece>& out,
         const figure::PartRecipe* leg = FindPart(body, side);
         if (!leg) continue;
         figure::TubeShape t = kit::LimbTo(*leg, to, ease);
+        t.segments = static_cast<int>(Num(r, "segments", 14));
         const float n = static_cast<float>(std::max<std::size_t>(t.keys.size(), 2) - 1);
         for (std::size_t i = 0; i < t.keys.size(); ++i) {
             const float f = static_cast<float>(i) / n;

@@ -79,29 +79,22 @@ void Tail(figure::Surface& s, const Json& r, const figure::Body& body, float mir
 }  // namespace
 
 std::vector<BuiltPiece> BuildHairShape(const Json& shape, const figure::Body& body) {
-    figure::Surface s = figure::BuildHair(shape, body);
-    const int head = std::max(0, body.Bone("Head"));
-    for (auto& bun : figure::ArrayField(shape, "buns")) {
-        const std::size_t first = s.positions.size();
-        for (float m : {1.0f, -1.0f}) {
-            if (m < 0 && !bun.value("mirror", false)) continue;
-            glm::vec3 at = Vec(bun, "at", {0, 1.49f, -0.04f});
-            at.x *= m;
-            const float r = Num(bun, "r", 0.05f);
-            shapes::Sphere(s, at, r, Vec(bun, "squash", glm::vec3(1)), 16);
-            // A twist of locks round it.
-            if (bun.value("twist", true))
-                for (int i = 0; i < 5; ++i) {
-                    const float a = glm::two_pi<float>() * static_cast<float>(i) / 5;
-                    shapes::Strand(
-                        s,
-                        {at + glm::vec3(std::cos(a), 0.3f, std::sin(a)) * r * 0.7f,
-                         at + glm::vec3(std::cos(a + 1.2f), -0.3f, std::sin(a + 1.2f)) * r * 1.02f},
-                        r * 0.28f, 0.6f, 6);
-                }
+    // Buns are the figure's own; a mirrored one is two.
+    Json style = shape;
+    if (auto buns = style.find("buns"); buns != style.end() && buns->is_array()) {
+        Json all = Json::array();
+        for (auto& bun : *buns) {
+            all.push_back(bun);
+            if (bun.value("mirror", false)) {
+                Json other = bun;
+                other["at"][0] = -other["at"][0].get<float>();
+                all.push_back(other);
+            }
         }
-        Weigh(s, first, {{head, 1.0f}});
+        *buns = all;
     }
+    figure::Surface s = figure::BuildHair(style, body);
+    const int head = std::max(0, body.Bone("Head"));
     for (auto& tail : figure::ArrayField(shape, "tails")) {
         Tail(s, tail, body, 1);
         if (tail.value("mirror", false)) Tail(s, tail, body, -1);
@@ -294,14 +287,14 @@ std::vector<BuiltPiece> BuildShoe(const Json& shape, const figure::Body& body) {
         const figure::Weights ankleW = shin >= 0 ? figure::Weights{{footBone, 0.5f}, {shin, 0.5f}} : footW;
         auto ring = [&](glm::vec3 c, float rx, float rz, float tilt, const figure::Weights& w) {
             std::vector<glm::vec3> pts;
-            for (int k = 0; k <= 16; ++k) {
-                const float a = glm::two_pi<float>() * static_cast<float>(k) / 16;
+            for (int k = 0; k <= 12; ++k) {
+                const float a = glm::two_pi<float>() * static_cast<float>(k) / 12;
                 pts.push_back(c + glm::vec3(std::sin(a) * rx, std::cos(a) * rz * std::sin(glm::radians(tilt)),
                                             std::cos(a) * rz * std::cos(glm::radians(tilt))));
             }
             pts.back() = pts.front();
             const std::size_t first = extras.positions.size();
-            shapes::Strand(extras, pts, Num(shape, "strapWidth", 0.0032f), 1, 6);
+            shapes::Strand(extras, pts, Num(shape, "strapWidth", 0.0032f), 1, 5);
             Weigh(extras, first, w);
         };
         for (auto& strap : figure::ArrayField(shape, "straps")) {

@@ -88,11 +88,11 @@ void Part(figure::Surface& s, const Json& p) {
                       {0, 0, 1}, {0, 1, 0}, depth);
     } else if (prim == "outline") {
         // A frame round an outline, in the xy plane.
-        auto o = kit::Outline(Text(p, "outline", "circle"), Num(p, "size", 0.05f), 28);
+        auto o = kit::Outline(Text(p, "outline", "circle"), Num(p, "size", 0.05f), 24);
         std::vector<glm::vec3> pts;
         for (auto& q : o) pts.emplace_back(q.x, q.y, 0);
         pts.push_back(pts.front());
-        shapes::Strand(s, pts, Num(p, "thick", 0.003f), 1, 6);
+        shapes::Strand(s, pts, Num(p, "thick", 0.003f), 1, 5);
     } else if (prim == "ring") {
         const float thick = Num(p, "thick", 0.003f);
         std::vector<glm::vec3> pts;

@@ -99,13 +99,17 @@ void InheritWeights(figure::Surface& to, const figure::Surface& from) {
     }
 }
 
-const figure::Surface& BodyReference(const figure::Body& body) {
+namespace {
+
+/// The body's coarse surface; `only` names the one part to take, or is empty for all of them.
+const figure::Surface& Reference(const figure::Body& body, const std::string& only) {
     static std::mutex mutex;
-    static std::map<const figure::Body*, figure::Surface> cache;
+    static std::map<std::pair<const figure::Body*, std::string>, figure::Surface> cache;
     std::lock_guard lock(mutex);
-    auto [it, fresh] = cache.try_emplace(&body);
+    auto [it, fresh] = cache.try_emplace({&body, only});
     if (fresh)
         for (const figure::PartRecipe& part : body.parts) {
+            if (!only.empty() && part.name != only) continue;
             figure::TubeShape coarse = part.tube;
             coarse.segments = std::max(6, coarse.segments / 2);
             coarse.steps = std::max(1, coarse.steps / 2);
@@ -115,6 +119,45 @@ const figure::Surface& BodyReference(const figure::Body& body) {
             it->second.Append(s);
         }
     return it->second;
+}
+
+}  // namespace
+
+const figure::Surface& BodyReference(const figure::Body& body) { return Reference(body, ""); }
+
+namespace {
+
+/// The nearest vertex of `s` to `p`: its index and distance.
+std::pair<std::size_t, float> Nearest(const figure::Surface& s, const glm::vec3& p) {
+    std::size_t best = 0;
+    float bestD = 1e30f;
+    for (std::size_t w = 0; w < s.positions.size(); ++w) {
+        const glm::vec3 d = s.positions[w] - p;
+        const float dd = glm::dot(d, d);
+        if (dd < bestD) {
+            bestD = dd;
+            best = w;
+        }
+    }
+    return {best, std::sqrt(bestD)};
+}
+
+}  // namespace
+
+void ClingToLegs(figure::Surface& s, const figure::Body& body,
+                 const std::function<float(const glm::vec3&)>& share) {
+    const figure::Surface& left = Reference(body, "leg_L");
+    const figure::Surface& right = Reference(body, "leg_R");
+    if (left.positions.empty() || right.positions.empty()) return;
+    for (std::size_t v = 0; v < s.positions.size(); ++v) {
+        const float f = std::min(share(s.positions[v]), 1.0f);
+        if (f <= 0) continue;
+        const auto [l, dl] = Nearest(left, s.positions[v]);
+        const auto [r, dr] = Nearest(right, s.positions[v]);
+        const figure::Weights legs =
+            figure::Blend(left.weights[l], right.weights[r], dl / std::max(dl + dr, 1e-6f));
+        s.weights[v] = figure::Blend(s.weights[v], legs, f);
+    }
 }
 
 void CylinderUv(figure::Surface& s, glm::vec3 centre) {

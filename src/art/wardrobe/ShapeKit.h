@@ -2,6 +2,7 @@
 // What the wardrobe's shape builders share: reading recipe values, rings of the body at a height, limbs
 // cut to a length, and weights taken from a nearby surface.
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -41,6 +42,12 @@ void InheritWeights(figure::Surface& to, const figure::Surface& from);
 
 /// The body's own surface, coarse, for weighting pieces that sit on the skin.
 const figure::Surface& BodyReference(const figure::Body& body);
+
+/// Makes a piece move with the legs: every vertex blends, by `share(vertex)` (0 keeps its own weights,
+/// 1 takes the legs'), towards the weights of the nearest point of each leg, the nearer leg counting
+/// more, so that the middle between them stretches evenly.
+void ClingToLegs(figure::Surface& s, const figure::Body& body,
+                 const std::function<float(const glm::vec3&)>& share);
 
 /// Sets a surface's texture coordinates for patterns: u once round (by angle about the vertical
 /// through `centre`), v by height in metres.

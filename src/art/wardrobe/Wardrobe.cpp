@@ -315,7 +315,7 @@ std::optional<eng::Image> Wardrobe::Icon(const std::string& key, int size) {
         const glm::vec3 c = bounds.center();
         const float radius = std::max(glm::length(bounds.extents()), 0.02f);
         eng::Node& cn = stage.AddChild("icon camera");
-        cn.SetPosition(c + glm::normalize(glm::vec3(0.35f, 0.3f, 1)) * radius * 3.6f);
+        cn.SetPosition(c + glm::normalize(glm::vec3(0.35f, 0.3f, 1)) * radius * 2.9f);
         cn.LookAt(c);
         auto& camera = cn.Add<eng::Camera>();
         camera.fieldOfView = 34;

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "art/figure/Figure.h"
+#include "battle/character/Player.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/World.h"
+#include "engine/render/GlContext.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "foundation/defs/GameDefinitions.h"
+#include "scenes/character/CharacterBuilder.h"
+#include "scenes/character/WardrobeAssets.h"
+#include "support/GlWorld.h"
+
+namespace {
+
+// The game's models dressed from the shipped data, the wardrobe serving every key.
+class CharacterScene : public GlWorldTest {
+  protected:
+    void SetUp() override {
+        GlWorldTest::SetUp();
+        scenes::ProvideWardrobe(*world);
+        stage = &world->CreateNode("stage");
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world->Step(1.0f / 60);
+    }
+    Player& Dressed(int model) {
+        Player& p = scenes::BuildPlayer(*stage);
+        p.CharacterLoadAnim("Idle 1", "Win Dance 0", "CatWalk 0");
+        p.CallEquipModel(defs.allModelData->modelData.at(static_cast<std::size_t>(model)), true);
+        Frames(3);
+        return p;
+    }
+    static std::int64_t VisibleTriangles(eng::Node& n) {
+        std::int64_t total = 0;
+        for (auto* r : n.GetAllInChildren<eng::MeshRenderer>())
+            if (r->mesh && r->isActiveAndEnabled()) total += r->mesh->triangleCount();
+        return total;
+    }
+
+    GameDefinitions defs = LoadGameDefinitions();
+    eng::Node* stage = nullptr;
+};
+
+TEST_F(CharacterScene, AModelOfTheDataDressesTheFigureInHerOwnClothes) {
+    Player& mia = Dressed(0);
+    ASSERT_TRUE(mia.loadModelDone);
+    EXPECT_EQ(mia.face->MaterialFor(0)->name, "Face/mia_eyes_open.mat");
+    EXPECT_EQ(mia.faceSkin->MaterialFor(0)->name, "Face/mia_skin.mat");
+    EXPECT_EQ(mia.skinMest.front()->MaterialFor(0)->name, "Skin/mia_bare.mat");
+    EXPECT_EQ(mia.shirtsMest.front()->MaterialFor(0)->name, "mia_0_basicTee");
+    int shown = 0;
+    for (auto& [name, shoe] : mia.shoeList)
+        if (shoe->activeSelf()) {
+            ++shown;
+            EXPECT_EQ(name, "mia_0_whiteSneakers");
+        }
+    EXPECT_EQ(shown, 1);
+
+    // Her hair hangs in its holder, bent by her own bones.
+    eng::Node& hairHolder = *mia.itemsHolder.at(WhatIsItem::Hair);
+    ASSERT_EQ(hairHolder.childCount(), 1u);
+    EXPECT_EQ(hairHolder.child(0).name, "mia_0_longWaves");
+    auto* hair = hairHolder.child(0).GetInChildren<eng::SkinnedMeshRenderer>();
+    ASSERT_TRUE(hair);
+    auto* body = mia.node().GetInChildren<art::FigureBody>();
+    ASSERT_EQ(hair->bones.size(), body->bones.size());
+    EXPECT_EQ(hair->bones.front().Get(), body->bones.front().Get());
+    // Her skirt too, with an animator that follows the body's.
+    eng::Node& skirt = mia.itemsHolder.at(WhatIsItem::Skirt)->child(0);
+    EXPECT_EQ(skirt.name, "mia_0_denimSkirt");
+    ASSERT_TRUE(skirt.Get<eng::Animator>());
+    EXPECT_TRUE(skirt.Get<eng::Animator>()->HasState("CatWalk 0"));
+
+    // A gown hides the legs under it; a jacket brings them back and hides the arms instead.
+    mia.EquipItemByPath("Lumevia/Dresses/royal_2_ballGown.prefab");
+    Frames(2);
+    EXPECT_FALSE(mia.clothMeshDictionary.at(WhereInvisible::Leg_L_2_Main)->node().activeSelf());
+    mia.EquipItemByPath("Lumevia/Shirts/rock_2_bikerJacket.prefab");
+    Frames(3);
+    EXPECT_TRUE(mia.clothMeshDictionary.at(WhereInvisible::Leg_L_2_Main)->node().activeSelf());
+    EXPECT_FALSE(mia.clothMeshDictionary.at(WhereInvisible::Arm_R_2_Skin)->node().activeSelf());
+    EXPECT_EQ(mia.itemsHolder.at(WhatIsItem::FullDress)->childCount(), 0u);
+    EXPECT_EQ(mia.skirtsMest.front()->MaterialFor(0)->name, "Skin/mia_bare.mat") << "her own skirt is back";
+}
+
+TEST_F(CharacterScene, EveryOutfitOfEveryTopicOnEveryModelStaysWithinThirtyThousandTriangles) {
+    for (std::size_t m = 0; m < defs.allModelData->modelData.size(); ++m)
+        for (const Topic& topic : defs.topicData->topics)
+            for (std::size_t tier = 0; tier < 4; ++tier) {
+                Player& p = Dressed(static_cast<int>(m));
+                for (const TopicItem& step : topic.topicItem) p.EquipItemByPath(step.itemPath.at(tier));
+                Frames(3);
+                EXPECT_LE(VisibleTriangles(p.node()), 30000)
+                    << "model " << m << ", " << topic.topicName << ", tier " << tier;
+                world->DestroyImmediate(p.node());
+            }
+}
+
+}  // namespace
