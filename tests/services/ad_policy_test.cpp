@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "ads_fixture.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/settings/GameSettings.h"
+#include "platform/local/Outbox.h"
 #include "services/adpolicy/MyAdController.h"
 #include "services/adpolicy/MyNativeAdView.h"
 #include "services/adpolicy/NativeAdHandler.h"
 #include "services/adpolicy/NativeTraveling.h"
 #include "services/adpolicy/OnClickInterAds.h"
 #include "services/adpolicy/UILogoInterAd.h"
+#include "services/attribution/AppsFlyerManager.h"
+#include "services/attribution/AppsFlyerObjectScript.h"
 #include "support/Scenes.h"
 
 namespace ads_test {
@@ -117,17 +123,45 @@ TEST_F(PolicyTest, AfterAFullScreenAdTheCappingRestartsFromTheClockAtTheDrain) {
 }
 
 TEST_F(PolicyTest, RequestsMarkAdsAvailableForAttributionJustBeforeTheyShow) {
+    // A started attribution service records what the policy hands it in the outbox.
+    {
+        eng::World::BuildScope scope(world);
+        eng::Node& af = world.CreateNode("AppsFlyerManager");
+        auto& attribution = af.Add<Tovan::AppsFlyerManager::AppsFlyerManager>();
+        eng::Node& sdk = af.AddChild("sdk");
+        sdk.SetActive(false);
+        attribution._appsFlyerObjectScript = &sdk.Add<Tovan::AppsFlyerManager::AppsFlyerObjectScript>();
+    }
+    for (int i = 0; i < 600 && Tovan::AppsFlyerManager::AppsFlyerManager::Instance().GetManagerStatus() !=
+                                   Tovan::Utilities::ManagerStatus::Finished;
+         ++i)
+        Frame();
+    auto sent = [&] {
+        world.Service<platform::local::Outbox>().Flush();
+        std::vector<std::string> names;
+        std::ifstream in(folder.path() / "outbox.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            auto j = nlohmann::json::parse(line, nullptr, false);
+            if (!j.is_discarded() && j.value("service", "") == "attribution")
+                names.push_back(j.value("name", ""));
+        }
+        return names;
+    };
+    auto has = [](const std::vector<std::string>& names, const char* name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
     adapter->interReady = adapter->rewardedReady = true;
     Run(0.2);
     log.Clear();
     EXPECT_TRUE(policy->ShowInterAd("Home", {}));
-    EXPECT_TRUE(log.Has("debug: AdReporting: attribution af_inters_passed_capping_time"));
-    EXPECT_FALSE(log.Has("af_inters_available"));
+    auto names = sent();
+    EXPECT_TRUE(has(names, "af_inters_passed_capping_time"));
+    EXPECT_FALSE(has(names, "af_inters_available")) << "only once the show runs";
     Frame();
-    EXPECT_TRUE(log.Has("debug: AdReporting: attribution af_inters_available"));
+    EXPECT_TRUE(has(sent(), "af_inters_available"));
     EXPECT_TRUE(policy->ShowRewardedAd("Shop", {}, {}));
     Frame();
-    EXPECT_TRUE(log.Has("debug: AdReporting: attribution af_rewarded_available"));
+    EXPECT_TRUE(has(sent(), "af_rewarded_available"));
     EXPECT_EQ(log.Count("warning: Them cac action khac"), 2u);
 }
 
