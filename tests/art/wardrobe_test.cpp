@@ -28,10 +28,12 @@ nlohmann::json Data(const char* file) {
 /// Every topic's item keys and every model's own, as the game's data names them.
 std::set<std::string> KeysTheGameLoads() {
     std::set<std::string> keys;
-    for (auto& topic : Data("TopicData.json")["topics"])
+    // The documents are held here: a range over a part of a temporary would outlive it.
+    const nlohmann::json topics = Data("TopicData.json"), models = Data("AllModelData.json");
+    for (auto& topic : topics["topics"])
         for (auto& step : topic["topicItem"])
             for (auto& key : step["itemPath"]) keys.insert(key.get<std::string>());
-    for (auto& m : Data("AllModelData.json")["modelData"]) {
+    for (auto& m : models["modelData"]) {
         keys.insert(m["shirtMat"].get<std::string>());
         keys.insert(m["skirtMat"].get<std::string>());
         keys.insert(m["hairPath"].get<std::string>() + ".prefab");
@@ -65,7 +67,8 @@ TEST(WardrobeBook, EveryItemTheGameNamesHasARecipeOfAKnownShapeCategoryAndZones)
     }
     EXPECT_EQ(used, categories) << "every category has items";
     // Every model of the data has a look.
-    for (auto& m : Data("AllModelData.json")["modelData"]) {
+    const nlohmann::json models = Data("AllModelData.json");
+    for (auto& m : models["modelData"]) {
         std::string skin = m["skinMat"];
         const std::string owner = skin.substr(5, skin.find('.') - 5);
         EXPECT_TRUE(book->models.count(owner)) << owner;
