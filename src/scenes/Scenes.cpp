@@ -31,7 +31,8 @@ void RegisterScenes(eng::World& world, const SceneOptions& options, GameContent 
     auto shared = std::make_shared<GameContent>(std::move(content));
     world.scenes().Register(kBootScene,
                             {"Boot", {}, [shared](eng::Scene& s) { BuildBootScene(s, *shared); }});
-    world.scenes().Register(kHomeScene, {"Home", {}, [](eng::Scene& s) { BuildHomeScene(s); }});
+    world.scenes().Register(
+        kHomeScene, {"Home", {}, [shared](eng::Scene& s) { BuildHomeScene(s, *shared->definitions); }});
     world.scenes().Register(kAdsSampleScene, {"AdSample", {}, [](eng::Scene& s) { BuildAdSampleBoot(s); }});
     world.scenes().Register(kAdScene, {"AdScene", {}, [](eng::Scene& s) { BuildAdScene(s); }});
     world.scenes().Register(kTransitionScene,

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "battle/character/Player.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
 #include "foundation/flow/GameManager.h"
@@ -45,6 +46,31 @@ TEST(Scenes, BootPassesToTheHomeSceneWhoseModelBreathes) {
     ASSERT_TRUE(SoundManager::Instance->music->clip);
     EXPECT_EQ(SoundManager::Instance->music->clip->name, "map1");
     EXPECT_TRUE(SoundManager::Instance->music->isPlaying());
+}
+
+// The home scene dresses the player's model as the save says: the model, and the dress room's outfit
+// a second later.
+TEST(Scenes, TheHomeModelWearsTheSavedModelAndOutfit) {
+    TempFolder data;
+    std::ofstream(data.path() / "userData.json")
+        << R"({"userData": {"currentModel": 2, "currentWalkAnim": 1, "currentDanceAnim": 3,)"
+        << R"( "customClothing": ["Lumevia/Accessories/royal_2_tiara.prefab"]}})";
+    eng::World world({.seed = 3, .dataDir = data.path()});
+    scenes::RegisterScenes(world, {}, scenes::LoadGameContent());
+    world.scenes().Load(scenes::kBootScene);
+    for (int i = 0; i < 10 && world.scenes().active()->buildIndex() != scenes::kHomeScene; ++i)
+        world.Step(1 / 60.0f);
+    auto* player = world.FindComponent<Player>();
+    ASSERT_TRUE(player);
+    for (int i = 0; i < 120 && !player->loadModelDone; ++i) world.Step(1 / 60.0f);
+    EXPECT_TRUE(player->loadModelDone);
+    EXPECT_EQ(player->currentModelData.modelName, "Lulu");
+    EXPECT_EQ(player->catwalkAnimName, "CatWalk 1");
+    EXPECT_EQ(player->danceAnimName, "Win Dance 3");
+    EXPECT_EQ(player->itemsHolder.at(WhatIsItem::Hat)->childCount(), 0u);
+    for (int i = 0; i < 90; ++i) world.Step(1 / 60.0f);
+    ASSERT_EQ(player->itemsHolder.at(WhatIsItem::Hat)->childCount(), 1u);
+    EXPECT_EQ(player->itemsHolder.at(WhatIsItem::Hat)->child(0).name, "royal_2_tiara");
 }
 
 // The ad objects of the boot scene: they live on, start by themselves, and the ad key stays secret.

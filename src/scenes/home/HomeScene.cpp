@@ -1,12 +1,18 @@
 #include "scenes/home/HomeScene.h"
 
-#include "art/figure/Figure.h"
+#include <fmt/format.h>
+
+#include "battle/character/CharacterManager.h"
+#include "battle/character/Player.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "foundation/defs/GameDefinitions.h"
+#include "foundation/flow/GameManager.h"
 #include "foundation/settings/EnvironmentDebug.h"
 #include "foundation/sound/OnOffButton.h"
 #include "foundation/sound/SoundManager.h"
+#include "scenes/character/CharacterBuilder.h"
 #include "scenes/kit/Kit.h"
 
 namespace scenes {
@@ -64,13 +70,45 @@ void BuildEnvironmentLabel(eng::Node& canvas) {
     label.node().Add<Tovan::EnvironmentDebug>().text = &label;
 }
 
+// Dresses the player's model as the save says: the model with her hair, her pet and effects, her
+// poses, and a second later the outfit from the dress room.
+void DressFromSave(Player& player, const GameDefinitions& defs) {
+    GameManager* game = GameManager::Instance.Get();
+    if (!game || !defs.allModelData) return;
+    const UserData& save = game->userData;
+    const auto& models = defs.allModelData->modelData;
+    if (!models.empty())
+        player.CallEquipModel(models[static_cast<std::size_t>(std::clamp<int>(
+                                  save.currentModel, 0, static_cast<int>(models.size()) - 1))],
+                              true);
+    player.EquipPet(save.currentPet);
+    const std::pair<EffectType, int> effects[] = {{EffectType::Body, save.currentEffectBody},
+                                                  {EffectType::Blink, save.currentEffectBlink},
+                                                  {EffectType::Foot, save.currentEffectFoot}};
+    static constexpr const char* kEffectKeys[] = {"BodyEffect/ef_{0}.prefab", "BlinkEffect/ef_{0}.prefab",
+                                                  "FootEffect/ef_{0}.prefab"};
+    for (const auto& [type, id] : effects)
+        if (id != -1)
+            player.SpawnEffect(type, fmt::format(fmt::runtime(kEffectKeys[static_cast<int>(type)]), id));
+    player.CharacterLoadAnim("Idle 1", fmt::format("Win Dance {0}", save.currentDanceAnim),
+                             fmt::format("CatWalk {0}", save.currentWalkAnim));
+    eng::Ref<Player> ref(&player);
+    player.world().timers().After(ref, 1.0, [ref] {
+        if (Player* p = ref.Get()) p->EquipCustomClothing();
+    });
+}
+
 }  // namespace
 
-void BuildHomeScene(eng::Scene& scene) {
+void BuildHomeScene(eng::Scene& scene, const GameDefinitions& defs) {
     // The model; the game manager places the map she stands on.
-    eng::Node& player = scene.CreateNode("Player");
-    player.SetLocalEulerAngles({0, 180, 0});  // she faces the camera
-    art::BuildFigure(player, art::FigureLook::Named("Mia"));
+    eng::Node& stand = scene.CreateNode("PlayerStand");
+    stand.SetLocalEulerAngles({0, 180, 0});  // she faces the camera
+    Player& player = BuildPlayer(stand);
+    auto& manager = scene.CreateNode("CharacterManager").Add<CharacterManager>();
+    manager.player = &player;
+    player.WhoIsManager(manager);
+    DressFromSave(player, defs);
     eng::Node& cam = scene.CreateNode("Main Camera");
     cam.tag = "MainCamera";
     // Framed so that the head sits below the logo.

@@ -3,8 +3,10 @@
 
 #include "engine/core/Scene.h"
 
+struct GameDefinitions;
+
 namespace scenes {
 
-void BuildHomeScene(eng::Scene& scene);
+void BuildHomeScene(eng::Scene& scene, const GameDefinitions& defs);
 
 }  // namespace scenes
