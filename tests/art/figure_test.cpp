@@ -283,10 +283,11 @@ TEST_F(FigureTest, ControllerAnswersTheGamesTriggersAndBools) {
     eng::Animator& a = *figure.Get<FigureBody>()->animator;
     for (const char* state :
          {"Idle 0", "Idle 1", "Idle 2", "CatWalk 0", "CatWalk 1", "CatWalk 2", "Win Dance 0", "Win Dance 5",
-          "Win 0", "Win 3", "Lose 0", "Lose 3", "Pose 0", "Dance 0"})
+          "Win 0", "Win 3", "Win 4", "Win 5", "Lose 0", "Lose 3", "Pose 0", "Dance 0"})
         EXPECT_TRUE(a.HasState(state)) << state;
-    for (const char* p : {"Speed", "WinTrigger", "LoseTrigger", "WinDanceTrigger", "CuteTrigger",
-                          "DanceTrigger", "Idle 1", "CatWalk 2", "Win 2", "Lose 1", "Win Dance 3"})
+    for (const char* p :
+         {"Speed", "WinTrigger", "LoseTrigger", "WinDanceTrigger", "CuteTrigger", "DanceTrigger",
+          "CustomizeShow", "Idle 1", "CatWalk 2", "Win 2", "Win 5", "Lose 1", "Win Dance 3"})
         EXPECT_TRUE(a.HasParameter(p)) << p;
     auto settle = [&] { Run(0.6f); };
     Run(0.1f);
@@ -316,6 +317,12 @@ TEST_F(FigureTest, ControllerAnswersTheGamesTriggersAndBools) {
     a.SetTrigger("CuteTrigger");
     settle();
     EXPECT_EQ(a.currentStateName(), "Pose 0");
+    // A dance shown off under its "Win" name plays once and returns to the idle.
+    a.Play("Win 5", 0.0f);
+    Run(0.1f);
+    EXPECT_EQ(a.currentStateName(), "Win 5");
+    Run(3.0f);
+    EXPECT_EQ(a.currentStateName(), "Idle 0");
 }
 
 }  // namespace

@@ -179,7 +179,7 @@ std::shared_ptr<eng::AnimatorController> BuildController(
     c->name = "Figure";
     c->AddParameter("Speed", AnimatorParameterType::Float, 1);
     for (const char* trigger :
-         {"WinTrigger", "LoseTrigger", "WinDanceTrigger", "CuteTrigger", "DanceTrigger"})
+         {"WinTrigger", "LoseTrigger", "WinDanceTrigger", "CuteTrigger", "DanceTrigger", "CustomizeShow"})
         c->AddParameter(trigger, AnimatorParameterType::Trigger);
     std::vector<std::string> idles, walks;
     // Idles first: "Idle 0" is where a figure starts.
@@ -212,19 +212,30 @@ std::shared_ptr<eng::AnimatorController> BuildController(
             c->AddAnyStateTransition(n).If("LoseTrigger").If(n).Duration(0.1f);
         }
     }
+    // The wardrobe shows off a dance just won as "Win n": dances without a finisher of their number
+    // play their own motion once under that name.
+    std::vector<std::string> onceThenIdle;
+    for (auto& clip : ordered) {
+        const std::string& n = clip->name;
+        if (n.starts_with("Pose ") || n.starts_with("Dance ") ||
+            (n.starts_with("Win ") && !n.starts_with("Win Dance ")))
+            onceThenIdle.push_back(n);
+        if (!n.starts_with("Win Dance ")) continue;
+        const std::string win = "Win " + n.substr(std::string("Win Dance ").size());
+        if (c->FindState(win) >= 0) continue;
+        c->AddState(win, clip).loop = 0;
+        c->AddParameter(win, AnimatorParameterType::Bool);
+        c->AddAnyStateTransition(win).If("WinTrigger").If(win).Duration(0.15f);
+        onceThenIdle.push_back(win);
+    }
     for (const std::string& w : walks) {
         c->AddAnyStateTransition(w).If(w).Duration(0.3f);
         for (const std::string& i : idles) c->AddTransition(w, i).If(i).Duration(0.35f);
     }
     // Poses and the home dance return to the first idle when they end.
     if (!idles.empty()) {
-        for (auto& clip : ordered) {
-            const std::string& n = clip->name;
-            if (n.starts_with("Pose ") || n.starts_with("Dance ") || n.starts_with("Win ")) {
-                if (!n.starts_with("Win Dance "))
-                    c->AddTransition(n, idles.front()).ExitTime(1).Duration(0.3f);
-            }
-        }
+        for (const std::string& n : onceThenIdle)
+            c->AddTransition(n, idles.front()).ExitTime(1).Duration(0.3f);
         if (c->FindState("Pose 0") >= 0) c->AddAnyStateTransition("Pose 0").If("CuteTrigger").Duration(0.2f);
         if (c->FindState("Dance 0") >= 0)
             c->AddAnyStateTransition("Dance 0").If("DanceTrigger").Duration(0.2f);
