@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "art/standin/Showcase.h"
+#include "art/stage/Stage.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/World.h"
 

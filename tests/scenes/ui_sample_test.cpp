@@ -1,5 +1,5 @@
-// Builds a sample screen from the UI kit's parts, draws it headless and writes ui-sample.png (and
-// ui-sample-large.png at phone resolution) beside the test program, for people to look at.
+// Builds a sample screen from the UI kit's art and the engine's widgets, draws it headless and writes
+// ui-sample.png (and ui-sample-large.png at phone resolution) beside the test program, for people to look at.
 
 #include <fmt/format.h>
 
@@ -13,87 +13,20 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Shine.h"
 #include "engine/ui/Text.h"
-#include "ui_fixture.h"
+#include "engine/ui_fixture.h"
+#include "scenes/kit/KitArt.h"
 
 namespace eng::ui::testing {
 namespace {
 
-const char* kSvgHead =
-    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="%W%" height="%H%" viewBox="0 0 %W% %H%">)svg";
-
-std::string Svg(int w, int h, const std::string& body) {
-    std::string head = kSvgHead;
-    for (auto [key, value] : {std::pair{"%W%", w}, std::pair{"%H%", h}}) {
-        for (std::size_t at; (at = head.find(key)) != std::string::npos;)
-            head.replace(at, 3, std::to_string(value));
-    }
-    return head + body + "</svg>";
-}
-
-// A soft shadow without filters: rounded rectangles growing and fading.
-std::string SoftShadow(float x, float y, float w, float h, float r, int layers, float spread,
-                       const char* colour, float opacity) {
-    std::string out;
-    for (int i = layers; i >= 1; --i) {
-        const float g = spread * static_cast<float>(i) / static_cast<float>(layers);
-        out += fmt::format(
-            R"svg(<rect x="{}" y="{}" width="{}" height="{}" rx="{}" fill="{}" fill-opacity="{}"/>)svg",
-            x - g, y - g, w + 2 * g, h + 2 * g, r + g, colour, opacity);
-    }
-    return out;
-}
-
-std::string Background() {
-    std::string sparkles;
-    const float stars[][3] = {{140, 260, 26},  {900, 180, 34},  {980, 760, 20}, {80, 980, 18},
-                              {960, 1480, 28}, {120, 1700, 24}, {520, 90, 16},  {760, 1840, 18}};
-    for (auto& s : stars)
-        sparkles += fmt::format(
-            R"svg(<path d="M{0} {1} Q{0} {3} {2} {3} Q{0} {3} {0} {4} Q{0} {3} {5} {3} Q{0} {3} {0} {1} Z" fill="#fff" fill-opacity="0.85"/>)svg",
-            s[0], s[1] - s[2], s[0] + s[2], s[1], s[1] + s[2], s[0] - s[2]);
-    return Svg(1080, 1920,
-               R"svg(
-<defs>
- <linearGradient id="sky" x1="0%" y1="0%" x2="0%" y2="100%">
-  <stop offset="0" stop-color="#ff9ad5"/><stop offset="0.55" stop-color="#c88cff"/><stop offset="1" stop-color="#7a5cff"/>
- </linearGradient>
- <radialGradient id="glow" cx="50%" cy="50%" r="50%">
-  <stop offset="0" stop-color="#fff" stop-opacity="0.55"/><stop offset="1" stop-color="#fff" stop-opacity="0"/>
- </radialGradient>
-</defs>
-<rect width="1080" height="1920" fill="url(#sky)"/>
-<circle cx="200" cy="420" r="380" fill="url(#glow)"/>
-<circle cx="930" cy="1250" r="460" fill="url(#glow)"/>
-<circle cx="540" cy="1900" r="520" fill="url(#glow)"/>)svg" +
-                   sparkles);
-}
-
-std::string Panel() {
-    return Svg(240, 240, SoftShadow(22, 30, 196, 192, 54, 8, 16, "#4a1462", 0.045f) + R"svg(
-<defs><linearGradient id="p" x1="0%" y1="0%" x2="0%" y2="100%">
- <stop offset="0" stop-color="#ffffff"/><stop offset="1" stop-color="#ffe3f3"/></linearGradient></defs>
-<rect x="22" y="20" width="196" height="196" rx="54" fill="url(#p)" stroke="#ff5fb1" stroke-width="8"/>
-<rect x="36" y="32" width="168" height="172" rx="42" fill="none" stroke="#ffffff" stroke-width="5" stroke-opacity="0.9"/>)svg");
-}
-
-std::string ChunkyButton(const char* top, const char* bottom, const char* lip) {
-    return Svg(200, 160,
-               fmt::format(R"svg(
-<defs><linearGradient id="f" x1="0%" y1="0%" x2="0%" y2="100%">
- <stop offset="0" stop-color="{0}"/><stop offset="1" stop-color="{1}"/></linearGradient></defs>
-<rect x="8" y="26" width="184" height="128" rx="58" fill="#3b0d45" fill-opacity="0.22"/>
-<rect x="8" y="18" width="184" height="128" rx="58" fill="{2}"/>
-<rect x="8" y="6" width="184" height="124" rx="58" fill="url(#f)" stroke="{2}" stroke-width="6"/>
-<rect x="30" y="16" width="140" height="36" rx="18" fill="#ffffff" fill-opacity="0.42"/>)svg",
-                           top, bottom, lip));
-}
-
-std::string PlayMark() {
-    return Svg(100, 100, R"svg(
-<circle cx="50" cy="54" r="44" fill="#b86a00" fill-opacity="0.35"/>
-<circle cx="50" cy="50" r="44" fill="#ffffff"/>
-<path d="M40 30 L72 50 L40 70 Z" fill="#f29a00" stroke="#f29a00" stroke-width="8" stroke-linejoin="round"/>)svg");
-}
+using kit::art::Background;
+using kit::art::ChunkyButton;
+using kit::art::Panel;
+using kit::art::Pill;
+using kit::art::PlayMark;
+using kit::art::Ruby;
+using kit::art::SoftShadow;
+using kit::art::Svg;
 
 std::string Card() {
     return Svg(160, 200, SoftShadow(12, 16, 136, 172, 30, 5, 8, "#5a2070", 0.05f) + R"svg(
@@ -128,21 +61,6 @@ std::string Dress(const char* light, const char* dark) {
 <path d="M36 104 Q60 114 84 104" stroke="#ffffff" stroke-opacity="0.55" stroke-width="4" fill="none"/>
 <path d="M50 18 Q56 30 52 44" stroke="#ffffff" stroke-opacity="0.6" stroke-width="4" fill="none" stroke-linecap="round"/>)svg",
                            light, dark));
-}
-
-std::string Ruby() {
-    return Svg(100, 90, R"svg(
-<polygon points="20,8 80,8 98,32 50,86 2,32" fill="#ff2f6d" stroke="#a3123f" stroke-width="5" stroke-linejoin="round"/>
-<polygon points="20,8 50,32 80,8" fill="#ff9bbb"/>
-<polygon points="2,32 50,32 50,86" fill="#e0185a"/>
-<polygon points="20,8 2,32 50,32" fill="#ff6b96"/>
-<polygon points="26,14 40,14 30,26" fill="#ffffff" fill-opacity="0.8"/>)svg");
-}
-
-std::string Pill() {
-    return Svg(120, 80,
-               R"svg(<rect x="4" y="8" width="112" height="68" rx="34" fill="#3b0d45" fill-opacity="0.25"/>
-<rect x="4" y="4" width="112" height="68" rx="34" fill="#ffffff" fill-opacity="0.92" stroke="#ff5fb1" stroke-width="5"/>)svg");
 }
 
 struct Kit {
