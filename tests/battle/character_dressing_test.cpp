@@ -2,6 +2,7 @@
 
 #include "character_fixture.h"
 #include "engine/particles/ParticleSystem.h"
+#include "support/LogCapture.h"
 
 namespace chartest {
 namespace {
@@ -53,10 +54,12 @@ TEST_F(Dressing, AModelCountsAsDressedWhenAnyOfItsPartsFailsToLoad) {
         ModelData broken = models["Mia"];
         broken.*key = "Missing/" + broken.*key;
         Character& c = Figure<Character>();
+        LogCapture log;
         c.CallEquipModel(broken, true);
         Frames(3);
         SCOPED_TRACE(broken.*key);
         EXPECT_TRUE(c.loadModelDone);
+        EXPECT_TRUE(log.Has("Failed to load")) << "the failed load is logged";
         EXPECT_EQ(Hung(c, WhatIsItem::Hair), (std::vector<std::string>{"Mia_hair"}));
         EXPECT_EQ(MaterialOf(c.skirtsMest[0]), "Mia_skirt");
         if (key != &ModelData::emotionMat) {
@@ -70,6 +73,22 @@ TEST_F(Dressing, AModelCountsAsDressedWhenAnyOfItsPartsFailsToLoad) {
         EXPECT_NE(MaterialOf(c.face), "") << "the face never goes blank";
         world.DestroyImmediate(c.node());
     }
+}
+
+// A dressing cut short (her object switched off while it loads) leaves nothing that the next one
+// would take for its own.
+TEST_F(Dressing, ADressingCutShortDoesNotSpoilTheNext) {
+    Character& c = Figure<Character>();
+    c.CallEquipModel(models["Mia"], true);
+    c.node().SetActive(false);
+    Frames(3);
+    c.node().SetActive(true);
+    c.CallEquipModel(models["Kiko"], true);
+    Frames(3);
+    ASSERT_TRUE(c.loadModelDone);
+    EXPECT_EQ(MaterialOf(c.face), "Face/Kiko_open.mat");
+    EXPECT_EQ(MaterialOf(c.skinMest[0]), "Skin/Kiko_bare.mat");
+    EXPECT_EQ(ShownShoe(c), "Kiko_shoes");
 }
 
 TEST_F(Dressing, AFullDressGivesWayToAShirtOrASkirtAndTheDefaultsComeBack) {

@@ -99,4 +99,26 @@ TEST_F(CharacterScene, EveryOutfitOfEveryTopicOnEveryModelStaysWithinThirtyThous
             }
 }
 
+// The displays over her head move in her units: the pick reaction flies a visible way beside her at a
+// visible size, and the name rises a quarter of a unit to make room for the score.
+TEST_F(CharacterScene, TheDisplaysOverHerHeadMoveInHerUnits) {
+    Player& p = Dressed(0);
+    p.SetCharacterName("Mia");
+    p.CharacterSelectReaction(2);
+    ASSERT_EQ(p.SelectReactionParent->childCount(), 1u);
+    eng::Node& reaction = p.SelectReactionParent->child(0);
+    const glm::vec3 start = reaction.position();
+    for (int i = 0; i < 60; ++i) world->Step(1.0f / 60);
+    EXPECT_GT(glm::length(reaction.position() - start), 0.1f) << "it flies a visible way";
+    const float side = 180 * reaction.lossyScale().x;
+    EXPECT_GT(side, 0.1f);
+    EXPECT_LT(side, 0.4f) << "a picture a hand or two across";
+
+    const float nameBefore = p.characterName->position().y;
+    p.RenderUILastGameSession(3);
+    for (int i = 0; i < 4 * 60; ++i) world->Step(1.0f / 60);
+    EXPECT_NEAR(p.characterName->position().y - nameBefore, 0.25f, 1e-3f);
+    EXPECT_TRUE(p.uiLastGame->activeSelf());
+}
+
 }  // namespace

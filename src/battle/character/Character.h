@@ -228,10 +228,21 @@ class Character : public eng::Component {
     eng::Node* Hang(WhatIsItem category, const eng::Node& item);
     void SettlePlacement();
     void SpawnEquipSkirt(const std::string& key);
-    void SpawnHair(const std::string& key);
-    void LoadShoe(const std::string& key);
+    struct DressingLoads;
+    /// The hair of a model.
+    void spawnItemByPath(const std::string& key);
+    /// The shoe of a model, kept in `tempShoe` for two seconds.
+    void spawnItemByPath2(const std::string& key, std::shared_ptr<DressingLoads> loads);
+    void LoadSkinMaterial(const std::string& key);
+    void LoadSkinMaterialNoUnterwear(const std::string& key, std::shared_ptr<DressingLoads> loads);
+    void LoadFaceMaterial(const std::string& key, std::shared_ptr<DressingLoads> loads);
+    void LoadEmoMaterial(const std::string& key, std::shared_ptr<DressingLoads> loads);
+    void LoadEmoCloseMaterial(const std::string& key);
+    /// The material of the item under `key` (an item worn as a material); with `useNow` the shirt meshes
+    /// are painted with it at once.
+    void LoadShirtMaterial(const std::string& key, bool useNow, std::shared_ptr<DressingLoads> loads = {});
     void RemoveAllChildren(eng::Node& node);
-    eng::Routine EquipModel();
+    eng::Routine EquipModel(std::shared_ptr<DressingLoads> loads);
     static eng::Routine DestroyNextFrame(std::vector<eng::Ref<eng::Node>> nodes);
     static eng::Routine WaitForPendingItem(eng::Ref<Character> self);
 
@@ -248,14 +259,9 @@ class Character : public eng::Component {
     eng::Routine CountTo(int target);
     eng::Routine ShowScoreAfterJudging(int score);
 
-  public:
-    /// A dressing's loads as they arrive: each load adds one arrival (success or failure) and, on
-    /// success, fills the value. The dressing routine takes one arrival per step, so a failed load lets
-    /// it go on.
-    struct Arrivals {
-        int arrived = 0;
-        int taken = 0;
-        bool Ready() const { return arrived > taken; }
+    /// One dressing's loads that its routine waits for: each is marked when it has arrived, loaded or
+    /// not, so that a failed load lets the dressing go on. Every dressing has its own.
+    struct DressingLoads {
+        bool emotion = false, shirt = false, shoe = false, skin = false, faceSkin = false;
     };
-    Arrivals emotionArrivals, shirtArrivals, shoeArrivals, skinArrivals, faceSkinArrivals;
 };

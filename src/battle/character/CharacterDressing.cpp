@@ -277,7 +277,7 @@ void Character::UnselectItem(WhatIsItem category) {
             EquipItemByPath(m.skirtMat);
             break;
         case WhatIsItem::Hair:
-            SpawnHair(m.hairPath + ".prefab");
+            spawnItemByPath(m.hairPath + ".prefab");
             break;
         case WhatIsItem::Shoe:
             EquipItemByPath(m.shoePath + ".prefab");
@@ -303,7 +303,7 @@ void Character::EquipCustomClothing() {
 
 // ---- A whole model
 
-void Character::SpawnHair(const std::string& key) {
+void Character::spawnItemByPath(const std::string& key) {
     LoadCopy(key, "Failed to load: " + key, [this](eng::Node* copy) {
         if (!copy) return;
         copy->SetPosition(kParked);
@@ -313,9 +313,9 @@ void Character::SpawnHair(const std::string& key) {
     });
 }
 
-void Character::LoadShoe(const std::string& key) {
-    LoadCopy(key, "Failed to load!", [this](eng::Node* copy) {
-        ++shoeArrivals.arrived;
+void Character::spawnItemByPath2(const std::string& key, std::shared_ptr<DressingLoads> loads) {
+    LoadCopy(key, "Failed to load!", [this, loads](eng::Node* copy) {
+        loads->shoe = true;
         if (!copy) return;
         copy->SetPosition(kParked);
         tempShoe = copy;
@@ -323,6 +323,67 @@ void Character::LoadShoe(const std::string& key) {
         world().timers().After(eng::Ref<eng::Object>(this), 2.0, [shoe] {
             if (shoe) shoe->world().Destroy(*shoe);
         });
+    });
+}
+
+// The model's materials: each is stored only when it loads.
+
+namespace {
+void LoadMaterial(eng::Component& owner, const std::string& key,
+                  std::function<void(std::shared_ptr<eng::Material>)> done) {
+    owner.world().Service<eng::AssetStore>().LoadAsync<eng::Material>(
+        key, eng::Ref<eng::Object>(&owner), [key, done = std::move(done)](std::shared_ptr<eng::Material> m) {
+            if (!m) spdlog::error("Failed to load! - {}", key);
+            done(std::move(m));
+        });
+}
+}  // namespace
+
+void Character::LoadSkinMaterial(const std::string& key) {
+    LoadMaterial(*this, key, [this](std::shared_ptr<eng::Material> mat) {
+        if (mat) *invisibleMat = *mat;
+    });
+}
+
+void Character::LoadSkinMaterialNoUnterwear(const std::string& key, std::shared_ptr<DressingLoads> loads) {
+    LoadMaterial(*this, key, [this, loads](std::shared_ptr<eng::Material> mat) {
+        loads->skin = true;
+        if (!mat) return;
+        tempSkinMat = mat;
+        *invisibleMatNoUnterwear = *mat;
+    });
+}
+
+void Character::LoadFaceMaterial(const std::string& key, std::shared_ptr<DressingLoads> loads) {
+    LoadMaterial(*this, key, [this, loads](std::shared_ptr<eng::Material> mat) {
+        loads->faceSkin = true;
+        if (mat) tempSkinFaceMat = mat;
+    });
+}
+
+void Character::LoadEmoMaterial(const std::string& key, std::shared_ptr<DressingLoads> loads) {
+    LoadMaterial(*this, key, [this, loads](std::shared_ptr<eng::Material> mat) {
+        loads->emotion = true;
+        if (mat) tempEmotionMat = mat;
+    });
+}
+
+void Character::LoadEmoCloseMaterial(const std::string& key) {
+    LoadMaterial(*this, key, [this](std::shared_ptr<eng::Material> mat) {
+        if (mat) tempEmotionCloseMat = mat;
+    });
+}
+
+void Character::LoadShirtMaterial(const std::string& key, bool useNow, std::shared_ptr<DressingLoads> loads) {
+    // The default shirt is an item worn as a material: only its material is taken.
+    LoadCopy(key, "Failed to load! - " + key, [this, useNow, loads](eng::Node* copy) {
+        if (loads) loads->shirt = true;
+        if (!copy) return;
+        if (Item* item = copy->Get<Item>(); item && item->material) {
+            tempShirtMat = item->material;
+            if (useNow) Paint(shirtsMest, tempShirtMat);
+        }
+        world().DestroyImmediate(*copy);
     });
 }
 
@@ -340,53 +401,31 @@ void Character::SpawnEquipSkirt(const std::string& key) {
 void Character::CallEquipModel(ModelData modelData, bool loadHair) {
     currentModelData = std::move(modelData);
     const ModelData& m = currentModelData;
-    if (loadHair) SpawnHair(m.hairPath + ".prefab");
+    if (loadHair) spawnItemByPath(m.hairPath + ".prefab");
     for (WhatIsItem c :
          {WhatIsItem::Bag, WhatIsItem::Wing, WhatIsItem::Hat, WhatIsItem::Neck, WhatIsItem::Shirt})
         RemoveAllItemHolderChild(c);
     ActiveInvisible(currentInvisible.Get(), &itemnull);
-    LoadShoe(m.shoePath + ".prefab");
-
-    // The materials, each stored only when it loads; every load counts as an arrival for the dressing.
-    auto& store = world().Service<eng::AssetStore>();
-    const eng::Ref<eng::Object> self(this);
-    store.LoadAsync<eng::Material>(m.skinMat, self, [this](std::shared_ptr<eng::Material> mat) {
-        if (mat) *invisibleMat = *mat;
-    });
-    store.LoadAsync<eng::Material>(m.skinMatNoUnterwear, self, [this](std::shared_ptr<eng::Material> mat) {
-        ++skinArrivals.arrived;
-        if (!mat) return;
-        tempSkinMat = mat;
-        *invisibleMatNoUnterwear = *mat;
-    });
-    store.LoadAsync<eng::Material>(m.skinFace, self, [this](std::shared_ptr<eng::Material> mat) {
-        ++faceSkinArrivals.arrived;
-        if (mat) tempSkinFaceMat = mat;
-    });
-    store.LoadAsync<eng::Material>(m.emotionMat, self, [this](std::shared_ptr<eng::Material> mat) {
-        ++emotionArrivals.arrived;
-        if (mat) tempEmotionMat = mat;
-    });
-    store.LoadAsync<eng::Material>(m.emotionMatClose, self, [this](std::shared_ptr<eng::Material> mat) {
-        if (mat) tempEmotionCloseMat = mat;
-    });
-    // The default shirt is an item worn as a material: only its material is taken.
-    LoadCopy(m.shirtMat, "Failed to load! - " + m.shirtMat, [this](eng::Node* copy) {
-        ++shirtArrivals.arrived;
-        if (!copy) return;
-        if (Item* item = copy->Get<Item>(); item && item->material) tempShirtMat = item->material;
-        world().DestroyImmediate(*copy);
-    });
-
+    // What an earlier dressing left unused is not this model's.
+    tempEmotionMat = tempShirtMat = tempSkinMat = tempSkinFaceMat = nullptr;
+    tempShoe = nullptr;
+    auto loads = std::make_shared<DressingLoads>();
+    spawnItemByPath2(m.shoePath + ".prefab", loads);
+    LoadSkinMaterial(m.skinMat);
+    LoadSkinMaterialNoUnterwear(m.skinMatNoUnterwear, loads);
+    LoadFaceMaterial(m.skinFace, loads);
+    LoadEmoMaterial(m.emotionMat, loads);
+    LoadEmoCloseMaterial(m.emotionMatClose);
+    LoadShirtMaterial(m.shirtMat, false, loads);
     SpawnEquipSkirt(m.skirtMat);
-    StartRoutine(EquipModel());
+    StartRoutine(EquipModel(loads));
 }
 
-eng::Routine Character::EquipModel() {
+eng::Routine Character::EquipModel(std::shared_ptr<DressingLoads> loads) {
+    const DressingLoads* arrived = loads.get();  // kept alive by this routine
     // Each step waits for its load. A load that failed leaves its part as it was, and the dressing goes
     // on, so that the model always counts as dressed in the end.
-    co_await eng::WaitUntil([this] { return emotionArrivals.Ready(); });
-    ++emotionArrivals.taken;
+    co_await eng::WaitUntil([arrived] { return arrived->emotion; });
     if (tempEmotionMat) {
         if (face) face->SetMaterial(tempEmotionMat);
         tempEmotionMatOpen = tempEmotionMat;
@@ -396,8 +435,7 @@ eng::Routine Character::EquipModel() {
                      currentModelData.modelName);
     }
 
-    co_await eng::WaitUntil([this] { return shirtArrivals.Ready(); });
-    ++shirtArrivals.taken;
+    co_await eng::WaitUntil([arrived] { return arrived->shirt; });
     if (tempShirtMat) {
         Paint(shirtsMest, tempShirtMat);
         tempShirtMat = nullptr;
@@ -405,11 +443,9 @@ eng::Routine Character::EquipModel() {
         spdlog::warn("Character: the shirt of {} did not load", currentModelData.modelName);
     }
 
-    co_await eng::WaitUntil([this] { return shoeArrivals.Ready(); });
-    ++shoeArrivals.taken;
+    co_await eng::WaitUntil([arrived] { return arrived->shoe; });
 
-    co_await eng::WaitUntil([this] { return skinArrivals.Ready(); });
-    ++skinArrivals.taken;
+    co_await eng::WaitUntil([arrived] { return arrived->skin; });
     if (tempSkinMat) {
         Paint(skinMest, tempSkinMat);
         tempSkinMat = nullptr;
@@ -417,8 +453,7 @@ eng::Routine Character::EquipModel() {
         spdlog::warn("Character: the skin of {} did not load", currentModelData.modelName);
     }
 
-    co_await eng::WaitUntil([this] { return faceSkinArrivals.Ready(); });
-    ++faceSkinArrivals.taken;
+    co_await eng::WaitUntil([arrived] { return arrived->faceSkin; });
     if (tempSkinFaceMat) {
         if (faceSkin) faceSkin->SetMaterial(tempSkinFaceMat);
         tempSkinFaceMat = nullptr;

@@ -64,20 +64,28 @@ eng::ParticleSystem& Sparkle(eng::Node& parent, const char* name, glm::vec3 at) 
     return p;
 }
 
-/// The name, the name tag, the score and the reaction icons over her head, on a world canvas.
+constexpr float kCanvasScale = 0.0011f;  // world units per canvas unit over her head
+
+/// A small canvas standing in the world at `at` (world units, her space), `size` canvas units.
+eng::Node& WorldCanvas(eng::Node& parent, const char* name, glm::vec3 at, glm::vec2 size) {
+    eng::Node& n = parent.AddChild(name);
+    n.SetLocalPosition(at);
+    n.SetLocalScale(kCanvasScale);
+    n.Add<eng::ui::Canvas>().renderMode = eng::ui::RenderMode::World;
+    n.Add<WorldCanvasView>();
+    kit::Place(n, {0, 0}, size);
+    return n;
+}
+
+/// The name, the name tag, the score and the reaction icons over her head, each on a world canvas of
+/// its own so that they move in her units.
 void OverHead(Character& c, eng::Node& root) {
     auto& ui = root.world().Service<eng::ui::UiSystem>();
     if (!ui.defaultFont()) ui.SetDefaultFont(kit::BoldFont(root.world()));
-    eng::Node& canvasNode = root.AddChild("uiCanvas");
-    canvasNode.SetLocalPosition({0, 1.68f, 0});
-    canvasNode.SetLocalScale(0.0011f);
-    auto& canvas = canvasNode.Add<eng::ui::Canvas>();
-    canvas.renderMode = eng::ui::RenderMode::World;
-    canvasNode.Add<WorldCanvasView>();
-    kit::Place(canvasNode, {0, 0}, {900, 600});
+    constexpr float kTop = 1.68f;
+    auto above = [](float canvasUnits) { return glm::vec3(0, kTop + canvasUnits * kCanvasScale, 0); };
 
-    eng::Node& name = canvasNode.AddChild("characterName");
-    kit::Place(name, {0, 30}, {560, 110});
+    eng::Node& name = WorldCanvas(root, "characterName", above(30), {560, 110});
     auto& bg = name.Add<eng::ui::Image>();
     bg.sprite = ui.sprites().Svg("kit.pill", kit::art::Pill(), {120, 80}, {40, 40, 40, 40});
     bg.type = eng::ui::Image::Type::Sliced;
@@ -86,16 +94,14 @@ void OverHead(Character& c, eng::Node& root) {
     c.characterNameTmp = &kit::Label(name, "characterNameTmp", "", {0, 0}, {520, 96}, 60, kit::kPlum);
     c.characterName = &name;
 
-    eng::Node& tag = canvasNode.AddChild("characterNameTag");
-    kit::Place(tag, {0, 150}, {320, 120});
+    eng::Node& tag = WorldCanvas(root, "characterNameTag", above(150), {320, 120});
     auto& tagImg = tag.Add<eng::ui::Image>();
     tagImg.preserveAspect = true;
     tagImg.SetEnabled(false);
     c.characterNameTagImg = &tagImg;
     c.characterNameTag = &tag;
 
-    eng::Node& last = canvasNode.AddChild("uiLastGame");
-    kit::Place(last, {0, 150}, {300, 130});
+    eng::Node& last = WorldCanvas(root, "uiLastGame", above(150), {300, 130});
     auto& star = last.AddChild("star").Add<eng::ui::Image>();
     kit::Place(star.node(), {-80, 0}, {110, 110});
     star.sprite = ui.sprites().Svg("reaction.3", ReactionFace(3), {100, 100});
@@ -106,8 +112,7 @@ void OverHead(Character& c, eng::Node& root) {
     for (int tier = 0; tier < 4; ++tier)
         c.icon.push_back(
             ui.sprites().Svg("reaction." + std::to_string(tier), ReactionFace(tier), {100, 100}));
-    eng::Node& icons = canvasNode.AddChild("iconReactionRoot");
-    kit::Place(icons, {0, -90}, {880, 90});
+    eng::Node& icons = WorldCanvas(root, "iconReactionRoot", above(-90), {880, 90});
     for (int i = 0; i < EnumSize(WhatIsItem{}); ++i) {
         if (static_cast<WhatIsItem>(i) == WhatIsItem::Effect) continue;
         eng::Node& n = icons.AddChild("icon" + std::to_string(i));
@@ -125,14 +130,18 @@ void OverHead(Character& c, eng::Node& root) {
     icons.SetActive(false);
     c.iconReactionRoot = &icons;
 
-    eng::Node& reactions = canvasNode.AddChild("SelectReactionParent");
-    kit::Place(reactions, {0, 0}, {10, 10});
+    // The pick reaction flies in her units from beside her waist to over her shoulder; the template is
+    // a canvas of its own that grows to a thousandth of a unit per canvas unit.
+    eng::Node& reactions = root.AddChild("SelectReactionParent");
+    reactions.SetLocalPosition({0, 1.05f, 0.3f});
     c.SelectReactionParent = &reactions;
     auto reaction = std::make_shared<eng::Template>();
     reaction->name = "SelectReaction";
     reaction->build = [](eng::Node& n) {
         n.name = "SelectReaction";
-        kit::Place(n, {0, 0}, {150, 150});
+        n.Add<eng::ui::Canvas>().renderMode = eng::ui::RenderMode::World;
+        n.Add<WorldCanvasView>();
+        kit::Place(n, {0, 0}, {180, 180});
         n.SetLocalScale(0);
         n.Add<eng::ui::Image>();
     };
