@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
     app.add_option("--views", views,
                    "front, three, walk, stride, close, side, hop, sad, cute (comma separated)");
     app.add_option("--size", size, "height of a view in pixels");
-    bool listMeshes = false;
+    bool listMeshes = false, icons = false;
+    app.add_flag("--icons", icons, "draw the pets' icons in a row instead");
     app.add_flag("--list", listMeshes, "print each mesh's triangles");
     CLI11_PARSE(app, argc, argv);
 
@@ -86,6 +87,21 @@ int main(int argc, char** argv) {
     auto& cam = camNode.Add<Camera>();
     cam.backgroundColor = {0.2f, 0.08f, 0.3f, 1};
 
+    if (icons) {
+        Image row = Image::Blank(size * static_cast<int>(names.size()), size, 0x402050ff);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (auto icon = art::PetIcon(world, "Icon/Pet/" + names[i] + ".png", size))
+                for (int y = 0; y < size; ++y)
+                    for (int x = 0; x < size; ++x) {
+                        const std::uint8_t* p = icon->at(x, y);
+                        std::uint8_t* q = row.at(static_cast<int>(i) * size + x, y);
+                        for (int c = 0; c < 3; ++c)
+                            q[c] = static_cast<std::uint8_t>((p[c] * p[3] + q[c] * (255 - p[3])) / 255);
+                    }
+        if (!row.SavePng(out)) return 1;
+        fmt::print("{}\n", out);
+        return 0;
+    }
     Image sheet =
         Image::Blank(w * static_cast<int>(list.size()), h * static_cast<int>(names.size()), 0xff000000);
     for (std::size_t row = 0; row < names.size(); ++row) {

@@ -120,10 +120,18 @@ figure::Surface BuildBit(const Json& bit, const figure::Body& body) {
             wardrobe::shapes::Plate(s, wardrobe::kit::Outline("petal", size * 0.5f, 16),
                                     at + out * size * 0.25f, normal, out, size * 0.12f);
         }
-    } else {  // an outline plate: "star", "heart", "petal"...
-        const int points = static_cast<int>(Num(bit, "points", 30));  // a star's tips are half of them
-        wardrobe::shapes::Plate(s, wardrobe::kit::Outline(kind, size, points), at,
-                                Vec(bit, "normal", {0, 0, 1}), Vec(bit, "up", {0, 1, 0}),
+    } else {
+        // A plate: its own outline ([[x, y], ...] in sizes, about `at`, round whose middle it must
+        // be star-shaped), or a named one: "star", "heart", "petal"...
+        std::vector<glm::vec2> outline;
+        for (auto& p : figure::ArrayField(bit, "outline"))
+            if (p.is_array() && p.size() == 2)
+                outline.emplace_back(p[0].get<float>() * size, p[1].get<float>() * size);
+        if (outline.empty()) {
+            const int points = static_cast<int>(Num(bit, "points", 30));  // a star's tips are half of them
+            outline = wardrobe::kit::Outline(kind, size, points);
+        }
+        wardrobe::shapes::Plate(s, outline, at, Vec(bit, "normal", {0, 0, 1}), Vec(bit, "up", {0, 1, 0}),
                                 Num(bit, "depth", size * 0.2f));
     }
     const int bone = std::max(0, body.Bone(Text(bit, "bone", "Body")));
@@ -334,7 +342,7 @@ std::optional<eng::Image> PetIcon(eng::World& world, const std::string& key, int
     eng::Node& pet = stage.AddChild(name);
     std::optional<eng::Image> picture;
     // Seen from a little to its right and above, as a tile shows it.
-    if (BuildPet(pet, name)) picture = RenderIcon(world, stage, pet, size, {0.55f, 0.35f, 1}, 2.5f);
+    if (BuildPet(pet, name)) picture = RenderIcon(world, stage, pet, size, {0.55f, 0.35f, 1}, 2.85f);
     world.DestroyImmediate(stage);
     return picture;
 }
