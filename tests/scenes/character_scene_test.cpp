@@ -11,38 +11,11 @@
 #include "foundation/defs/GameDefinitions.h"
 #include "scenes/character/CharacterBuilder.h"
 #include "scenes/character/WardrobeAssets.h"
-#include "support/GlWorld.h"
+#include "support/ModelScene.h"
 
 namespace {
 
-// The game's models dressed from the shipped data, the wardrobe serving every key.
-class CharacterScene : public GlWorldTest {
-  protected:
-    void SetUp() override {
-        GlWorldTest::SetUp();
-        scenes::ProvideWardrobe(*world);
-        stage = &world->CreateNode("stage");
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world->Step(1.0f / 60);
-    }
-    Player& Dressed(int model) {
-        Player& p = scenes::BuildPlayer(*stage);
-        p.CharacterLoadAnim("Idle 1", "Win Dance 0", "CatWalk 0");
-        p.CallEquipModel(defs.allModelData->modelData.at(static_cast<std::size_t>(model)), true);
-        Frames(3);
-        return p;
-    }
-    static std::int64_t VisibleTriangles(eng::Node& n) {
-        std::int64_t total = 0;
-        for (auto* r : n.GetAllInChildren<eng::MeshRenderer>())
-            if (r->mesh && r->isActiveAndEnabled()) total += r->mesh->triangleCount();
-        return total;
-    }
-
-    GameDefinitions defs = LoadGameDefinitions();
-    eng::Node* stage = nullptr;
-};
+using CharacterScene = ModelSceneTest;
 
 TEST_F(CharacterScene, AModelOfTheDataDressesTheFigureInHerOwnClothes) {
     Player& mia = Dressed(0);

@@ -8,6 +8,7 @@
 #include "foundation/flow/GameManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "platform/local/Outbox.h"
+#include "progression/pets/PetManager.h"
 #include "scenes/Scenes.h"
 #include "services/adpolicy/MyAdController.h"
 #include "services/adpolicy/NativeTraveling.h"
@@ -31,6 +32,8 @@ TEST(Scenes, BootPassesToTheHomeSceneWhoseModelBreathes) {
     // The persistent objects came along.
     EXPECT_TRUE(GameManager::Instance);
     EXPECT_TRUE(SoundManager::Instance);
+    ASSERT_TRUE(PetManager::Instance);
+    EXPECT_EQ(PetManager::Instance->LoadPetPath(4), "Pet/baby_dragon.prefab") << "with the game's pet table";
 
     auto* animator = world.FindComponent<eng::Animator>();
     ASSERT_TRUE(animator);

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "../common/SheetStage.h"
 #include "art/figure/Figure.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
@@ -21,29 +22,6 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
 using namespace eng;
-
-namespace {
-
-void BuildStage(World& world) {
-    Node& floor = world.CreateNode("floor");
-    auto& floorR = floor.Add<MeshRenderer>();
-    MeshBuilder fb;
-    fb.Plane({0, 0, 0}, 12, 12);
-    floorR.mesh = std::make_shared<Mesh>();
-    fb.Build(*floorR.mesh);
-    auto floorMat = Material::Make({0.78f, 0.55f, 0.86f, 0.45f});
-    floorMat->blend = Material::Blend::Alpha;
-    floorMat->queue = Material::kFloor;
-    floorMat->specularStrength = 0.8f;
-    floorMat->glossiness = 12;
-    floorMat->rimStrength = 0;
-    floorR.SetMaterial(floorMat);
-    auto& mirror = floor.Add<ReflectiveFloor>();
-    mirror.strength = 0.9f;
-    mirror.fadeDistance = 1.4f;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Renders the figure from several sides into one PNG."};
@@ -68,18 +46,9 @@ int main(int argc, char** argv) {
     app.add_flag("--list", listMeshes, "print each renderer's triangles");
     CLI11_PARSE(app, argc, argv);
 
-    auto split = [](const std::string& text) {
-        std::vector<std::string> out;
-        for (std::size_t p = 0; p < text.size();) {
-            const auto comma = text.find(',', p);
-            out.push_back(text.substr(p, comma == std::string::npos ? std::string::npos : comma - p));
-            p = comma == std::string::npos ? text.size() : comma + 1;
-        }
-        return out;
-    };
-    const std::vector<std::string> list = split(views);
+    const std::vector<std::string> list = sheet::Split(views);
     std::vector<float> moments;
-    for (auto& m : split(times)) moments.push_back(std::stof(m));
+    for (auto& m : sheet::Split(times)) moments.push_back(std::stof(m));
     if (moments.empty()) moments.push_back(at);
     const int w = size * 9 / 16 * 1, h = size;
     std::string error;
@@ -89,11 +58,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     World world;
-    BuildStage(world);
+    sheet::BuildFloor(world);
     Node& holder = world.CreateNode("stage");
     holder.SetLocalEulerAngles({0, turn, 0});
     const auto t0 = std::chrono::steady_clock::now();
-    const std::vector<std::string> looks = split(look);
+    const std::vector<std::string> looks = sheet::Split(look);
     std::vector<Node*> figures;
     for (auto& l : looks) figures.push_back(&art::BuildFigure(holder, art::FigureLook::Named(l)));
     Node& figure = *figures.front();

@@ -132,6 +132,25 @@ eng::Node& Holder(FigureBody& fb, eng::Node& parent, const std::string& key, con
 
 }  // namespace
 
+namespace figure {
+
+std::vector<eng::Node*> AddSkeleton(eng::Node& root, const Body& body, std::vector<glm::mat4>& inverseBind) {
+    std::vector<eng::Node*> nodes(body.bones.size(), nullptr);
+    for (std::size_t i = 0; i < body.bones.size(); ++i) {
+        const BoneRecipe& b = body.bones[i];
+        const int p = body.Bone(b.parent);
+        eng::Node* parentNode =
+            p >= 0 && nodes[static_cast<std::size_t>(p)] ? nodes[static_cast<std::size_t>(p)] : &root;
+        eng::Node& n = parentNode->AddChild(b.name);
+        n.SetLocalPosition(p >= 0 ? b.at - body.bones[static_cast<std::size_t>(p)].at : b.at);
+        nodes[i] = &n;
+        inverseBind.push_back(glm::translate(glm::mat4(1), -b.at));
+    }
+    return nodes;
+}
+
+}  // namespace figure
+
 FigureLook FigureLook::Named(std::string_view name) {
     FigureLook look;
     const auto lib = figure::Library::Default();
@@ -227,18 +246,8 @@ eng::Node& BuildFigure(eng::Node& parent, const FigureLook& look) {
     fb.library = cache.library;
 
     // ---- Skeleton: bind positions in the figure's space, no rotation.
-    std::vector<eng::Node*> nodes(body.bones.size(), nullptr);
-    for (std::size_t i = 0; i < body.bones.size(); ++i) {
-        const figure::BoneRecipe& b = body.bones[i];
-        const int p = body.Bone(b.parent);
-        eng::Node* parentNode =
-            p >= 0 && nodes[static_cast<std::size_t>(p)] ? nodes[static_cast<std::size_t>(p)] : &root;
-        eng::Node& n = parentNode->AddChild(b.name);
-        n.SetLocalPosition(p >= 0 ? b.at - body.bones[static_cast<std::size_t>(p)].at : b.at);
-        nodes[i] = &n;
-        fb.bones.emplace_back(&n);
-        fb.inverseBind.push_back(glm::translate(glm::mat4(1), -b.at));
-    }
+    const std::vector<eng::Node*> nodes = figure::AddSkeleton(root, body, fb.inverseBind);
+    for (eng::Node* n : nodes) fb.bones.emplace_back(n);
     auto bone = [&](const char* name) -> eng::Node& {
         const int i = body.Bone(name);
         return i >= 0 ? *nodes[static_cast<std::size_t>(i)] : root;
@@ -296,7 +305,8 @@ eng::Node& BuildFigure(eng::Node& parent, const FigureLook& look) {
     Holder(fb, bone("Head"), "BlinkEffect", "BlinkEffect", {0, fc.y, 0.1f});
     Holder(fb, root, "LeftFootEffect", "LeftFootEffect", {-0.04f, 0, 0.03f});
     Holder(fb, root, "RightFootEffect", "RightFootEffect", {0.04f, 0, 0.03f});
-    Holder(fb, root, "Pet", "PetHolder", {0.38f, 0, -0.12f});
+    // The pet trots at her right, clear of the widest ball gown's hem.
+    Holder(fb, root, "Pet", "PetHolder", {0.7f, 0, 0.04f});
     Holder(fb, bone("HeadTop"), "HeadTop", "HeadTopHolder",
            root.InverseTransformPoint(bone("HeadTop").position()));
 

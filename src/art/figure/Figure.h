@@ -95,6 +95,12 @@ class FigureBody final : public eng::Component {
     std::shared_ptr<const figure::Library> library;
 };
 
+namespace figure {
+/// Adds the body's bones under `root` at their bind positions (no rotation), parents before children;
+/// returns them in the body's order and appends each one's inverse bind matrix to `inverseBind`.
+std::vector<eng::Node*> AddSkeleton(eng::Node& root, const Body& body, std::vector<glm::mat4>& inverseBind);
+}  // namespace figure
+
 /// Builds a figure under `parent` dressed as `look`, standing in "Idle 0". Returns its root node
 /// ("Figure").
 eng::Node& BuildFigure(eng::Node& parent, const FigureLook& look);

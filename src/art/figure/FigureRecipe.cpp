@@ -38,18 +38,6 @@ int HexDigit(char c) {
     return -1;
 }
 
-std::string LeftToRight(std::string name) {
-    for (const char* from : {"_L_", "_L"}) {
-        const auto at = name.find(from);
-        if (at == std::string::npos) continue;
-        const std::string_view f(from);
-        if (f == "_L" && at + 2 != name.size()) continue;  // only a trailing "_L"
-        name.replace(at, f.size(), f == "_L_" ? "_R_" : "_R");
-        return name;
-    }
-    return name;
-}
-
 Weights ParseWeights(const nlohmann::json& key, const Body& body) {
     Weights w;
     if (auto b = key.find("bone"); b != key.end() && b->is_string()) {
@@ -72,6 +60,18 @@ const T* ByName(const std::vector<T>& list, std::string_view name) {
 }
 
 }  // namespace
+
+std::string LeftToRight(std::string name) {
+    for (const char* from : {"_L_", "_L"}) {
+        const auto at = name.find(from);
+        if (at == std::string::npos) continue;
+        const std::string_view f(from);
+        if (f == "_L" && at + 2 != name.size()) continue;  // only a trailing "_L"
+        name.replace(at, f.size(), f == "_L_" ? "_R_" : "_R");
+        return name;
+    }
+    return name;
+}
 
 const std::string& ZoneName(int zone) {
     static const std::string none;
@@ -192,42 +192,46 @@ PartRecipe Mirror(const PartRecipe& part, const Body& body) {
     return m;
 }
 
-std::shared_ptr<const Library> Library::Load(const std::filesystem::path& dir) {
-    auto lib = std::make_shared<Library>();
-    if (auto j = ReadJson(dir / "body.json")) {
-        Body& body = lib->body;
-        for (auto& b : ArrayField(*j, "bones")) {
-            if (!b.is_array() || b.size() != 3 || !b[0].is_string() || !b[1].is_string()) continue;
-            BoneRecipe r{b[0].get<std::string>(), b[1].get<std::string>(), ParseVec3(b[2])};
-            const bool left = r.name.ends_with("_L");
-            body.bones.push_back(r);
-            if (left) {
-                BoneRecipe m{LeftToRight(r.name), LeftToRight(r.parent), {-r.at.x, r.at.y, r.at.z}};
-                body.bones.push_back(m);
-            }
-        }
-        if (auto f = j->find("face"); f != j->end()) {
-            const glm::vec3 c = ParseVec3(f->value("center", nlohmann::json()), {0, 1.335f, 0});
-            body.faceCenter = {c.x, c.y};
-            const glm::vec3 s = ParseVec3(f->value("size", nlohmann::json()), {0.21f, 0.24f, 0});
-            body.faceSize = {s.x, s.y};
-        }
-        for (auto& p : ArrayField(*j, "parts")) {
-            PartRecipe part;
-            part.name = p.value("name", std::string());
-            part.tube = ParseTube(p, body);
-            part.innerSkin = p.value("innerSkin", false);
-            for (auto& inf : ArrayField(p, "influences")) {
-                const int b = body.Bone(inf.value("bone", std::string()));
-                if (b < 0) continue;
-                part.influences.push_back({b, ParseVec3(inf.value("at", nlohmann::json())),
-                                           inf.value("r", 0.05f), inf.value("s", 1.0f)});
-            }
-            const bool mirror = p.value("mirror", false);
-            body.parts.push_back(part);
-            if (mirror) body.parts.push_back(Mirror(part, body));
+Body ParseBody(const nlohmann::json& j) {
+    Body body;
+    for (auto& b : ArrayField(j, "bones")) {
+        if (!b.is_array() || b.size() != 3 || !b[0].is_string() || !b[1].is_string()) continue;
+        BoneRecipe r{b[0].get<std::string>(), b[1].get<std::string>(), ParseVec3(b[2])};
+        const bool left = r.name.ends_with("_L");
+        body.bones.push_back(r);
+        if (left) {
+            BoneRecipe m{LeftToRight(r.name), LeftToRight(r.parent), {-r.at.x, r.at.y, r.at.z}};
+            body.bones.push_back(m);
         }
     }
+    if (auto f = j.find("face"); f != j.end()) {
+        const glm::vec3 c = ParseVec3(f->value("center", nlohmann::json()), {0, 1.335f, 0});
+        body.faceCenter = {c.x, c.y};
+        const glm::vec3 s = ParseVec3(f->value("size", nlohmann::json()), {0.21f, 0.24f, 0});
+        body.faceSize = {s.x, s.y};
+    }
+    for (auto& p : ArrayField(j, "parts")) {
+        PartRecipe part;
+        part.name = p.value("name", std::string());
+        part.tube = ParseTube(p, body);
+        part.innerSkin = p.value("innerSkin", false);
+        part.material = p.value("material", std::string());
+        for (auto& inf : ArrayField(p, "influences")) {
+            const int b = body.Bone(inf.value("bone", std::string()));
+            if (b < 0) continue;
+            part.influences.push_back({b, ParseVec3(inf.value("at", nlohmann::json())), inf.value("r", 0.05f),
+                                       inf.value("s", 1.0f)});
+        }
+        const bool mirror = p.value("mirror", false);
+        body.parts.push_back(part);
+        if (mirror) body.parts.push_back(Mirror(part, body));
+    }
+    return body;
+}
+
+std::shared_ptr<const Library> Library::Load(const std::filesystem::path& dir) {
+    auto lib = std::make_shared<Library>();
+    if (auto j = ReadJson(dir / "body.json")) lib->body = ParseBody(*j);
     if (auto j = ReadJson(dir / "looks.json")) {
         for (auto& s : ArrayField(*j, "skins")) {
             SkinTone t;

@@ -44,6 +44,7 @@ struct PartRecipe {
     TubeShape tube;
     std::vector<Influence> influences;
     bool innerSkin = false;  ///< also build the coarse skin layer under its outer zones
+    std::string material;    ///< for models drawn in several materials (pets): the one this part wears
 };
 
 struct Body {
@@ -137,5 +138,10 @@ glm::vec3 ParseVec3(const nlohmann::json& j, glm::vec3 fallback = glm::vec3(0));
 TubeShape ParseTube(const nlohmann::json& j, const Body& body);
 /// The same with x negated and left names turned right (bones, zones).
 PartRecipe Mirror(const PartRecipe& part, const Body& body);
+/// A skeleton and its tubes from a body recipe: {bones: [[name, parent, at]], face, parts: [{name, keys,
+/// influences, mirror, material, ...}]}. Left-side bones, and parts marked "mirror", gain a right twin.
+Body ParseBody(const nlohmann::json& j);
+/// "Ear_L" -> "Ear_R", "Arm_L_1" -> "Arm_R_1"; other names as they are.
+std::string LeftToRight(std::string name);
 
 }  // namespace art::figure

@@ -12,15 +12,13 @@
 #include "art/figure/Figure.h"
 #include "art/figure/FigureClips.h"
 #include "art/figure/FigureRecipe.h"
+#include "art/wardrobe/IconStage.h"
 #include "art/wardrobe/ShapeKit.h"
 #include "art/wardrobe/Shapes.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/World.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/SkinBinding.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
@@ -66,8 +64,6 @@ std::string NameOf(const std::string& key) {
 }
 
 std::string OwnerOf(const std::string& name) { return name.substr(0, name.find('_')); }
-
-constexpr int kIconLayer = 31;
 
 }  // namespace
 
@@ -283,12 +279,9 @@ std::optional<eng::Image> Wardrobe::Icon(const std::string& key, int size) {
     const ItemLook* look = Item(k->second);
     if (!look) return std::nullopt;
 
-    // A small stage on a layer of its own: the item in its bind pose, lit from the front.
+    // A small stage of its own: the item in its bind pose, lit from the front.
     eng::Node& stage = world_.CreateNode("icon stage");
-    auto onLayer = [](eng::Node& n) { n.layer = kIconLayer; };
-    onLayer(stage);
     eng::Node& item = stage.AddChild("item");
-    onLayer(item);
     Dress(item, *look);
     if (look->paint) {
         // Painted items show on a dress form of the part they paint.
@@ -302,44 +295,7 @@ std::optional<eng::Image> Wardrobe::Icon(const std::string& key, int size) {
             r.SetMaterial(look->paint);
         }
     }
-    eng::Bounds bounds;
-    for (auto* r : item.GetAllInChildren<eng::MeshRenderer>(true)) {
-        onLayer(r->node());
-        if (r->mesh) {
-            const eng::Bounds b = r->mesh->bounds;
-            if (b.valid) bounds.Add(b.min), bounds.Add(b.max);
-        }
-    }
-    std::optional<eng::Image> picture;
-    if (bounds.valid) {
-        const glm::vec3 c = bounds.center();
-        const float radius = std::max(glm::length(bounds.extents()), 0.02f);
-        eng::Node& cn = stage.AddChild("icon camera");
-        cn.SetPosition(c + glm::normalize(glm::vec3(0.35f, 0.3f, 1)) * radius * 2.9f);
-        cn.LookAt(c);
-        auto& camera = cn.Add<eng::Camera>();
-        camera.fieldOfView = 34;
-        camera.nearClip = 0.01f;
-        camera.farClip = 20;
-        camera.backgroundColor = {0, 0, 0, 0};
-        camera.cullingMask = eng::Camera::LayerBit(kIconLayer);
-        camera.SetEnabled(false);  // drawn only here
-        // The scene's own lights step aside while the icon's light draws it.
-        std::vector<eng::Light*> others;
-        for (eng::Scene* scene : world_.LoadedScenes())
-            for (auto& top : scene->roots())
-                for (eng::Light* l : top->GetAllInChildren<eng::Light>())
-                    if (l->enabled()) others.push_back(l);
-        for (eng::Light* l : others) l->SetEnabled(false);
-        eng::Node& ln = stage.AddChild("icon light");
-        ln.SetEulerAngles({30, -25, 0});
-        ln.Add<eng::Light>().intensity = 1.05f;
-        const glm::vec3 ambient = world_.Service<eng::Renderer>().ambientColor;
-        world_.Service<eng::Renderer>().ambientColor = {0.16f, 0.12f, 0.18f};
-        picture = world_.Service<eng::Renderer>().RenderToImage(camera, size, size);
-        world_.Service<eng::Renderer>().ambientColor = ambient;
-        for (eng::Light* l : others) l->SetEnabled(true);
-    }
+    std::optional<eng::Image> picture = RenderIcon(world_, stage, item, size);
     world_.DestroyImmediate(stage);
     return picture;
 }

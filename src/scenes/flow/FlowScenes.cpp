@@ -10,6 +10,7 @@
 #include "foundation/settings/GameSettings.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/TextLinkEventHandler.h"
+#include "progression/pets/PetManager.h"
 #include "scenes/ads/AdObjects.h"
 #include "scenes/kit/Kit.h"
 #include "services/analytics/LogFirebaseManager.h"
@@ -110,6 +111,11 @@ void BuildServices(eng::Scene& scene) {
     BuildConsentFlow(scene);
 }
 
+// The pet loader, which every scene that shows a model with her pet asks.
+void BuildPetManager(eng::Scene& scene, const GameContent& content) {
+    scene.CreateNode("PetManager").Add<PetManager>().petData = content.definitions->petData;
+}
+
 }  // namespace
 
 void BuildBootScene(eng::Scene& scene, const GameContent& content) {
@@ -120,6 +126,7 @@ void BuildBootScene(eng::Scene& scene, const GameContent& content) {
     loader.fill = &screen.fill;
     game.loadingSceneManager = &loader;
     BuildServices(scene);
+    BuildPetManager(scene, content);
     BuildAdObjects(scene);
 }
 
