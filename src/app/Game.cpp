@@ -29,14 +29,7 @@ void KitDialog(eng::Node& root, const platform::local::DialogSpec& spec, std::fu
         const auto& choice = spec.choices[i];
         eng::ui::Button& button = choice.primary
                                       ? kit::PinkButton(panel, choice.name, choice.label, {0, y}, {620, 170})
-                                      : kit::TextButton(panel, choice.name, choice.label, {0, y});
-        if (!choice.primary) {
-            // A link on the light panel needs the panel's ink, not the white of the sky.
-            auto* text = button.node().Get<eng::ui::Text>();
-            text->color = kit::kPlum;
-            if (eng::Node* line = button.node().Find("underline"))
-                line->Get<eng::ui::Image>()->color = kit::kPlum;
-        }
+                                      : kit::TextButton(panel, choice.name, choice.label, {0, y}, kit::kPlum);
         const int index = static_cast<int>(i);
         button.OnClick(eng::Ref<eng::Object>(&button), [choose, index] { choose(index); });
         y -= choice.primary ? 190 : 130;

@@ -128,17 +128,26 @@ TEST_F(LocalAds, StartingAndLoadingTakeTimeAndAnswerOnALaterFrame) {
     EXPECT_EQ(std::count(names.begin(), names.end(), "load"), 1);
 }
 
-TEST_F(LocalAds, WithoutFillLoadsFailAndAChangeOfTheFileIsHeeded) {
+TEST_F(LocalAds, WithoutFillOrOfflineLoadsFailAndAChangeOfTheFileIsHeeded) {
     Start();
     Listen(AdFormat::Rewarded);
-    Services(R"({"ads": {"fill": false}})");
-    ads.LoadAd(AdFormat::Rewarded, "REWARDED");
-    Run(2);
-    EXPECT_FALSE(ads.IsAdReady(AdFormat::Rewarded, "REWARDED"));
+    struct Case {
+        const char* file;
+        int code;
+    } cases[] = {{R"({"ads": {"fill": false}})", 204}, {R"({"network": false})", -1009}};
+    for (const Case& c : cases) {
+        Services(c.file);
+        ads.LoadAd(AdFormat::Rewarded, "REWARDED");
+        Run(2);
+        EXPECT_FALSE(ads.IsAdReady(AdFormat::Rewarded, "REWARDED")) << c.file;
+        EXPECT_EQ(heard, std::vector<std::string>{"REWARDED load failed " + std::to_string(c.code)})
+            << c.file;
+        heard.clear();
+    }
     Services(R"({"ads": {"fill": true}})");
     ads.LoadAd(AdFormat::Rewarded, "REWARDED");
     Run(2);
-    EXPECT_EQ(heard, (std::vector<std::string>{"REWARDED load failed 204", "REWARDED loaded"}));
+    EXPECT_EQ(heard, std::vector<std::string>{"REWARDED loaded"});
     const auto lines = Outbox();
     auto failed =
         std::find_if(lines.begin(), lines.end(), [](auto& j) { return j["name"] == "load_failed"; });

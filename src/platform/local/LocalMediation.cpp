@@ -3,7 +3,8 @@
 // can fail, a full-screen ad covers and pauses the app until it is closed, banners and medium rectangles
 // are drawn and refresh themselves, and impressions and taps are reported. services.json steers it
 // ("ads": {"fill": true|false, "show": "complete"|"skip"|"fail"}), read afresh at each load and show;
-// every hand-over is written to the outbox as service "ads".
+// while "network" is false every load fails, as it would offline. Every hand-over is written to the
+// outbox as service "ads".
 //
 // A full-screen ad counts down 3 seconds; a rewarded ad closed before that earns nothing. In a
 // deterministic world (the playtest tool, the tests) nobody is there to close it, so it closes itself
@@ -40,7 +41,15 @@ constexpr double kSelfCloseSeconds = 3.5;  // deterministic worlds, "complete"
 constexpr double kSkipSeconds = 1.5;       // "skip"
 constexpr const char* kNetwork = "Tovan House Ads";
 
-enum ErrorCode { kNoFill = 204, kNotReady = -24, kDisplayFailed = -23, kNotStarted = -1 };
+enum ErrorCode { kNoFill = 204, kNotReady = -24, kDisplayFailed = -23, kNotStarted = -1, kNoNetwork = -1009 };
+
+/// Why a load finds nothing, if it doesn't: no network, then no fill.
+std::optional<MediationErrorInfo> LoadFailure(const local::ServicesConfig& config) {
+    if (!config.network) return MediationErrorInfo{kNoNetwork, "No Network", "The device is offline"};
+    if (!config.adsFill)
+        return MediationErrorInfo{kNoFill, "No Fill", "No ad is available for this unit right now"};
+    return std::nullopt;
+}
 
 /// What each format earns an impression, and its name on the debugging screen; by AdFormat.
 struct FormatFacts {
@@ -152,9 +161,9 @@ class LocalMediation final : public Mediation {
         Later(kLoadSeconds, [this, f, unit] {
             FullScreen& s = fullScreen_[{f, unit}];
             if (s.state != State::Loading) return;
-            if (!services_.config()->adsFill) {
+            if (auto failure = LoadFailure(*services_.config())) {
                 s.state = State::Failed;
-                s.error = {kNoFill, "No Fill", "No ad is available for this unit right now"};
+                s.error = *failure;
                 return FailLoad(f, unit);
             }
             s.state = State::Ready;
@@ -400,12 +409,12 @@ class LocalMediation final : public Mediation {
         if (!v) return;
         const auto [f, unit] = key;
         v->loading = false;
-        if (!services_.config()->adsFill) {
-            v->error = {kNoFill, "No Fill", "No ad is available for this unit right now"};
+        if (auto failure = LoadFailure(*services_.config())) {
+            v->error = *failure;
             outbox_.Post("ads", "load_failed",
                          {{"format", AdFormatText(f)},
                           {"adUnitId", unit},
-                          {"code", kNoFill},
+                          {"code", v->error.code},
                           {"message", v->error.message}});
             events(f).loadFailed.Invoke(unit, v->error);
             Later(kViewRetrySeconds, [this, key] { LoadView(key); });

@@ -1,8 +1,8 @@
 // The desktop's native ads: the same house promotions as the mediation's, handed to the game's own
 // panel as texts and pictures. Starting and loading take time, and "ads.fill" in services.json decides
-// whether a load finds an ad. A registered part of the panel takes taps for the ad; the first
-// registration counts the impression, and the ad is paid for on the next frame. Everything handed over
-// is written to the outbox as service "ads".
+// whether a load finds an ad; while "network" is false none does. A registered part of the panel takes
+// taps for the ad; the first registration counts the impression, and the ad is paid for on the next
+// frame. Everything handed over is written to the outbox as service "ads".
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
@@ -152,6 +152,7 @@ class LocalNativeAdLoader final : public NativeAdLoader,
         if (!core) return;
         std::string error;
         if (!core->started) error = "The SDK has not started.";
+        if (error.empty() && !core->services.config()->network) error = "The device is offline.";
         if (error.empty() && !core->services.config()->adsFill) error = "No fill.";
         if (!error.empty()) {
             core->outbox.Post("ads", "native_load_failed", {{"adUnitId", unit_}, {"message", error}});

@@ -13,6 +13,7 @@
 #include "foundation/sound/OnOffButton.h"
 #include "foundation/sound/SoundManager.h"
 #include "scenes/character/CharacterBuilder.h"
+#include "scenes/connectivity/ConnectionPopups.h"
 #include "scenes/kit/Kit.h"
 
 namespace scenes {
@@ -123,6 +124,10 @@ void BuildHomeScene(eng::Scene& scene, const GameDefinitions& defs) {
     kit::Logo(canvas, {0, 790}, 480);
     BuildSettings(canvas);
     BuildEnvironmentLabel(canvas);
+    // No screen of this scene answers a refused rewarded ad itself yet, so the scene's chooser does. A
+    // screen controller that answers it takes the popups into its own fields instead, and the chooser
+    // goes: two answers would stack two popups.
+    BuildCheckingInternetManager(scene);
 }
 
 }  // namespace scenes

@@ -130,15 +130,15 @@ eng::ui::Button& AdButton(eng::Node& parent, const std::string& name, const std:
     return b;
 }
 
-eng::ui::Button& TextButton(eng::Node& parent, const std::string& name, const std::string& text,
-                            glm::vec2 at) {
+eng::ui::Button& TextButton(eng::Node& parent, const std::string& name, const std::string& text, glm::vec2 at,
+                            glm::vec4 ink) {
     eng::Node& n = parent.AddChild(name);
     Place(n, at, {420, 110});
     auto& t = n.Add<eng::ui::Text>();
     t.text = text;
     t.font = BoldFont(n.world());
     t.fontSize = 46;
-    t.color = eng::ui::Rgba(0xffffffe6);
+    t.color = {glm::vec3(ink), 0.9f};
     t.raycastTarget = true;
     t.bestFit = true;
     t.shadowOffset = {0, -3};
@@ -148,7 +148,7 @@ eng::ui::Button& TextButton(eng::Node& parent, const std::string& name, const st
     eng::Node& line = n.AddChild("underline");
     Place(line, {0, -32}, {std::min(360.0f, 28.0f * static_cast<float>(text.size())), 5});
     auto& u = line.Add<eng::ui::Image>();
-    u.color = eng::ui::Rgba(0xffffffb0);
+    u.color = {glm::vec3(ink), 0.7f};
     u.raycastTarget = false;
     return b;
 }
@@ -195,12 +195,20 @@ eng::ui::Button& IconButton(eng::Node& parent, const std::string& name, const st
         Sprite(parent, "kit.button.round", art::RoundButton("#ff8fd0", "#ff3d9a", "#c2186b"), {120, 120});
     auto& b = ChunkyButton(parent, name, at, {size, size}, face);
     b.node().Get<eng::ui::Image>()->type = eng::ui::Image::Type::Simple;
-    eng::Node& n = b.node().AddChild("icon");
-    Place(n, {0, size * 0.05f}, {size * 0.5f, size * 0.5f});
+    Icon(b.node(), "icon", icon, {0, size * 0.05f}, size * 0.5f);
+    return b;
+}
+
+eng::ui::Image& Icon(eng::Node& parent, const std::string& name, const std::string& icon, glm::vec2 at,
+                     float size) {
+    eng::Node& n = parent.AddChild(name);
+    Place(n, at, {size, size});
     auto& img = n.Add<eng::ui::Image>();
     img.raycastTarget = false;
     if (icon == "gear") img.sprite = Sprite(n, "kit.icon.gear", art::Gear(), {100, 100});
-    return b;
+    if (icon == "wifiLost") img.sprite = Sprite(n, "kit.icon.wifiLost", art::WiFiLost(), {200, 200});
+    if (icon == "noVideo") img.sprite = Sprite(n, "kit.icon.noVideo", art::NoVideo(), {200, 200});
+    return img;
 }
 
 OnOffButton& Switch(eng::Node& parent, const std::string& name, glm::vec2 at) {

@@ -51,11 +51,14 @@ eng::ui::Button& PinkButton(eng::Node& parent, const std::string& name, const st
 /// An offer paid by watching an ad: gold, with a play mark.
 eng::ui::Button& AdButton(eng::Node& parent, const std::string& name, const std::string& text, glm::vec2 at,
                           glm::vec2 size = {600, 160});
-/// A plain underlined text link, to decline.
-eng::ui::Button& TextButton(eng::Node& parent, const std::string& name, const std::string& text,
-                            glm::vec2 at);
+/// A plain underlined text link, to decline: white on the sky, `ink` (kPlum) on a light panel.
+eng::ui::Button& TextButton(eng::Node& parent, const std::string& name, const std::string& text, glm::vec2 at,
+                            glm::vec4 ink = kWhite);
 /// A rounded loading bar; returns the fill, whose fillAmount shows progress.
 eng::ui::Image& LoadingBar(eng::Node& parent, const std::string& name, glm::vec2 at, glm::vec2 size);
+/// A drawn picture: "gear", "wifiLost" (no signal), "noVideo" (no video, try later).
+eng::ui::Image& Icon(eng::Node& parent, const std::string& name, const std::string& icon, glm::vec2 at,
+                     float size);
 /// A round pink button with a drawn icon ("gear").
 eng::ui::Button& IconButton(eng::Node& parent, const std::string& name, const std::string& icon, glm::vec2 at,
                             float size = 130);

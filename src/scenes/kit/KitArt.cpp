@@ -158,6 +158,39 @@ std::string Gear() {
 <circle cx="50" cy="50" r="12" fill="#7a3cd8"/>)svg");
 }
 
+std::string WiFiLost() {
+    // The signal's arcs, the outer two faded, and a pink badge with a cross.
+    const char* arcs = R"svg(
+ <path d="M36.4 86.4 A90 90 0 0 1 163.6 86.4" stroke="{0}" stroke-width="20" fill="none" stroke-linecap="round"/>
+ <path d="M57.6 107.6 A60 60 0 0 1 142.4 107.6" stroke="{1}" stroke-width="20" fill="none" stroke-linecap="round"/>
+ <path d="M78.8 128.8 A30 30 0 0 1 121.2 128.8" stroke="{2}" stroke-width="20" fill="none" stroke-linecap="round"/>
+ <circle cx="100" cy="154" r="13" fill="{2}"/>)svg";
+    return Svg(200, 200,
+               "<g transform=\"translate(-8 6)\" opacity=\"0.16\">" +
+                   fmt::format(fmt::runtime(arcs), "#3b0d45", "#3b0d45", "#3b0d45") + "</g>" +
+                   "<g transform=\"translate(-8 0)\">" +
+                   fmt::format(fmt::runtime(arcs), "#f1c9ec", "#eab0e2", "#c2186b") + "</g>" + R"svg(
+<circle cx="154" cy="152" r="32" fill="#3b0d45" fill-opacity="0.2"/>
+<circle cx="154" cy="148" r="32" fill="#ff3d9a" stroke="#ffffff" stroke-width="7"/>
+<path d="M142 136 L166 160 M166 136 L142 160" stroke="#ffffff" stroke-width="9" stroke-linecap="round"/>)svg");
+}
+
+std::string NoVideo() {
+    // A screen with a play mark, and a gold clock: come back in a while.
+    return Svg(200, 200, R"svg(<defs>
+ <linearGradient id="s" x1="0%" y1="0%" x2="0%" y2="100%">
+  <stop offset="0" stop-color="#d6a4ff"/><stop offset="1" stop-color="#8a5cff"/></linearGradient>
+ <linearGradient id="g" x1="0%" y1="0%" x2="0%" y2="100%">
+  <stop offset="0" stop-color="#fff0a0"/><stop offset="1" stop-color="#ffb81f"/></linearGradient></defs>
+<rect x="14" y="40" width="164" height="120" rx="28" fill="#3b0d45" fill-opacity="0.2"/>
+<rect x="14" y="32" width="164" height="120" rx="28" fill="url(#s)" stroke="#6a32c8" stroke-width="6"/>
+<rect x="30" y="44" width="120" height="26" rx="13" fill="#ffffff" fill-opacity="0.3"/>
+<path d="M80 68 L122 92 L80 116 Z" fill="#ffffff" fill-opacity="0.92" stroke="#ffffff" stroke-width="10" stroke-linejoin="round"/>
+<circle cx="154" cy="152" r="32" fill="#3b0d45" fill-opacity="0.2"/>
+<circle cx="154" cy="148" r="32" fill="url(#g)" stroke="#ffffff" stroke-width="7"/>
+<path d="M154 130 L154 148 L168 156" stroke="#b86a00" stroke-width="8" fill="none" stroke-linecap="round" stroke-linejoin="round"/>)svg");
+}
+
 std::string SwitchTrack() {
     return Svg(120, 60,
                R"svg(<rect x="3" y="6" width="114" height="50" rx="25" fill="#3b0d45" fill-opacity="0.2"/>

@@ -24,6 +24,8 @@ std::string Tiara();                      // 300 x 160
 std::string Sparkle(const char* colour);  // 100 x 100
 std::string RoundButton(const char* top, const char* bottom, const char* lip);  // 120 x 120
 std::string Gear();                                                             // 100 x 100
+std::string WiFiLost();                                                         // 200 x 200
+std::string NoVideo();                                                          // 200 x 200
 std::string SwitchTrack();                                                      // 120 x 60, sliced 30
 std::string SwitchFill();                                                       // 120 x 60, sliced 30
 std::string Knob();                                                             // 60 x 60

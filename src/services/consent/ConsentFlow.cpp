@@ -33,6 +33,7 @@ void ConsentFlow::Start() {
     }
     isPrivacyAgreed = true;
     isCompleted = false;
+    wfs = readyCheckInterval;
     StartRoutine(ShowConsentFlowUI());
 }
 
@@ -99,7 +100,7 @@ eng::Routine ConsentFlow::WaitPrivacyPolicyComplete() {
             spdlog::info("ConsentFlow:WaitPrivacyPolicyComplete: completed");
             co_return;
         }
-        co_await eng::Seconds(readyCheckInterval);
+        co_await eng::Seconds(wfs);
     }
 }
 
@@ -109,7 +110,7 @@ eng::Routine ConsentFlow::WaitConsentFlowComplete() {
             spdlog::info("ConsentFlow:WaitConsentFlowComplete: completed");
             co_return;
         }
-        co_await eng::Seconds(readyCheckInterval);
+        co_await eng::Seconds(wfs);
     }
 }
 

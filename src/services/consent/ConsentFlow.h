@@ -29,6 +29,9 @@ class ConsentFlow : public Utilities::SingletonComponent<ConsentFlow> {
         "Policy</u></b></link>.";
     /// Seconds between two checks of the waiting loops (0: every frame).
     float readyCheckInterval = 1;
+    /// The wait between two checks, taken from `readyCheckInterval` when the flow starts; a frame
+    /// before that.
+    double wfs = 0;
     bool isCompleted = false;
     bool isPrivacyAgreed = false;
     /// A setting; the page the title's link opens.
