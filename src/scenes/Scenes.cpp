@@ -10,6 +10,7 @@
 #include "scenes/flow/FlowScenes.h"
 #include "scenes/home/HomeScene.h"
 #include "scenes/maps/Maps.h"
+#include "scenes/preview/PreviewScene.h"
 
 namespace scenes {
 
@@ -32,6 +33,10 @@ void RegisterScenes(eng::World& world, const SceneOptions& options, GameContent 
     world.scenes().Register(kBootScene,
                             {"Boot", {}, [shared](eng::Scene& s) { BuildBootScene(s, *shared); }});
     world.scenes().Register(kHomeScene, {"Home", {}, [](eng::Scene& s) { BuildHomeScene(s); }});
+    world.scenes().Register(kPreviewScene, {"Preview", {}, [shared](eng::Scene& s) {
+                                                BuildPreviewScene(s, shared->definitions->allItemSO,
+                                                                  shared->definitions->allModelData);
+                                            }});
     world.scenes().Register(kAdsSampleScene, {"AdSample", {}, [](eng::Scene& s) { BuildAdSampleBoot(s); }});
     world.scenes().Register(kAdScene, {"AdScene", {}, [](eng::Scene& s) { BuildAdScene(s); }});
     world.scenes().Register(kTransitionScene,
