@@ -11,6 +11,7 @@
 #include "scenes/flow/FlowScenes.h"
 #include "scenes/home/HomeScene.h"
 #include "scenes/maps/Maps.h"
+#include "scenes/preview/PreviewScene.h"
 
 namespace scenes {
 
@@ -35,6 +36,10 @@ void RegisterScenes(eng::World& world, const SceneOptions& options, GameContent 
                             {"Boot", {}, [shared](eng::Scene& s) { BuildBootScene(s, *shared); }});
     world.scenes().Register(
         kHomeScene, {"Home", {}, [shared](eng::Scene& s) { BuildHomeScene(s, *shared->definitions); }});
+    world.scenes().Register(kPreviewScene, {"Preview", {}, [shared](eng::Scene& s) {
+                                                BuildPreviewScene(s, shared->definitions->allItemSO,
+                                                                  shared->definitions->allModelData);
+                                            }});
     world.scenes().Register(kAdsSampleScene, {"AdSample", {}, [](eng::Scene& s) { BuildAdSampleBoot(s); }});
     world.scenes().Register(kAdScene, {"AdScene", {}, [](eng::Scene& s) { BuildAdScene(s); }});
     world.scenes().Register(kTransitionScene,

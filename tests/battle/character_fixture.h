@@ -70,9 +70,10 @@ class CharacterTest : public ::testing::Test {
 
     eng::AssetStore& store() { return world.Service<eng::AssetStore>(); }
 
-    /// Serves an item template under "Lumevia/Test/<name>.prefab"; returns the key.
-    std::string ProvideItem(const std::string& name, ItemSpec spec) {
-        const std::string key = "Lumevia/Test/" + name + ".prefab";
+    /// Serves an item template under "<folder>/<name>.prefab"; returns the key.
+    std::string ProvideItem(const std::string& name, ItemSpec spec,
+                            const std::string& folder = "Lumevia/Test") {
+        const std::string key = folder + "/" + name + ".prefab";
         auto material = Named(name);
         auto t = std::make_shared<eng::Template>();
         std::weak_ptr<eng::Template> self = t;

@@ -57,6 +57,13 @@ TEST_F(TextTest, WrapsAtSpacesWithinTheWidthAndBreaksLongWords) {
     t.text = "Supercalifragilisticexpialidocious";
     EXPECT_GE(t.layout().lines.size(), 2u) << "one word wider than the box breaks between letters";
     EXPECT_LE(t.layout().width, 300.01f);
+    t.text = "royal_2_ballGown";
+    ASSERT_EQ(t.layout().lines.size(), 2u) << "a name wraps after one of its underscores";
+    for (const LaidGlyph& g : t.layout().glyphs) {
+        if (g.line == 1 && g.x == 0) {
+            EXPECT_EQ(t.parsed().chars[static_cast<std::size_t>(g.charIndex)].c, U'b');
+        }
+    }
     t.text = "one\n\ntwo";
     EXPECT_EQ(t.layout().lines.size(), 3u);
     t.wrap = false;

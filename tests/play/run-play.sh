@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Runs one play script from a fresh data folder.
+# Runs one play script from a fresh data folder. A first line "#! OPTIONS" passes playtest options
+# (e.g. "#! --scene preview").
 set -euo pipefail
 playtest="$1"; script="$2"
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
-"$playtest" --data-dir "$data" --seed 7 --script "$script"
+options=()
+first="$(head -n 1 "$script")"
+if [[ "$first" == "#!"* ]]; then read -ra options <<< "${first#\#!}"; fi
+"$playtest" --data-dir "$data" --seed 7 "${options[@]}" --script "$script"

@@ -222,10 +222,12 @@ TextLayoutResult LayoutText(const ParsedText& text, const Font& font, const Text
         float advance = font.Advance(g) * size + (c.bold ? Font::kBoldEm * size : 0);
         const float kern = font.Kerning(prev, g) * size;
         if (pen + kern + advance > p.wrapWidth + 1e-3f && c.c != U' ' && !line.empty()) {
-            // Break after the last space of the line, else between letters.
+            // Break after the last space, underscore or hyphen of the line (names like "royal_2_ballGown"
+            // wrap at their parts), else between letters.
             std::size_t cut = line.size();
             for (std::size_t k = line.size(); k-- > 0;)
-                if (text.chars[static_cast<std::size_t>(line[k].charIndex)].c == U' ') {
+                if (const char32_t b = text.chars[static_cast<std::size_t>(line[k].charIndex)].c;
+                    b == U' ' || b == U'_' || b == U'-') {
                     cut = k + 1;
                     break;
                 }

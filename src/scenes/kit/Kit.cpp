@@ -5,6 +5,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
 #include "foundation/sound/OnOffButton.h"
 #include "scenes/kit/KitArt.h"
@@ -32,6 +37,16 @@ eng::ui::Button& ChunkyButton(eng::Node& parent, const std::string& name, glm::v
     auto& b = n.Add<eng::ui::Button>();
     b.targetGraphic = &img;
     return b;
+}
+
+/// The white rounded well of a text field or a dropdown.
+eng::ui::Image& FieldWell(eng::Node& parent, const std::string& name, glm::vec2 at, glm::vec2 size) {
+    eng::Node& n = parent.AddChild(name);
+    Place(n, at, size);
+    auto& well = n.Add<eng::ui::Image>();
+    well.sprite = Sprite(n, "kit.field", art::Field(), {120, 80}, {38, 38, 38, 38});
+    well.type = eng::ui::Image::Type::Sliced;
+    return well;
 }
 
 }  // namespace
@@ -208,6 +223,8 @@ eng::ui::Image& Icon(eng::Node& parent, const std::string& name, const std::stri
     if (icon == "gear") img.sprite = Sprite(n, "kit.icon.gear", art::Gear(), {100, 100});
     if (icon == "wifiLost") img.sprite = Sprite(n, "kit.icon.wifiLost", art::WiFiLost(), {200, 200});
     if (icon == "noVideo") img.sprite = Sprite(n, "kit.icon.noVideo", art::NoVideo(), {200, 200});
+    if (icon == "left" || icon == "right")
+        img.sprite = Sprite(n, "kit.icon." + icon, art::Chevron(icon == "left"), {100, 100});
     return img;
 }
 
@@ -264,6 +281,95 @@ eng::ui::Image& Sparkle(eng::Node& parent, const std::string& name, glm::vec2 at
     img.sprite = Sprite(sp, "kit.sparkle", art::Sparkle("#ffffff"), {100, 100});
     img.raycastTarget = false;
     return img;
+}
+
+eng::ui::InputField& TextField(eng::Node& parent, const std::string& name, const std::string& placeholder,
+                               glm::vec2 at, glm::vec2 size) {
+    eng::ui::Image& well = FieldWell(parent, name, at, size);
+    eng::Node& n = well.node();
+    auto& field = n.Add<eng::ui::InputField>();
+    field.targetGraphic = &well;
+    field.squash = false;
+    const glm::vec2 inner{size.x - 56, size.y - 30};
+    const float fontSize = std::min(52.0f, size.y * 0.42f);
+    auto& hint =
+        Label(n, "Placeholder", placeholder, {0, 0}, inner, fontSize * 0.9f, eng::ui::Rgba(0xb48ac8ff));
+    hint.wrap = false;
+    hint.raycastTarget = false;
+    auto& text = Label(n, "Text", "", {0, 0}, inner, fontSize);
+    text.wrap = false;
+    text.bestFit = false;
+    text.alignment = eng::ui::Alignment::Left;
+    text.raycastTarget = false;
+    field.textComponent = &text;
+    field.placeholder = &hint.node();
+    field.caretColor = kMagenta;
+    return field;
+}
+
+eng::ui::Dropdown& Dropdown(eng::Node& parent, const std::string& name,
+                            const std::vector<std::string>& options, glm::vec2 at, glm::vec2 size) {
+    eng::ui::Image& body = FieldWell(parent, name, at, size);
+    eng::Node& n = body.node();
+    auto& d = n.Add<eng::ui::Dropdown>();
+    d.targetGraphic = &body;
+    const float knob = size.y - 24;
+    auto& arrow = IconButton(n, "arrow", "right", {size.x / 2 - knob / 2 - 12, 0}, knob);
+    arrow.node().child(0).SetLocalEulerAngles({0, 0, -90});  // the chevron points down
+    arrow.interactable = false;  // a tap on it opens the list like one on the body
+    arrow.disabledTint = glm::vec4(1);
+    arrow.node().Get<eng::ui::Image>()->raycastTarget = false;
+    auto& caption = Label(n, "Label", "", {-knob / 2 - 6, 0}, {size.x - knob - 70, size.y - 30},
+                          std::min(54.0f, size.y * 0.44f));
+    caption.wrap = false;
+    caption.raycastTarget = false;
+    d.captionText = &caption;
+    d.style.panel = Sprite(n, "kit.card", art::Card(), {120, 120}, {40, 40, 40, 40});
+    d.style.font = BoldFont(n.world());
+    d.style.fontSize = 48;
+    d.style.textColor = kPlum;
+    d.style.selectedColor = eng::ui::Rgba(0xff5fb140);
+    d.style.itemHeight = 112;
+    d.style.maxVisibleItems = 6;
+    d.style.padding = 16;
+    d.AddOptions(options);
+    d.RefreshShownValue();
+    return d;
+}
+
+eng::ui::Image& Card(eng::Node& node) {
+    auto& img = node.Add<eng::ui::Image>();
+    img.sprite = Sprite(node, "kit.card", art::Card(), {120, 120}, {40, 40, 40, 40});
+    img.type = eng::ui::Image::Type::Sliced;
+    return img;
+}
+
+eng::Node& ScrollGrid(eng::Node& parent, const std::string& name, glm::vec4 insets, glm::vec2 cell,
+                      int columns, float spacing) {
+    eng::Node& view = parent.AddChild(name);
+    eng::ui::Rt(view).Stretch(insets);
+    auto& well = view.Add<eng::ui::Image>();  // also what a drag between the tiles lands on
+    well.sprite = Sprite(view, "kit.well", art::Well(), {120, 120}, {44, 44, 44, 44});
+    well.type = eng::ui::Image::Type::Sliced;
+    view.Add<eng::ui::Mask>();
+    auto& scroll = view.Add<eng::ui::ScrollRect>();
+    eng::Node& content = view.AddChild("content");
+    auto& crt = eng::ui::Rt(content);
+    crt.SetAnchors({0, 1}, {1, 1});
+    crt.pivot = {0.5f, 1};
+    crt.sizeDelta = {0, 0};
+    auto& grid = content.Add<eng::ui::GridLayoutGroup>();
+    grid.cellSize = cell;
+    grid.spacing = {spacing, spacing};
+    grid.constraint = eng::ui::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid.constraintCount = columns;
+    grid.childAlignment = eng::ui::Alignment::Top;
+    const float pad = spacing;
+    grid.padding = {pad, pad, pad, pad};
+    content.Add<eng::ui::ContentSizeFitter>().verticalFit = eng::ui::ContentSizeFitter::Fit::PreferredSize;
+    scroll.content = &crt;
+    scroll.horizontal = false;
+    return content;
 }
 
 }  // namespace kit

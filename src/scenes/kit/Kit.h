@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
@@ -17,6 +18,11 @@
 #include "engine/ui/Text.h"
 
 class OnOffButton;
+
+namespace eng::ui {
+class Dropdown;
+class InputField;
+}  // namespace eng::ui
 
 namespace kit {
 
@@ -56,16 +62,28 @@ eng::ui::Button& TextButton(eng::Node& parent, const std::string& name, const st
                             glm::vec4 ink = kWhite);
 /// A rounded loading bar; returns the fill, whose fillAmount shows progress.
 eng::ui::Image& LoadingBar(eng::Node& parent, const std::string& name, glm::vec2 at, glm::vec2 size);
-/// A drawn picture: "gear", "wifiLost" (no signal), "noVideo" (no video, try later).
+/// A drawn picture: "gear", "left", "right", "wifiLost" (no signal), "noVideo" (no video, try later).
 eng::ui::Image& Icon(eng::Node& parent, const std::string& name, const std::string& icon, glm::vec2 at,
                      float size);
-/// A round pink button with a drawn icon ("gear").
+/// A round pink button with a drawn icon ("gear", "left", "right").
 eng::ui::Button& IconButton(eng::Node& parent, const std::string& name, const std::string& icon, glm::vec2 at,
                             float size = 130);
 /// The animated on/off switch: `offUI` is the pink bar, 100 units wide when on and 40 when off.
 OnOffButton& Switch(eng::Node& parent, const std::string& name, glm::vec2 at);
 /// A popup: a dimmed backdrop that takes the taps behind it, a panel and a Lobster title. Starts hidden.
 eng::Node& Popup(eng::Node& canvas, const std::string& name, const std::string& title, glm::vec2 size);
+/// A one-line text field: a white rounded well, plum text, `placeholder` in lilac while it is empty.
+eng::ui::InputField& TextField(eng::Node& parent, const std::string& name, const std::string& placeholder,
+                               glm::vec2 at, glm::vec2 size);
+/// A white pill showing the chosen option beside a pink arrow; its list opens on the kit's panel.
+eng::ui::Dropdown& Dropdown(eng::Node& parent, const std::string& name,
+                            const std::vector<std::string>& options, glm::vec2 at, glm::vec2 size);
+/// A small white card for list tiles, with a soft drop (sliced).
+eng::ui::Image& Card(eng::Node& node);
+/// A scrolling grid in a soft pink well that fills `parent` less `insets` (left, bottom, right, top):
+/// `columns` columns of `cell`-sized children, `spacing` apart. Returns the node the children go under.
+eng::Node& ScrollGrid(eng::Node& parent, const std::string& name, glm::vec4 insets, glm::vec2 cell,
+                      int columns, float spacing);
 /// A white four-pointed sparkle.
 eng::ui::Image& Sparkle(eng::Node& parent, const std::string& name, glm::vec2 at, float size);
 /// The game's logo: "Lumevia" under a jewelled tiara, `width` units wide.

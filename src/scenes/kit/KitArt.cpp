@@ -224,4 +224,34 @@ std::string TovanWordmark() {
 </g>)svg" + Star(566, 44, 22, "#ffd23f", 1.0f));
 }
 
+std::string Card() {
+    return Svg(120, 120,
+               R"svg(<rect x="6" y="10" width="108" height="106" rx="30" fill="#3b0d45" fill-opacity="0.18"/>
+<defs><linearGradient id="c" x1="0%" y1="0%" x2="0%" y2="100%">
+ <stop offset="0" stop-color="#ffffff"/><stop offset="1" stop-color="#ffe6f5"/></linearGradient></defs>
+<rect x="6" y="5" width="108" height="106" rx="30" fill="url(#c)" stroke="#ffb3dc" stroke-width="5"/>)svg");
+}
+
+std::string Field() {
+    // A white well sunk into the panel: darker at its top edge, as if lit from above.
+    return Svg(
+        120, 80,
+        R"svg(<rect x="4" y="4" width="112" height="72" rx="30" fill="#ffffff" stroke="#d9a6ff" stroke-width="5"/>
+<path d="M14 18 Q18 10 34 10 L86 10 Q102 10 106 18" fill="none" stroke="#5b2470" stroke-opacity="0.16" stroke-width="5" stroke-linecap="round"/>)svg");
+}
+
+std::string Well() {
+    return Svg(
+        120, 120,
+        R"svg(<rect x="4" y="4" width="112" height="112" rx="40" fill="#f7d9f0" stroke="#f0bfe3" stroke-width="4"/>)svg");
+}
+
+std::string Chevron(bool left) {
+    return Svg(
+        100, 100,
+        left
+            ? R"svg(<path d="M62 20 L32 50 L62 80" fill="none" stroke="#ffffff" stroke-width="16" stroke-linecap="round" stroke-linejoin="round"/>)svg"
+            : R"svg(<path d="M38 20 L68 50 L38 80" fill="none" stroke="#ffffff" stroke-width="16" stroke-linecap="round" stroke-linejoin="round"/>)svg");
+}
+
 }  // namespace kit::art

@@ -30,5 +30,9 @@ std::string SwitchTrack();                                                      
 std::string SwitchFill();                                                       // 120 x 60, sliced 30
 std::string Knob();                                                             // 60 x 60
 std::string TovanWordmark();                                                    // 600 x 220
+std::string Card();                                                             // 120 x 120, sliced 40
+std::string Field();                                                            // 120 x 80, sliced 38
+std::string Well();                                                             // 120 x 120, sliced 44
+std::string Chevron(bool left);                                                 // 100 x 100
 
 }  // namespace kit::art

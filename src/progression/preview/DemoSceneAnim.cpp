@@ -1,0 +1,7 @@
+#include "progression/preview/DemoSceneAnim.h"
+
+#include "progression/preview/DemoScene.h"
+
+void DemoSceneAnim::OnClickPlayAnim(std::string anim) {
+    if (demoScene) demoScene->PlayAnim(animName, std::move(anim));
+}
