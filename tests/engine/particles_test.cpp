@@ -57,6 +57,13 @@ TEST_F(ParticlesTest, RateAndBurstsFillEachCycleAndARunEndsWhenItsParticlesDie) 
 
     loop.Stop();
     EXPECT_FALSE(loop.isPlaying());
+    // Prewarmed, a loop starts as full as it is a whole particle life in.
+    auto& warm = AddSystem(*world);
+    warm.rateOverTime = 10;
+    warm.startLifetime = 2;
+    warm.prewarm = true;
+    warm.Play();
+    EXPECT_NEAR(warm.particleCount(), 20, 1);
     EXPECT_EQ(loop.particleCount(), 12) << "stopping lets live particles play out";
     loop.Stop(true);
     EXPECT_EQ(loop.particleCount(), 0);
@@ -226,6 +233,24 @@ TEST_F(ParticlesTest, PlayAndStopReachTheLayersOnChildNodesButEachWakesByItself)
     EXPECT_FALSE(lead->isPlaying()) << "only downwards";
     lead->Play(false);
     EXPECT_FALSE(glow->isPlaying());
+
+    // Waking, a system starts at its first update, from wherever it has been put by then.
+    ParticleSystem* burst = nullptr;
+    {
+        World::BuildScope scope(*world);
+        burst = &world->CreateNode("burst").Add<ParticleSystem>();
+        burst->looping = false;
+        burst->rateOverTime = 0;
+        burst->bursts = {{0, 3}};
+        burst->radius = 0;
+        burst->startSpeed = 0;
+        burst->simulationSpace = ParticleSystem::Space::World;
+    }
+    EXPECT_EQ(burst->particleCount(), 0);
+    burst->node().SetPosition({2, 0, 0});
+    world->Step(0.02f);
+    ASSERT_EQ(burst->particleCount(), 3);
+    EXPECT_FLOAT_EQ(burst->particlePosition(0).x, 2);
 }
 
 TEST_F(ParticlesTest, TextureTilesFlatAndStretchedSpritesDrawWhereTheyShould) {

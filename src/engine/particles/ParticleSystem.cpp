@@ -62,11 +62,13 @@ ParticleSystem::ParticleSystem() : mesh_(std::make_shared<Mesh>()), material_(st
 }
 
 void ParticleSystem::Awake() {
-    // Each layer of an effect decides for itself.
-    if (playOnAwake) PlaySelf();
+    // Each layer of an effect decides for itself, and starts at its first update: a copy is often placed
+    // only after it wakes, and what it emits at once belongs where it is put.
+    startPending_ = playOnAwake;
 }
 
 void ParticleSystem::Update() {
+    if (startPending_) PlaySelf();
     const Clock& c = world().clock();
     Simulate(useUnscaledTime ? c.unscaledDeltaTime() : c.deltaTime());
 }
@@ -85,6 +87,7 @@ void ParticleSystem::Play(bool withChildren) {
 }
 
 void ParticleSystem::PlaySelf() {
+    startPending_ = false;
     if (emitting_) return;
     playing_ = emitting_ = true;
     time_ = 0;
@@ -92,10 +95,14 @@ void ParticleSystem::PlaySelf() {
     // Bursts at time 0 go off at once.
     for (const Burst& b : bursts)
         if (b.time <= 0) Emit(b.count);
+    if (prewarm && looping) {
+        constexpr float kStep = 1.0f / 30;
+        for (float t = 0; t < startLifetime.max; t += kStep) Simulate(kStep);
+    }
 }
 
 void ParticleSystem::Stop(bool clear, bool withChildren) {
-    playing_ = emitting_ = false;
+    playing_ = emitting_ = startPending_ = false;
     if (clear) Clear();
     if (withChildren)
         for (ParticleSystem* ps : Children()) ps->Stop(clear, false);

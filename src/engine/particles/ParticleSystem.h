@@ -51,6 +51,9 @@ class ParticleSystem final : public Drawable {
     // ---- Main
     float duration = 1.0f;
     bool looping = true;
+    /// A looping system starts full, as if it had already run for its particles' longest life.
+    bool prewarm = false;
+    /// Starts playing at its first update after it wakes.
     bool playOnAwake = true;
     /// Runs on real time, so it goes on while the game's time scale is 0.
     bool useUnscaledTime = false;
@@ -140,6 +143,7 @@ class ParticleSystem final : public Drawable {
     std::vector<Particle> particles_;
     bool playing_ = false;
     bool emitting_ = false;
+    bool startPending_ = false;
     float time_ = 0;
     float emitDebt_ = 0;
     std::shared_ptr<Mesh> mesh_;
