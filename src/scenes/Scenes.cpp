@@ -6,6 +6,7 @@
 #include "foundation/settings/GameSettings.h"
 #include "foundation/sound/AudioClipData.h"
 #include "scenes/ads/AdSampleScenes.h"
+#include "scenes/character/EffectAssets.h"
 #include "scenes/character/WardrobeAssets.h"
 #include "scenes/flow/FlowScenes.h"
 #include "scenes/home/HomeScene.h"
@@ -28,6 +29,7 @@ void RegisterScenes(eng::World& world, const SceneOptions& options, GameContent 
     Tovan::GameSettings::Instance();
     ProvideMaps(world.Service<eng::AssetStore>());
     ProvideWardrobe(world);
+    ProvideEffects(world);
     auto shared = std::make_shared<GameContent>(std::move(content));
     world.scenes().Register(kBootScene,
                             {"Boot", {}, [shared](eng::Scene& s) { BuildBootScene(s, *shared); }});
