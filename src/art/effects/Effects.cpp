@@ -139,7 +139,7 @@ struct IconView {
 
 IconView ViewFor(const std::string& kind) {
     if (kind == "BodyEffect") return {{0, 0.75f, 0}, {0, 0.92f, 2.5f}, {0, 0.86f, 0}, 34, 2.6f};
-    if (kind == "BlinkEffect") return {{0, 1.35f, 0.1f}, {0, 1.37f, 0.95f}, {0, 1.37f, 0.1f}, 24, 1.3f};
+    if (kind == "BlinkEffect") return {{0, 1.35f, 0.1f}, {0, 1.37f, 0.95f}, {0, 1.37f, 0.1f}, 20, 1.3f};
     if (kind == "FootEffect") return {{0, 0, 0}, {0, 0.42f, 0.95f}, {0, 0.1f, 0}, 30, 0.28f};
     return {{0, 0, 0}, {0, 0.2f, 2.2f}, {0, 0.1f, 0}, 40, 0.5f};
 }
