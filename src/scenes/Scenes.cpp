@@ -6,6 +6,7 @@
 #include "foundation/settings/GameSettings.h"
 #include "foundation/sound/AudioClipData.h"
 #include "scenes/ads/AdSampleScenes.h"
+#include "scenes/character/EffectAssets.h"
 #include "scenes/character/PetAssets.h"
 #include "scenes/character/WardrobeAssets.h"
 #include "scenes/flow/FlowScenes.h"
@@ -31,6 +32,7 @@ void RegisterScenes(eng::World& world, const SceneOptions& options, GameContent 
     ProvideMaps(world.Service<eng::AssetStore>());
     ProvideWardrobe(world);
     ProvidePets(world, content.definitions ? content.definitions->petData : nullptr);
+    ProvideEffects(world);
     auto shared = std::make_shared<GameContent>(std::move(content));
     world.scenes().Register(kBootScene,
                             {"Boot", {}, [shared](eng::Scene& s) { BuildBootScene(s, *shared); }});

@@ -10,6 +10,7 @@
 
 #include <cstring>
 
+#include "../common/SheetStage.h"
 #include "art/wardrobe/Wardrobe.h"
 #include "battle/character/Player.h"
 #include "engine/animation/Animator.h"
@@ -30,50 +31,8 @@
 #include "scenes/character/WardrobeAssets.h"
 
 using namespace eng;
-
-namespace {
-
-std::vector<std::string> Split(const std::string& s) {
-    std::vector<std::string> out;
-    for (std::size_t p = 0; p < s.size();) {
-        const auto comma = s.find(',', p);
-        out.push_back(s.substr(p, comma == std::string::npos ? std::string::npos : comma - p));
-        p = comma == std::string::npos ? s.size() : comma + 1;
-    }
-    return out;
-}
-
-void Stage(World& world) {
-    Node& floor = world.CreateNode("floor");
-    auto& r = floor.Add<MeshRenderer>();
-    MeshBuilder b;
-    b.Plane({0, 0, 0}, 12, 12);
-    r.mesh = std::make_shared<Mesh>();
-    b.Build(*r.mesh);
-    auto m = Material::Make({0.78f, 0.55f, 0.86f, 0.45f});
-    m->blend = Material::Blend::Alpha;
-    m->queue = Material::kFloor;
-    m->specularStrength = 0.8f;
-    m->glossiness = 12;
-    m->rimStrength = 0;
-    r.SetMaterial(m);
-    auto& mirror = floor.Add<ReflectiveFloor>();
-    mirror.strength = 0.9f;
-    mirror.fadeDistance = 1.4f;
-    Node& key = world.CreateNode("key light");
-    key.SetEulerAngles({38, 200, 0});
-    auto& light = key.Add<Light>();
-    light.color = {1.0f, 0.97f, 0.95f};
-    light.intensity = 0.9f;
-    world.Service<Renderer>().ambientColor = {0.1f, 0.06f, 0.12f};
-}
-
-void Paste(Image& sheet, const Image& shot, int x0) {
-    for (int y = 0; y < shot.height && y < sheet.height; ++y)
-        std::memcpy(sheet.at(x0, y), shot.at(0, y), static_cast<std::size_t>(shot.width) * 4);
-}
-
-}  // namespace
+using sheet::Paste;
+using sheet::Split;
 
 int main(int argc, char** argv) {
     CLI::App app{"Dresses a model and renders her from several sides into one PNG."};
@@ -98,15 +57,9 @@ int main(int argc, char** argv) {
 
     const GameDefinitions defs = LoadGameDefinitions();
     const int w = size * 9 / 16, h = size;
-    std::string error;
-    auto gl = GlContext::CreateHeadless(std::max(w, 256), std::max(h, 256), &error);
-    if (!gl) {
-        fmt::print(stderr, "no GL: {}\n", error);
-        return 1;
-    }
-    World world;
-    world.scenes().Register(1, {"sheet", {}, [](Scene&) {}});
-    world.scenes().Load(1);
+    sheet::Bench bench = sheet::OpenBench(std::max(w, 256), std::max(h, 256));
+    if (!bench.world) return 1;
+    World& world = *bench.world;
     scenes::ProvideWardrobe(world);
     auto& store = world.Service<AssetStore>();
     if (!icons.empty()) {
@@ -127,7 +80,7 @@ int main(int argc, char** argv) {
         return sheet.SavePng(out) ? 0 : 1;
     }
 
-    Stage(world);
+    sheet::Stage(world);
     if (lineup && topic >= 0) {
         // One model a tier, left to right from the drab mismatch to the showpiece.
         for (int t = 0; t < 4; ++t) {

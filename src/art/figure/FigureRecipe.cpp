@@ -18,17 +18,7 @@ const std::array<std::string, kZoneCount> kZoneNames = {
     "Leg_R_2_Skin", "Foot_R_Skin", "Foot_L_Skin", "Face",         "Head_Skin"};
 
 std::optional<nlohmann::json> ReadJson(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        spdlog::warn("Figure: {} is missing", file.string());
-        return std::nullopt;
-    }
-    auto j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded()) {
-        spdlog::error("Figure: {} is not valid JSON", file.string());
-        return std::nullopt;
-    }
-    return j;
+    return ReadRecipe(file, "Figure");
 }
 
 int HexDigit(char c) {
@@ -71,6 +61,20 @@ std::string LeftToRight(std::string name) {
         return name;
     }
     return name;
+}
+
+std::optional<nlohmann::json> ReadRecipe(const std::filesystem::path& file, std::string_view who) {
+    std::ifstream in(file);
+    if (!in) {
+        spdlog::warn("{}: {} is missing", who, file.string());
+        return std::nullopt;
+    }
+    auto j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded()) {
+        spdlog::error("{}: {} is not valid JSON", who, file.string());
+        return std::nullopt;
+    }
+    return j;
 }
 
 const std::string& ZoneName(int zone) {

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "art/figure/Surface.h"
@@ -127,6 +128,8 @@ class Library {
     const Outfit* Dress(std::string_view name) const;
 };
 
+/// A recipe file's JSON; nullopt, with a log line that starts with `who`, when it is missing or broken.
+std::optional<nlohmann::json> ReadRecipe(const std::filesystem::path& file, std::string_view who);
 /// The field as an array or object, or an empty one when it is missing or of another kind.
 const nlohmann::json& ArrayField(const nlohmann::json& j, const char* key);
 const nlohmann::json& ObjectField(const nlohmann::json& j, const char* key);

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 
 namespace eng {
 namespace {
@@ -38,6 +39,12 @@ glm::vec3 InCone(Random& r, float angle) {
     return {s * std::cos(phi), z, s * std::sin(phi)};
 }
 
+/// A distance from the centre: `filled` (a uniform draw spread over the whole disc or ball) pushed out
+/// towards the rim so that only the outer `thickness` of the radius is used.
+float FromRim(float radius, float thickness, float filled) {
+    return radius * (1 - std::clamp(thickness, 0.0f, 1.0f) * (1 - filled));
+}
+
 glm::vec3 OnSphere(Random& r) {
     const float z = r.Range(-1.0f, 1.0f);
     const float phi = r.Range(0.0f, glm::two_pi<float>());
@@ -55,15 +62,32 @@ ParticleSystem::ParticleSystem() : mesh_(std::make_shared<Mesh>()), material_(st
 }
 
 void ParticleSystem::Awake() {
-    if (playOnAwake) Play();
+    // Each layer of an effect decides for itself, and starts at its first update: a copy is often placed
+    // only after it wakes, and what it emits at once belongs where it is put.
+    startPending_ = playOnAwake;
 }
 
 void ParticleSystem::Update() {
+    if (startPending_) PlaySelf();
     const Clock& c = world().clock();
     Simulate(useUnscaledTime ? c.unscaledDeltaTime() : c.deltaTime());
 }
 
-void ParticleSystem::Play() {
+std::vector<ParticleSystem*> ParticleSystem::Children() {
+    std::vector<ParticleSystem*> all;
+    for (const auto& child : node().children())
+        for (ParticleSystem* ps : child->GetAllInChildren<ParticleSystem>()) all.push_back(ps);
+    return all;
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    PlaySelf();
+    if (withChildren)
+        for (ParticleSystem* ps : Children()) ps->PlaySelf();
+}
+
+void ParticleSystem::PlaySelf() {
+    startPending_ = false;
     if (emitting_) return;
     playing_ = emitting_ = true;
     time_ = 0;
@@ -71,11 +95,17 @@ void ParticleSystem::Play() {
     // Bursts at time 0 go off at once.
     for (const Burst& b : bursts)
         if (b.time <= 0) Emit(b.count);
+    if (prewarm && looping) {
+        constexpr float kStep = 1.0f / 30;
+        for (float t = 0; t < startLifetime.max; t += kStep) Simulate(kStep);
+    }
 }
 
-void ParticleSystem::Stop(bool clear) {
-    playing_ = emitting_ = false;
+void ParticleSystem::Stop(bool clear, bool withChildren) {
+    playing_ = emitting_ = startPending_ = false;
     if (clear) Clear();
+    if (withChildren)
+        for (ParticleSystem* ps : Children()) ps->Stop(clear, false);
 }
 
 void ParticleSystem::Clear() { particles_.clear(); }
@@ -89,18 +119,28 @@ void ParticleSystem::EmitOne(Random& r) {
     glm::vec3 pos(0), dir(0, 1, 0);
     switch (shape) {
         case Shape::Cone: {
-            const float a = r.Range(0.0f, glm::two_pi<float>()), d = radius * std::sqrt(r.Value());
+            const float a = r.Range(0.0f, glm::two_pi<float>());
+            const float d = FromRim(radius, radiusThickness, std::sqrt(r.Value()));
             pos = {d * std::cos(a), 0, d * std::sin(a)};
             dir = InCone(r, glm::radians(std::clamp(coneAngle, 0.0f, 180.0f)));
             break;
         }
         case Shape::Sphere:
             dir = OnSphere(r);
-            pos = dir * (radius * std::cbrt(r.Value()));
+            pos = dir * FromRim(radius, radiusThickness, std::cbrt(r.Value()));
             break;
         case Shape::Box:
             pos = (glm::vec3(r.Value(), r.Value(), r.Value()) - 0.5f) * boxSize;
             break;
+        case Shape::Circle: {
+            const float a = r.Range(0.0f, glm::two_pi<float>());
+            const float d = FromRim(radius, radiusThickness, std::sqrt(r.Value()));
+            const glm::vec3 out(std::cos(a), 0, std::sin(a));
+            const float tilt = glm::radians(std::clamp(coneAngle, 0.0f, 180.0f));
+            pos = out * d;
+            dir = out * std::sin(tilt) + glm::vec3(0, std::cos(tilt), 0);
+            break;
+        }
     }
     Particle p;
     const float speed = Pick(r, startSpeed);
@@ -117,6 +157,7 @@ void ParticleSystem::EmitOne(Random& r) {
     p.size = Pick(r, startSize);
     p.rotation = glm::radians(Pick(r, startRotation));
     p.spin = glm::radians(Pick(r, rotationSpeed));
+    p.tile = tiles.empty() ? 0 : r.Pick(tiles);
     particles_.push_back(p);
 }
 
@@ -129,10 +170,19 @@ void ParticleSystem::Simulate(float dt) {
         g = glm::inverse(node().rotation()) * g / scale;
     }
     const float keep = std::max(0.0f, 1.0f - drag * dt);
+    // The swirl turns positions and velocities round the up axis through the node's origin: in local
+    // space that is the origin itself, in world space where the node is now.
+    const glm::quat turn = glm::angleAxis(glm::radians(orbit * dt), glm::vec3(0, 1, 0));
+    const bool swirl = orbit != 0;
+    const glm::vec3 axisAt = simulationSpace == Space::Local ? glm::vec3(0) : node().position();
     for (Particle& p : particles_) {
         p.age += dt;
         p.velocity = (p.velocity + g * dt) * keep;
         p.position += p.velocity * dt;
+        if (swirl) {
+            p.position = axisAt + turn * (p.position - axisAt);
+            p.velocity = turn * p.velocity;
+        }
         p.rotation += p.spin * dt;
     }
     particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
@@ -175,10 +225,12 @@ void ParticleSystem::Submit(DrawList& list) {
     const glm::mat4& toWorld = node().localToWorld();
     const bool local = simulationSpace == Space::Local;
     const float scale = local ? std::abs(node().lossyScale().x) : 1.0f;
+    const glm::quat turn = local ? node().rotation() : glm::quat(1, 0, 0, 0);
     struct Quad {
-        glm::vec3 centre;
+        glm::vec3 centre, velocity;
         float size, rotation, depth;
         glm::vec4 color;
+        int tile;
     };
     std::vector<Quad> quads;
     quads.reserve(particles_.size());
@@ -188,7 +240,9 @@ void ParticleSystem::Submit(DrawList& list) {
         const glm::vec3 c = local ? glm::vec3(toWorld * glm::vec4(p.position, 1)) : p.position;
         const float s = p.size * scale * Evaluate(sizeOverLife, t, 1.0f);
         const glm::vec4 col = p.color * Evaluate(colorOverLife, t, glm::vec4(1));
-        quads.push_back({c, s, p.rotation, glm::dot(c - list.view.position, list.view.forward), col});
+        const glm::vec3 v = local ? turn * p.velocity * scale : p.velocity;
+        quads.push_back(
+            {c, v, s, p.rotation, glm::dot(c - list.view.position, list.view.forward), col, p.tile});
         bounds.Add(c);
     }
     if (blend == Material::Blend::Alpha)
@@ -197,14 +251,39 @@ void ParticleSystem::Submit(DrawList& list) {
     Mesh& m = *mesh_;
     m.Clear();
     auto& tris = m.submeshes[0];
-    const glm::vec3 right = list.view.right, up = list.view.up, n = -list.view.forward;
+    const glm::vec3 right = list.view.right, up = list.view.up;
+    const glm::ivec2 grid = glm::max(textureTiles, glm::ivec2(1));
+    const glm::vec2 cell = 1.0f / glm::vec2(grid);
     for (const Quad& q : quads) {
+        // Half the sprite along its two sides, and which way it faces.
+        glm::vec3 rx, ry, n = -list.view.forward;
         const float cs = std::cos(q.rotation) * q.size * 0.5f, sn = std::sin(q.rotation) * q.size * 0.5f;
-        const glm::vec3 rx = right * cs + up * sn, ry = -right * sn + up * cs;
+        switch (facing) {
+            case Facing::Camera:
+                rx = right * cs + up * sn;
+                ry = -right * sn + up * cs;
+                break;
+            case Facing::Flat:
+                rx = glm::vec3(cs, 0, sn);
+                ry = glm::vec3(sn, 0, -cs);
+                n = {0, 1, 0};
+                break;
+            case Facing::Velocity: {
+                // Along the velocity as the camera sees it; a resting particle keeps the screen's up.
+                const glm::vec2 along(glm::dot(q.velocity, right), glm::dot(q.velocity, up));
+                const float speed = glm::length(q.velocity);
+                const glm::vec2 d = glm::length(along) > 1e-5f ? glm::normalize(along) : glm::vec2(0, 1);
+                const float half = q.size * 0.5f;
+                ry = (right * d.x + up * d.y) * half * (1 + stretch * speed);
+                rx = (right * d.y - up * d.x) * half;
+                break;
+            }
+        }
         const auto base = static_cast<std::uint32_t>(m.positions.size());
         const glm::vec3 corners[4] = {q.centre - rx + ry, q.centre + rx + ry, q.centre + rx - ry,
                                       q.centre - rx - ry};
-        const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        const glm::vec2 at = glm::vec2(q.tile % grid.x, (q.tile / grid.x) % grid.y) * cell;
+        const glm::vec2 uvs[4] = {at, at + glm::vec2(cell.x, 0), at + cell, at + glm::vec2(0, cell.y)};
         for (int k = 0; k < 4; ++k) {
             m.positions.push_back(corners[k]);
             m.uvs.push_back(uvs[k]);
@@ -217,10 +296,11 @@ void ParticleSystem::Submit(DrawList& list) {
     m.MarkChanged();
 
     material_->blend = blend;
+    material_->texture = texture;
     DrawItem item;
     item.mesh = mesh_.get();
     item.material = material_.get();
-    item.sprite = static_cast<SpriteShape>(static_cast<int>(sprite));
+    item.sprite = texture ? SpriteShape::None : static_cast<SpriteShape>(static_cast<int>(sprite));
     item.center = bounds.center();
     list.Add(item);
 }

@@ -1,0 +1,25 @@
+#include "scenes/character/EffectAssets.h"
+
+#include "art/effects/Effects.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/World.h"
+
+namespace scenes {
+
+void ProvideEffects(eng::World& world) {
+    auto& store = world.Service<eng::AssetStore>();
+    art::Effects* effects = &world.Service<art::Effects>();
+    store.AddResolver([effects](const std::string& key, eng::AssetStore& s) {
+        if (!effects->Has(key)) return;
+        if (key.ends_with(".prefab")) {
+            s.Provide<eng::Template>(key, [effects, key] { return effects->Template(key); });
+        } else {
+            s.Provide<eng::Image>(key, [effects, key]() -> std::shared_ptr<eng::Image> {
+                auto icon = effects->Icon(key);
+                return icon ? std::make_shared<eng::Image>(std::move(*icon)) : nullptr;
+            });
+        }
+    });
+}
+
+}  // namespace scenes
