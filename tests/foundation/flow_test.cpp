@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/map/Map.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/World.h"
 #include "engine/storage/SavePackage.h"
@@ -240,15 +241,16 @@ TEST_F(FlowTest, EveryChangeOfScenePassesThroughTheTransitionScene) {
 TEST_F(FlowTest, EachHomeLoadOpensTheSessionPlacesTheMapPicksATopicAndPlaysTheMapsMusic) {
     GameManager& gm = *GameManager::Instance;
     world.Service<eng::AssetStore>().Provide<eng::Template>("Map/Map_2.prefab", [] {
-        return std::make_shared<eng::Template>(eng::Template{"map2", [](eng::Node&) {}});
+        return std::make_shared<eng::Template>(
+            eng::Template{"map2", [](eng::Node& root) { root.Add<Map>(); }});
     });
     gm.userData.currentMap = 2;
     gm.CallLoadScene(1);
     Frames(10);
     ASSERT_EQ(Scene(), 1);
     ASSERT_TRUE(gm.currentMap);
-    EXPECT_EQ(gm.currentMap->name, "map2");
-    EXPECT_EQ(gm.currentMap->scene(), world.scenes().active());  // goes with the home scene
+    EXPECT_EQ(gm.currentMap->node().name, "map2");
+    EXPECT_EQ(gm.currentMap->node().scene(), world.scenes().active());  // goes with the home scene
     SoundManager& sound = *gm.soundManager;
     EXPECT_EQ(sound.bgIndex, 1);
     EXPECT_TRUE(sound.music->isPlaying());
@@ -286,7 +288,8 @@ TEST_F(FlowTest, AFailedMapFallsBackOnceToMapOne) {
 
 TEST_F(FlowTest, AMapThatArrivesAfterTheSceneChangedIsNotPlaced) {
     world.Service<eng::AssetStore>().Provide<eng::Template>("Map/Map_3.prefab", [] {
-        return std::make_shared<eng::Template>(eng::Template{"Map_3", [](eng::Node&) {}});
+        return std::make_shared<eng::Template>(
+            eng::Template{"Map_3", [](eng::Node& root) { root.Add<Map>(); }});
     });
     GameManager& gm = *GameManager::Instance;
     gm.LoadMap(3);
@@ -297,7 +300,7 @@ TEST_F(FlowTest, AMapThatArrivesAfterTheSceneChangedIsNotPlaced) {
     gm.LoadMap(3);  // asked for in the scene that is open: placed
     Frames(3);
     ASSERT_TRUE(gm.currentMap);
-    EXPECT_EQ(gm.currentMap->scene(), world.scenes().active());
+    EXPECT_EQ(gm.currentMap->node().scene(), world.scenes().active());
 }
 
 TEST_F(FlowTest, QuitSavesTheRecordWithTheSessionClosed) {

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "battle/character/Player.h"
+#include "battle/map/Map.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
 #include "foundation/flow/GameManager.h"
@@ -45,7 +46,7 @@ TEST(Scenes, BootPassesToTheHomeSceneWhoseModelBreathes) {
     EXPECT_LT(std::abs(glm::dot(chest->localRotation(), before)), 0.99999f) << "the idle moves the chest";
     // The home load placed map 1 and started its music.
     ASSERT_TRUE(GameManager::Instance->currentMap);
-    EXPECT_EQ(GameManager::Instance->currentMap->name, "Map_1");
+    EXPECT_EQ(GameManager::Instance->currentMap->node().name, "Map_1");
     ASSERT_TRUE(SoundManager::Instance->music->clip);
     EXPECT_EQ(SoundManager::Instance->music->clip->name, "map1");
     EXPECT_TRUE(SoundManager::Instance->music->isPlaying());

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include "battle/map/Map.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -132,7 +133,9 @@ void GameManager::LoadMap(int mapId) {
                 if (mapId != 1) LoadMap(1);
                 return;
             }
-            currentMap = &world().Instantiate(*map);
+            eng::Node& root = world().Instantiate(*map);
+            currentMap = root.Get<Map>();
+            if (!currentMap) spdlog::warn("GameManager: Map/Map_{0}.prefab has no Map on its root", mapId);
         });
 }
 

@@ -22,6 +22,7 @@ class Scene;
 class SoundManager;
 class ChangeSceneManager;
 class LoadingSceneManager;
+class Map;
 
 class GameManager : public eng::Component {
   public:
@@ -52,8 +53,8 @@ class GameManager : public eng::Component {
     bool aoaShow = false;
     int tempSceneIndex = 1;
     int playCount = 0;
-    /// The home scene's instantiated map (its root), once loaded.
-    eng::Ref<eng::Node> currentMap;
+    /// The `Map` on the root of the home scene's instantiated map, once loaded.
+    eng::Ref<Map> currentMap;
     int mapIdSelected = 0;
     bool startShowMapTab = false;
 

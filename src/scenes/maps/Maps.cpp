@@ -3,17 +3,18 @@
 #include <fmt/format.h>
 
 #include "art/stage/Stage.h"
+#include "battle/map/Map.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/World.h"
 
 namespace scenes {
 
 void ProvideMaps(eng::AssetStore& store) {
-    struct Map {
+    struct Recipe {
         int id;
         art::StageLook look;
     };
-    const Map maps[] = {
+    const Recipe maps[] = {
         {1, {}},  // candy night: plum sky, pink and sky-blue neon
         {2,
          {{0.05f, 0.18f, 0.38f, 1},
@@ -26,13 +27,15 @@ void ProvideMaps(eng::AssetStore& store) {
           {1.0f, 0.82f, 0.35f, 1},
           {1.0f, 0.45f, 0.7f, 1}}},
     };
-    for (const Map& m : maps) {
+    for (const Recipe& m : maps) {
         const std::string key = fmt::format("Map/Map_{0}.prefab", m.id);
         const art::StageLook look = m.look;
         const std::string name = fmt::format("Map_{0}", m.id);
         store.Provide<eng::Template>(key, [name, look] {
-            return std::make_shared<eng::Template>(
-                eng::Template{name, [look](eng::Node& root) { art::BuildStage(root, look); }});
+            return std::make_shared<eng::Template>(eng::Template{name, [look](eng::Node& root) {
+                                                                     root.Add<Map>();
+                                                                     art::BuildStage(root, look);
+                                                                 }});
         });
     }
 }

@@ -1,0 +1,215 @@
+#pragma once
+// GamePlayManager: the controller of the home and catwalk scene. It builds the home screen from the save
+// record, turns it into a battle when the player taps start (or at once for a replay), runs the five
+// choice stops, the judging and the finisher, pays the battle out and leaves the scene. It decides;
+// UIManager draws. It stands on the scene object tagged "GamePlayManager", where the game manager finds
+// it when the scene has loaded.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "battle/character/BattleStage.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Timers.h"
+#include "engine/storage/DateText.h"
+#include "foundation/defs/AllModelData.h"
+#include "foundation/defs/ClipName.h"
+#include "foundation/defs/CustomizeData.h"
+#include "foundation/defs/Enums.h"
+#include "foundation/defs/QueenEventData.h"
+#include "foundation/defs/TopicData.h"
+
+namespace Tovan {
+class GameSettings;
+}
+namespace eng {
+class Camera;
+class Node;
+struct Template;
+namespace ui {
+class Button;
+struct Sprite;
+}  // namespace ui
+}  // namespace eng
+
+struct UserData;
+class GameManager;
+class CharacterManager;
+class Character;
+class Player;
+class Bot2;
+class ItemManager;
+class ScoreManager;
+class UIManager;
+class MapManager;
+class Map;
+class GamePlaySound;
+class MyCameraShake;
+class UiAttackAnimPanel;
+class FakeLiveManager;
+class CrownEvent;
+class UINextConceptHome;
+class MapBanner;
+class ScreenshotHandler;
+class DailyRewardManager;
+class OnlineRewardManager;
+class AchievementManager;
+
+/// The map banners: one record a map that can be advertised.
+struct MapBP {
+    int id = 0;
+    std::string mapName;
+    std::string spr;  // the banner picture's asset key
+};
+
+struct BannerPopupSO {
+    std::vector<MapBP> mapBanner;
+};
+
+class GamePlayManager : public eng::Component, public BattleStage {
+  public:
+    std::shared_ptr<const TopicData> topicData;
+    Topic topic;
+    Tovan::GameSettings* gameSettings = nullptr;
+    std::shared_ptr<const QueenEventData> queenEventData;
+    eng::Ref<CharacterManager> characterManager;
+    eng::Ref<ItemManager> itemManager;
+    eng::Ref<ScoreManager> scoreManager;
+    eng::Ref<UIManager> uiManager;
+    eng::Ref<MapManager> mapManager;
+    eng::Ref<GamePlaySound> gamePlaySound;
+    std::shared_ptr<const CustomizeData> customizeData;
+    eng::Ref<DailyRewardManager> dailyRewardManager;
+    eng::Ref<OnlineRewardManager> onlineRewardManager;
+    eng::Ref<AchievementManager> achievementManager;
+    eng::Ref<eng::Node> _playerCamera;
+    float characterShowTime = 0.5f;
+    eng::Ref<Bot2> bot;
+    eng::Ref<Player> player;
+    std::vector<eng::Ref<eng::Node>> botPos;
+    float choseTime = 8;
+    std::vector<eng::Ref<eng::Node>> uiItems;  // the four slots on screen
+    std::vector<glm::vec3> itemPos;            // the four slot positions, dealt anew at each stop
+    std::vector<eng::Ref<eng::Node>> uiItemsHolder;
+    eng::Ref<eng::Node> uiItemPanel;
+    eng::Ref<eng::Node> uiLockItemPanel;
+    std::shared_ptr<const AllModelData> allModelData;
+    std::vector<std::shared_ptr<eng::ui::Sprite>> characterNameImg;  // 0 the player's plate, 1 the bot's
+    eng::Ref<eng::Node> winPosition;
+    eng::Ref<UiAttackAnimPanel> uiAttackAnim;
+    eng::Ref<MyCameraShake> myCameraShake;
+    eng::Ref<eng::Node> deleteHolder;
+    eng::Ref<FakeLiveManager> fakeLiveManager;
+    eng::Ref<CrownEvent> crownEvent;
+    eng::Ref<UINextConceptHome> uiNextConceptHome;
+    bool isLiveGame = false;
+    bool isReplayGame = false;
+    bool isSpecialGame = false;
+    std::vector<BotIQ> botIQs;
+    std::vector<std::string> botNameCloneList;
+    eng::Ref<GameManager> gameManager;
+    UserData* userData = nullptr;  // the game manager's record
+    bool loadMapDone = false;
+    bool hadInternet = false;
+    int popup_reward_time = 0;
+    int popup_reward_win_time = 0;
+    bool popup_reward_state = false;
+    eng::DateTime startGameTime{};
+    int logChoseItemFirstTime = 0;
+    bool fakeLoadingDone = false;
+    bool onShowEndGameHintPopup = false;
+    eng::Ref<Map> currentMap;
+    int bonusStar = 0;
+    eng::TimerId choseItemRoutine = 0;
+    int tempIndex = -1;
+    int tempItemScore = -1;
+    int sessionRuby = 0;
+    std::shared_ptr<const eng::Template> rubyPrefab;
+    eng::Ref<eng::Node> spawnPos, walletPos;
+    glm::vec3 wayPoints[2]{};
+    std::shared_ptr<const eng::Template> starPrefab;
+    eng::Ref<eng::Node> StarContent;
+    eng::Ref<eng::Camera> worldCam, uiCam;
+    eng::Ref<eng::Node> starEndPos;
+    int like = 0;
+    eng::TimerId addLike = 0;
+    bool showUIDone = false;
+    eng::Ref<eng::ui::Button> dressRoomBtn, instaBtn;
+    eng::Ref<ScreenshotHandler> screenshot;
+    std::shared_ptr<const BannerPopupSO> bannerPopup;
+    eng::Ref<MapBanner> mapBanner;
+
+    bool isPlayGame() const { return isPlayGame_; }
+
+    // ---- Home load and battle start
+    void GetData(UserData& userData, GameManager& gameManager, Tovan::GameSettings& gameSettings,
+                 int popupRewardTime, int popupRewardWinTime, bool popupRewardState);
+    void GetTopicData(const Topic* topic, std::shared_ptr<const TopicData> topicData,
+                      std::shared_ptr<const QueenEventData> queenEventData);
+    void ShowMapBanner();
+    void StartGame();
+    void UpgradeRubyBonus(bool ads);
+    void UpgradeLikeBonus(bool ads);
+    void ShowSuggestCustomizeDone();
+    void LoadPlayerModel(bool loadHair);
+    void LoadPlayerEffect();
+    void LoadPlayerAnim();
+    void ShowMapProgress() {}
+
+    // ---- Sounds
+    void ChangeSoundState(bool state);
+    void ChangeMusicState(bool state);
+    void PlaySound(ClipName clip);
+
+    // ---- Battle opening
+    void PlayerReady();
+    void ResetPlayerMoldel();
+    void ClosePopupReward();
+    void ClaimInGameReward(GamePlayRewardItem kind, int id, EffectType effectType);
+
+    // ---- Choice stops
+    void StartChoseEvent();
+    void ClickedItem(eng::Node* item, int order, int slot);
+    void EquipItemNow();
+    void AddItemToIventory(const std::string& itemName);
+    void AddItemToFreeInventory(const std::string& itemName);
+    void AddLikeByItem(int score, int likeLevel);
+    void EndChoseItem();
+    void ChoseWithCeleb();
+
+    // ---- Judging and finisher
+    void RateFashionEvent();
+    void SpawnStar(Character& character, int startKind, glm::vec3 startPosition);
+    void PlayerWin();
+    void ShowAttackTut();
+    void ShowAttackTutDone();
+
+    // ---- Battle end
+    void SummaryGamePlaySession();
+    void WinHandle();
+    void GetRuby();
+    void GetRubyReward(float multiplier);
+    void GotoStep4();
+    void ClaimModelReward(int modelId);
+    void SummaryGamePlaySessionDone();
+    void UnlockTopicByAds();
+    void ReplayTopic();
+    void CombackHome();
+    void GoCustomize();
+    void GoQueenEvent();
+    void LoseGame();
+    void UICallClaimWinReward(int kind, int index, EffectType effectType, int animKind);
+
+    // ---- BattleStage: what a finisher asks of the battle
+    eng::Node* PlayerCamera() override;
+    void PlayCameraShake() override;
+    void CaptureScreen() override;
+
+  private:
+    bool isPlayGame_ = false;
+};
