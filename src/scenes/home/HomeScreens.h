@@ -3,11 +3,13 @@
 // screens and every popup, on one screen canvas. The scene builder wires what they return into the
 // battle controller.
 
+#include <memory>
 #include <vector>
 
 namespace eng {
 class Node;
 class Scene;
+struct Template;
 }  // namespace eng
 
 class GamePlayManager;
@@ -38,6 +40,9 @@ struct HomeScreens {
     eng::Node& walletPos;
     eng::Node& starContent;
     eng::Node& starEndPos;
+    // The flying ruby and star icons.
+    std::shared_ptr<const eng::Template> rubyPrefab;
+    std::shared_ptr<const eng::Template> starPrefab;
     // The crown stop's screen; the scene builder puts its CrownEvent on the crown trigger.
     eng::Node& crownUI;
 };
