@@ -37,9 +37,9 @@ HomeScreens BuildHomeScreens(eng::Scene& scene, GamePlayManager& gamePlayManager
                        canvas.AddChild("walletPos"),
                        canvas.AddChild("StarContent"),
                        canvas.AddChild("starEndPos"),
-                       canvas.AddChild("crownUI"),
                        nullptr,
-                       nullptr};
+                       nullptr,
+                       canvas.AddChild("crownUI")};
 }
 
 }  // namespace scenes
