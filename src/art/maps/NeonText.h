@@ -1,0 +1,17 @@
+#pragma once
+// Letter outlines of a font as paths, for signs drawn in neon tube.
+
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+namespace art::maps {
+
+/// The outlines of `text` set in the font at `file`, one closed path a contour, in the xy plane with the
+/// baseline at y = 0, scaled so the capitals are about 1 high and centred on x = 0. Curves are flattened
+/// to about `step` of that height. Empty when the font cannot be read (logged).
+std::vector<std::vector<glm::vec2>> TextOutlines(const std::filesystem::path& file, const std::string& text,
+                                                 float step = 0.06f);
+
+}  // namespace art::maps
