@@ -67,7 +67,9 @@ Shape Lathe(const std::vector<glm::vec2>& profile, int segments, bool smooth) {
         for (int j = 0; j < segments; ++j) {
             const float a0 = glm::two_pi<float>() * static_cast<float>(j) / static_cast<float>(segments);
             const float a1 = glm::two_pi<float>() * static_cast<float>(j + 1) / static_cast<float>(segments);
-            auto at = [](glm::vec2 p, float a) { return glm::vec3(p.x * std::cos(a), p.y, p.x * std::sin(a)); };
+            auto at = [](glm::vec2 p, float a) {
+                return glm::vec3(p.x * std::cos(a), p.y, p.x * std::sin(a));
+            };
             auto normal = [&](float a) { return glm::vec3(out.x * std::cos(a), out.y, out.x * std::sin(a)); };
             const float am = (a0 + a1) * 0.5f;
             const glm::vec3 n0 = smooth ? normal(a0) : normal(am), n1 = smooth ? normal(a1) : normal(am);
@@ -139,7 +141,8 @@ Shape Tube(const std::vector<glm::vec3>& path, float radius, int segments, bool 
     }
     const std::size_t spans = closed ? n : n - 1;
     for (std::size_t i = 0; i < spans; ++i) {
-        const auto r0 = static_cast<std::uint32_t>(i) * seg, r1 = static_cast<std::uint32_t>((i + 1) % n) * seg;
+        const auto r0 = static_cast<std::uint32_t>(i) * seg,
+                   r1 = static_cast<std::uint32_t>((i + 1) % n) * seg;
         for (std::uint32_t j = 0; j < seg; ++j) {
             const std::uint32_t k = (j + 1) % seg;
             s.Quad(r0 + j, r0 + k, r1 + k, r1 + j);
@@ -197,7 +200,8 @@ void Batch::Add(const Shape& shape, const glm::mat4& m, const glm::vec4& color, 
     }
     if (bone >= 0) skinned_ = true;
     for (std::size_t t = 0; t + 2 < shape.indices.size(); t += 3) {
-        std::uint32_t a = base + shape.indices[t], b = base + shape.indices[t + 1], c = base + shape.indices[t + 2];
+        std::uint32_t a = base + shape.indices[t], b = base + shape.indices[t + 1],
+                      c = base + shape.indices[t + 2];
         // Front faces wind clockwise from outside: the face's cross product points along its normals.
         const glm::vec3 face = glm::cross(positions_[b] - positions_[a], positions_[c] - positions_[a]);
         if (glm::dot(face, normals_[a] + normals_[b] + normals_[c]) < 0) std::swap(b, c);

@@ -14,14 +14,13 @@ namespace {
 // The shapes every viewer is made of, built once.
 struct Kit {
     Shape box = Box();
-    Shape head = Ball(4, 7);
-    Shape cap = Ball(3, 7);
-    Shape knob = Ball(3, 5);
-    Shape eye = Disc(4);
-    Shape hat = Cylinder(7);
-    Shape skirt = Lathe({{0, 0}, {1, 0}, {0.62f, 1}, {0, 1}}, 6);
+    Shape head = Ball(3, 5);
+    Shape knob = Ball(2, 4);
+    Shape eye = Disc(3);
+    Shape hat = Cylinder(6);
+    Shape skirt = Lathe({{0, 0}, {1, 0}, {0.62f, 1}, {0, 1}}, 5);
     // Hips, waist, chest and shoulders of a body that is 1 high and 1 in radius at the hips.
-    Shape torso = Lathe({{0, 0}, {1, 0.05f}, {0.84f, 0.45f}, {1, 0.82f}, {0.7f, 1}, {0, 1}}, 6);
+    Shape torso = Lathe({{0, 0}, {1, 0.05f}, {0.86f, 0.5f}, {0.95f, 0.82f}, {0, 1}}, 4);
 };
 const Kit& Shapes() {
     static const Kit kit;
@@ -52,13 +51,13 @@ Crowd::Look Crowd::Pick(Pose pose) {
         return list[std::uniform_int_distribution<std::size_t>(0, list.size() - 1)(random_)];
     };
     auto chance = [this](float p) { return std::uniform_real_distribution<float>(0, 1)(random_) < p; };
-    const auto lib = Library::Default();
+    const auto lib = figure::Library::Default();
     Look l;
     l.skin = lib->skins.empty() ? glm::vec4(0.95f, 0.8f, 0.7f, 1) : pick(lib->skins).color;
     if (lib->hairColors.empty()) {
         l.hair = {0.3f, 0.18f, 0.12f, 1};
     } else {
-        const HairColor& h = pick(lib->hairColors);
+        const figure::HairColor& h = pick(lib->hairColors);
         l.hair = glm::mix(h.top, h.bottom, 0.4f);
     }
     l.top = pick(palette_.clothes);
@@ -71,10 +70,10 @@ Crowd::Look Crowd::Pick(Pose pose) {
     l.longSleeves = chance(0.5f);
     const float r = std::uniform_real_distribution<float>(0, 1)(random_);
     l.hold = pose == Pose::Cheering ? (chance(0.5f) ? Hold::Stick : Hold::Nothing)
-             : r < 0.24f           ? Hold::Phone
-             : r < 0.38f           ? Hold::Stick
-             : r < 0.56f           ? Hold::Clap
-                                   : Hold::Nothing;
+             : r < 0.24f            ? Hold::Phone
+             : r < 0.38f            ? Hold::Stick
+             : r < 0.56f            ? Hold::Clap
+                                    : Hold::Nothing;
     // Grown-ups and a few children, who sit a little smaller.
     l.scale = chance(0.15f) ? 0.8f : std::uniform_real_distribution<float>(0.92f, 1.04f)(random_);
     return l;
@@ -112,27 +111,36 @@ eng::Node& Crowd::Add(eng::Node& parent, const glm::vec3& at, float yaw, Pose po
     const glm::vec4 legs = l.skirt ? l.skin : l.bottom;
     if (seated) {
         put(k.box, Place({0, 0.47f, 0.12f}, {}, {0.3f, 0.13f, 0.34f}), l.bottom, body);
-        for (float x : {-0.08f, 0.08f}) put(k.box, Place({x, 0.22f, 0.27f}, {}, {0.1f, 0.44f, 0.1f}), legs, body);
+        put(k.box, Place({0, 0.22f, 0.27f}, {}, {0.26f, 0.44f, 0.1f}), legs, body);
     } else {
-        for (float x : {-0.08f, 0.08f}) put(k.box, Place({x, 0.32f, 0}, {}, {0.11f, 0.64f, 0.12f}), legs, body);
+        for (float x : {-0.08f, 0.08f})
+            put(k.box, Place({x, 0.32f, 0}, {}, {0.11f, 0.64f, 0.12f}), legs, body);
         if (l.skirt)
             put(k.skirt, Place({0, 0.42f, 0}, {}, {0.21f, 0.24f, 0.17f}), l.bottom, body);
         else
             put(k.box, Place({0, 0.6f, 0}, {}, {0.3f, 0.12f, 0.16f}), l.bottom, body);
     }
-    put(k.torso, Place({0, hip, -0.02f}, {}, {0.16f, 0.42f, 0.11f}), l.top, body);
+    // Four sides, turned to face front, back and sides like a body.
+    put(k.torso, Place({0, hip, -0.02f}, {}, {0.226f, 0.42f, 0.156f}) * Place({}, {0, 45, 0}), l.top, body);
     const float sh = hip + 0.38f;  // shoulders
     const glm::vec4 sleeve = l.longSleeves ? l.top : l.skin;
     for (float side : {-1.0f, 1.0f}) {
         const glm::vec3 shoulder(0.17f * side, sh, -0.02f);
         if (pose == Pose::Cheering) continue;
         glm::vec3 elbow(0.2f * side, sh - 0.24f, 0.03f);
-        glm::vec3 hand = seated ? glm::vec3(0.12f * side, sh - 0.34f, 0.24f) : glm::vec3(0.21f * side, sh - 0.47f, 0.06f);
+        glm::vec3 hand =
+            seated ? glm::vec3(0.12f * side, sh - 0.34f, 0.24f) : glm::vec3(0.21f * side, sh - 0.47f, 0.06f);
         if (l.hold == Hold::Clap) hand = {0.035f * side, sh - 0.12f, 0.24f};
         if (l.hold == Hold::Phone && side > 0) hand = {0.12f, headY - 0.06f, 0.22f};
         if (l.hold == Hold::Stick && side < 0) hand = {-0.16f, sh + 0.05f, 0.2f};
-        limb(shoulder, elbow, 0.075f, l.top);
-        limb(elbow, hand, 0.065f, sleeve);
+        const bool bent = l.hold != Hold::Nothing && (l.hold != Hold::Phone || side > 0) &&
+                          (l.hold != Hold::Stick || side < 0);
+        if (bent) {
+            limb(shoulder, elbow, 0.075f, l.top);
+            limb(elbow, hand, 0.065f, sleeve);
+        } else {
+            limb(shoulder, hand, 0.07f, l.longSleeves ? l.top : l.skin);
+        }
     }
     if (pose == Pose::Cheering) {
         // Both arms up in a V, on a bone of their own that sways from the shoulders.
@@ -141,7 +149,8 @@ eng::Node& Crowd::Add(eng::Node& parent, const glm::vec3& at, float yaw, Pose po
         const int armBone = Bone(arms);
         movers_.push_back({&arms, Mover::Kind::Wave});
         for (float side : {-1.0f, 1.0f}) {
-            const glm::vec3 a(0.17f * side, 0, -0.02f), b(0.27f * side, 0.22f, 0.03f), c(0.31f * side, 0.46f, 0.08f);
+            const glm::vec3 a(0.17f * side, 0, -0.02f), b(0.27f * side, 0.22f, 0.03f),
+                c(0.31f * side, 0.46f, 0.08f);
             limb(a, b, 0.075f, l.top, armBone);
             limb(b, c, 0.065f, sleeve, armBone);
         }
@@ -149,7 +158,8 @@ eng::Node& Crowd::Add(eng::Node& parent, const glm::vec3& at, float yaw, Pose po
             limb({0.31f, 0.46f, 0.08f}, {0.36f, 0.76f, 0.1f}, 0.04f, l.accent, armBone);
     }
     if (l.hold == Hold::Phone) {
-        put(k.box, Place({0.12f, headY, 0.235f}, {-8, 0, 0}, {0.075f, 0.13f, 0.014f}), {0.18f, 0.16f, 0.24f, 1}, body);
+        put(k.box, Place({0.12f, headY, 0.235f}, {-8, 0, 0}, {0.075f, 0.13f, 0.014f}),
+            {0.18f, 0.16f, 0.24f, 1}, body);
         phones_.push_back({&viewer, glm::vec3(0.12f, headY, 0.26f) * s});
     }
     if (l.hold == Hold::Stick && pose != Pose::Cheering)
@@ -158,27 +168,37 @@ eng::Node& Crowd::Add(eng::Node& parent, const glm::vec3& at, float yaw, Pose po
     // The head, its eyes and hair.
     put(k.head, Place({0, headY, 0}, {}, {0.13f, 0.14f, 0.125f}), l.skin, body);
     for (float x : {-0.046f, 0.046f})
-        put(k.eye, Place({x, headY + 0.005f, 0.121f}, {0, 180, 0}, {0.02f, 0.027f, 1}), {0.16f, 0.1f, 0.22f, 1},
-            body);
+        put(k.eye, Place({x, headY + 0.005f, 0.121f}, {0, 180, 0}, {0.02f, 0.027f, 1}),
+            {0.16f, 0.1f, 0.22f, 1}, body);
     const float top = headY + 0.05f;
     if (l.style == Hair::Puff)
         put(k.head, Place({0, top, -0.045f}, {}, {0.17f, 0.16f, 0.165f}), l.hair, body);
     else
-        put(k.cap, Place({0, top, -0.02f}, {}, {0.14f, 0.12f, 0.135f}), l.hair, body);
+        put(k.head, Place({0, top, -0.02f}, {}, {0.14f, 0.12f, 0.135f}), l.hair, body);
     switch (l.style) {
-        case Hair::Bob: put(k.box, Place({0, headY - 0.06f, -0.07f}, {}, {0.28f, 0.16f, 0.12f}), l.hair, body); break;
-        case Hair::Long: put(k.box, Place({0, headY - 0.15f, -0.08f}, {}, {0.27f, 0.34f, 0.09f}), l.hair, body); break;
-        case Hair::Bun: put(k.knob, Place({0, top + 0.14f, -0.05f}, {}, glm::vec3(0.07f)), l.hair, body); break;
-        case Hair::Ponytail: limb({0, top + 0.03f, -0.13f}, {0, headY - 0.18f, -0.2f}, 0.07f, l.hair); break;
+        case Hair::Bob:
+            put(k.box, Place({0, headY - 0.06f, -0.07f}, {}, {0.28f, 0.16f, 0.12f}), l.hair, body);
+            break;
+        case Hair::Long:
+            put(k.box, Place({0, headY - 0.15f, -0.08f}, {}, {0.27f, 0.34f, 0.09f}), l.hair, body);
+            break;
+        case Hair::Bun:
+            put(k.knob, Place({0, top + 0.14f, -0.05f}, {}, glm::vec3(0.07f)), l.hair, body);
+            break;
+        case Hair::Ponytail:
+            limb({0, top + 0.03f, -0.13f}, {0, headY - 0.18f, -0.2f}, 0.07f, l.hair);
+            break;
         case Hair::Pigtails:
-            for (float x : {-0.14f, 0.14f}) put(k.knob, Place({x, top - 0.03f, -0.04f}, {}, glm::vec3(0.06f)), l.hair, body);
+            for (float x : {-0.14f, 0.14f})
+                put(k.knob, Place({x, top - 0.03f, -0.04f}, {}, glm::vec3(0.06f)), l.hair, body);
             break;
         case Hair::Cap:
             put(k.hat, Place({0, top + 0.04f, -0.02f}, {}, {0.145f, 0.06f, 0.14f}), l.accent, body);
             put(k.box, Place({0, top + 0.05f, 0.12f}, {}, {0.17f, 0.016f, 0.12f}), l.accent, body);
             break;
         case Hair::Puff:
-        case Hair::Short: break;
+        case Hair::Short:
+            break;
     }
     return viewer;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 
 namespace art::maps {
 
@@ -34,7 +35,8 @@ void BeamSweep::Update() {
     for (const Beam& b : beams)
         if (eng::Node* n = b.pivot.Get()) {
             const float w = t * b.pace * 6.2832f + b.phase;
-            n->SetLocalEulerAngles(b.aim + glm::vec3(b.swing.x * std::sin(w * 0.7f), 0, b.swing.z * std::sin(w)));
+            n->SetLocalEulerAngles(b.aim +
+                                   glm::vec3(b.swing.x * std::sin(w * 0.7f), 0, b.swing.z * std::sin(w)));
         }
 }
 
@@ -52,5 +54,7 @@ void PhoneFlashes::Update() {
         ps->Emit(1);
     }
 }
+
+void MapAmbience::Start() { world().Service<eng::Renderer>().ambientColor = ambient; }
 
 }  // namespace art::maps

@@ -68,4 +68,13 @@ class PhoneFlashes final : public eng::Component {
     float debt_ = 0;
 };
 
+/// Sets the light that reaches everywhere to the map's own when the map starts.
+class MapAmbience final : public eng::Component {
+  public:
+    glm::vec3 ambient{0.1f, 0.07f, 0.12f};
+
+  protected:
+    void Start() override;
+};
+
 }  // namespace art::maps

@@ -25,7 +25,8 @@ struct Walk {
     template <class F>
     void Curve(F at, float length) {
         const int n = std::clamp(static_cast<int>(length / step), 2, 24);
-        for (int i = 1; i <= n; ++i) contours.back().push_back(at(static_cast<float>(i) / static_cast<float>(n)));
+        for (int i = 1; i <= n; ++i)
+            contours.back().push_back(at(static_cast<float>(i) / static_cast<float>(n)));
         pen = at(1);
     }
 };

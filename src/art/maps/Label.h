@@ -1,0 +1,28 @@
+#pragma once
+// The category signs that stand on the catwalk before each stop: a little easel with a glossy board that
+// names what is chosen there ("Hair", "Shoes"), lettered big enough to read from behind the models.
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+
+namespace eng {
+class Node;
+class Texture;
+}  // namespace eng
+
+namespace art::maps {
+
+struct LabelLook {
+    std::string text;
+    glm::vec4 top{1, 0.45f, 0.75f, 1}, bottom{0.8f, 0.2f, 0.6f, 1};
+};
+
+/// The board's picture, drawn once per look (null, logged, when it cannot be drawn).
+std::shared_ptr<eng::Texture> LabelPicture(const LabelLook& look);
+
+/// A sign under `root`, its board facing -z (back down the catwalk) a little above the node, its feet
+/// 0.175 below it on the catwalk's top.
+void BuildLabel(eng::Node& root, std::shared_ptr<eng::Texture> picture, const LabelLook& look);
+
+}  // namespace art::maps

@@ -1,0 +1,900 @@
+#include "art/maps/Runway.h"
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+#include <random>
+
+#include "art/figure/FigureRecipe.h"
+#include "art/maps/Batch.h"
+#include "art/maps/Crowd.h"
+#include "art/maps/MapMotion.h"
+#include "art/maps/NeonText.h"
+#include "engine/core/Node.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ReflectiveFloor.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+
+namespace art::maps {
+namespace {
+
+constexpr const char* kSignFont = "/usr/share/fonts/opentype/lobster/lobster.otf";
+
+// The layout every map shares.
+constexpr float kFloor = -0.55f;                      // the hall's floor; the catwalk's top is at 0
+constexpr float kLeft = -2.2f, kRight = 1.0f;         // the catwalk's long edges
+constexpr float kStart = -4.0f, kEnd = 28.0f;         // and its ends
+constexpr float kMid = (kLeft + kRight) * 0.5f;       // its centre line
+constexpr float kFarStand = 29.2f;                    // first row behind the far end
+constexpr float kFarWall = 33.6f, kNearWall = -7.2f;  // the two backdrops
+constexpr int kRows = 3;
+constexpr float kRowDepth = 0.78f, kRowRise = 0.34f;
+constexpr float kFirstRow = 1.15f;  // from the catwalk's edge to the first row of seats
+const glm::vec3 kSkyCentre(kMid, kFloor, 12);
+constexpr float kSkyRadius = 78;
+
+using Rng = std::mt19937;
+float Uniform(Rng& r, float a, float b) { return std::uniform_real_distribution<float>(a, b)(r); }
+int Pick(Rng& r, int n) { return std::uniform_int_distribution<int>(0, n - 1)(r); }
+glm::vec4 PickColor(Rng& r, const std::vector<glm::vec4>& list, glm::vec4 fallback = glm::vec4(1)) {
+    return list.empty() ? fallback : list[static_cast<std::size_t>(Pick(r, static_cast<int>(list.size())))];
+}
+glm::vec4 Bright(glm::vec4 c, float k) { return glm::vec4(glm::vec3(c) * k, c.a); }
+glm::vec4 Whiten(glm::vec4 c, float k) { return glm::vec4(glm::mix(glm::vec3(c), glm::vec3(1), k), c.a); }
+
+/// Paints each vertex of `s` by its height in the shape's own space.
+template <class F>
+Shape Painted(Shape s, F colorAt) {
+    s.colors.clear();
+    for (const glm::vec3& p : s.positions) s.colors.push_back(colorAt(p));
+    return s;
+}
+
+// The map's meshes by material, each drawn in one call.
+struct Batches {
+    Batch sky;     // background, unlit: dome, stars, hills, moon
+    Batch lit;     // lit: the hall, stands, props, the catwalk's body
+    Batch bright;  // unlit: lamps, neon cores, the backdrops' glowing faces
+    Batch glow;    // additive: neon glow, footlight halos
+    Batch floor;   // the catwalk's glossy top
+};
+
+std::shared_ptr<eng::Material> LitMaterial() {
+    auto m = eng::Material::Make({1, 1, 1, 1});
+    m->name = "map lit";
+    m->rimStrength = 0.25f;
+    m->specularStrength = 0.35f;
+    m->glossiness = 30;
+    m->wrap = 0.6f;
+    return m;
+}
+
+void AddMesh(eng::Node& root, const char* name, const Batch& batch, std::shared_ptr<eng::Material> material,
+             bool reflect = false) {
+    if (batch.empty()) return;
+    eng::Node& node = root.AddChild(name);
+    auto& r = node.Add<eng::MeshRenderer>();
+    r.mesh = batch.Build(name);
+    r.SetMaterial(std::move(material));
+    r.reflect = reflect;
+}
+
+// ---- Sky
+
+void BuildSky(Batches& b, const MapRecipe& m, Rng& rng) {
+    // A dome seen from inside, painted by elevation: horizon, middle, zenith.
+    Shape dome;
+    const int rings = 7, segments = 24;
+    auto color = [&](float el) {
+        if (el < 0.05f) return m.skyHorizon;
+        if (el < 0.45f) return glm::mix(m.skyHorizon, m.skyMiddle, (el - 0.05f) / 0.4f);
+        return glm::mix(m.skyMiddle, m.skyZenith, std::min(1.0f, (el - 0.45f) / 0.8f));
+    };
+    for (int i = 0; i <= rings; ++i) {
+        const float el = -0.2f + (glm::half_pi<float>() + 0.2f) * static_cast<float>(i) / rings;
+        for (int j = 0; j <= segments; ++j) {
+            const float az = glm::two_pi<float>() * static_cast<float>(j) / segments;
+            const glm::vec3 d(std::cos(el) * std::cos(az), std::sin(el), std::cos(el) * std::sin(az));
+            dome.Vertex(d, -d);
+            dome.colors.push_back(color(el));
+        }
+    }
+    const auto row = static_cast<std::uint32_t>(segments + 1);
+    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(rings); ++i)
+        for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(segments); ++j)
+            dome.Quad(i * row + j, i * row + j + 1, (i + 1) * row + j + 1, (i + 1) * row + j);
+    b.sky.Add(dome, Place(kSkyCentre, {}, glm::vec3(kSkyRadius)), glm::vec4(1));
+
+    // Stars, thicker towards the zenith.
+    const Shape star = Disc(4);
+    for (int i = 0; i < 64; ++i) {
+        const float az = Uniform(rng, 0, glm::two_pi<float>());
+        const float el = std::asin(Uniform(rng, 0.28f, 0.98f));
+        const glm::vec3 d(std::cos(el) * std::cos(az), std::sin(el), std::cos(el) * std::sin(az));
+        const glm::vec3 at = kSkyCentre + d * (kSkyRadius * 0.96f);
+        glm::mat4 face = glm::inverse(glm::lookAt(at, kSkyCentre, glm::vec3(0, 1, 0)));
+        const float size = Uniform(rng, 0.12f, 0.3f);
+        b.sky.Add(star, face * glm::scale(glm::mat4(1), glm::vec3(size)),
+                  Whiten(m.moon, Uniform(rng, 0.2f, 0.8f)));
+    }
+
+    // The moon with a soft halo, over the far end on the right.
+    {
+        const glm::vec3 d = glm::normalize(glm::vec3(0.35f, 0.42f, 1));
+        const glm::vec3 at = kSkyCentre + d * (kSkyRadius * 0.9f);
+        const glm::mat4 face = glm::inverse(glm::lookAt(at, kSkyCentre, glm::vec3(0, 1, 0)));
+        b.sky.Add(Disc(20), face * glm::scale(glm::mat4(1), glm::vec3(4.2f)), m.moon);
+        Shape halo = Ribbon({}, {0, 0, 1}, 0, 0);
+        for (int k = 0; k <= 24; ++k) {
+            const float a = glm::two_pi<float>() * static_cast<float>(k) / 24;
+            halo.Vertex({std::cos(a) * 4.2f, std::sin(a) * 4.2f, 0.2f}, {0, 0, -1});
+            halo.colors.push_back(Bright(m.moon, 0.35f));
+            halo.Vertex({std::cos(a) * 11.0f, std::sin(a) * 11.0f, 0.2f}, {0, 0, -1});
+            halo.colors.push_back(glm::vec4(0, 0, 0, 1));
+        }
+        for (std::uint32_t k = 0; k < 24; ++k) halo.Quad(2 * k, 2 * k + 1, 2 * k + 3, 2 * k + 2);
+        b.glow.Add(halo, face, glm::vec4(1));
+    }
+
+    // Two rings of hills round the horizon, the nearer darker.
+    for (int layer = 0; layer < 2; ++layer) {
+        Shape hills;
+        const float r = kSkyRadius * (layer ? 0.8f : 0.92f);
+        const int n = 72;
+        const float p1 = Uniform(rng, 0, 6), p2 = Uniform(rng, 0, 6);
+        const glm::vec4 top = layer ? Bright(m.hills, 0.75f) : Whiten(m.hills, 0.12f);
+        for (int k = 0; k <= n; ++k) {
+            const float a = glm::two_pi<float>() * static_cast<float>(k) / n;
+            const float h = (layer ? 4.0f : 7.0f) + 2.6f * std::sin(a * 3 + p1) +
+                            1.8f * std::sin(a * 7 + p2) + 0.9f * std::sin(a * 17 + p1 * 2);
+            const glm::vec3 d(std::cos(a), 0, std::sin(a));
+            hills.Vertex(kSkyCentre + d * r + glm::vec3(0, -2, 0), -d);
+            hills.colors.push_back(Bright(top, 0.7f));
+            hills.Vertex(kSkyCentre + d * r + glm::vec3(0, std::max(1.0f, h), 0), -d);
+            hills.colors.push_back(top);
+        }
+        for (std::uint32_t k = 0; k < static_cast<std::uint32_t>(n); ++k)
+            hills.Quad(2 * k, 2 * k + 1, 2 * k + 3, 2 * k + 2);
+        b.sky.Add(hills, glm::mat4(1), glm::vec4(1));
+    }
+}
+
+// ---- The catwalk
+
+void BuildCatwalk(Batches& b, const MapRecipe& m) {
+    const Shape box = Box(), ball = Ball(2, 4);
+    const float w = kRight - kLeft, len = kEnd - kStart;
+    // The body, with a dark plinth and a glowing strip along each side.
+    // Only its sides: whatever lay under the see-through top would cover the mirrored models.
+    const float h = -kFloor - 0.02f, y = (kFloor - 0.02f) * 0.5f, zc = (kStart + kEnd) * 0.5f;
+    for (float x : {kLeft + 0.02f, kRight - 0.02f})
+        b.lit.Add(box, Place({x, y, zc}, {}, {0.04f, h, len}), m.runwaySide);
+    for (float z : {kStart + 0.02f, kEnd - 0.02f})
+        b.lit.Add(box, Place({kMid, y, z}, {}, {w, h, 0.04f}), m.runwaySide);
+    b.lit.Add(box, Place({kMid, kFloor + 0.04f, (kStart + kEnd) * 0.5f}, {}, {w + 0.16f, 0.08f, len + 0.16f}),
+              Bright(m.runwaySide, 0.6f));
+    const glm::vec4 strip = m.neon.size() > 1 ? m.neon[1] : m.runwayTrim;
+    for (float x : {kLeft - 0.005f, kRight + 0.005f})
+        b.bright.Add(box, Place({x, -0.26f, (kStart + kEnd) * 0.5f}, {}, {0.012f, 0.05f, len}),
+                     Whiten(strip, 0.3f));
+    b.bright.Add(box, Place({kMid, -0.26f, kStart - 0.005f}, {}, {w, 0.05f, 0.012f}), Whiten(strip, 0.3f));
+    // The gold rail round the top.
+    for (float x : {kLeft, kRight})
+        b.lit.Add(box, Place({x, -0.015f, (kStart + kEnd) * 0.5f}, {}, {0.07f, 0.05f, len + 0.07f}),
+                  m.runwayTrim);
+    for (float z : {kStart, kEnd})
+        b.lit.Add(box, Place({kMid, -0.015f, z}, {}, {w + 0.07f, 0.05f, 0.07f}), m.runwayTrim);
+
+    // Footlights: warm bulbs just inside the rail, each with a halo on the floor.
+    const Shape halo = Disc(6);
+    for (float z = kStart + 0.4f; z < kEnd; z += 0.8f)
+        for (float x : {kLeft + 0.09f, kRight - 0.09f}) {
+            b.bright.Add(ball, Place({x, 0.02f, z}, {}, glm::vec3(0.03f)), Whiten(m.runwayTrim, 0.55f));
+            b.glow.Add(halo, Place({x, 0.006f, z}, {90, 0, 0}, glm::vec3(0.16f)),
+                       Bright(m.runwayTrim, 0.28f));
+        }
+
+    // The glossy top: tiles of two tones in a diamond band along the middle, with a bright seam between
+    // the lanes. It mirrors what walks on it.
+    const int cols = 8;
+    const float tw = w / cols, tl = 0.8f;
+    Shape tile;
+    tile.Quad(tile.Vertex({-0.5f, 0, -0.5f}, {0, 1, 0}), tile.Vertex({0.5f, 0, -0.5f}, {0, 1, 0}),
+              tile.Vertex({0.5f, 0, 0.5f}, {0, 1, 0}), tile.Vertex({-0.5f, 0, 0.5f}, {0, 1, 0}));
+    for (int row = 0; kStart + tl * static_cast<float>(row) < kEnd - 1e-3f; ++row)
+        for (int c = 0; c < cols; ++c) {
+            const float x = kLeft + tw * (static_cast<float>(c) + 0.5f);
+            const float z = kStart + tl * (static_cast<float>(row) + 0.5f);
+            const bool inner = c >= 2 && c < cols - 2;
+            const glm::vec4 col = ((row + c) % 2 == 0) == inner ? m.runwayTop : m.runwayTile;
+            b.floor.Add(tile, Place({x, 0, z}, {}, {tw - 0.012f, 1, tl - 0.012f}),
+                        inner ? col : Bright(col, 0.9f));
+        }
+}
+
+// ---- Neon: a bright core tube and a soft additive sleeve round it
+
+void Neon(Batches& b, const std::vector<glm::vec3>& path, float r, glm::vec4 color, bool closed = false) {
+    b.bright.Add(Tube(path, r, 3, closed), glm::mat4(1), Whiten(color, 0.55f));
+    b.glow.Add(Tube(path, r * 3.2f, 3, closed), glm::mat4(1), Bright(color, 0.3f));
+}
+
+void BuildArches(Batches& b, const MapRecipe& m) {
+    // Arches over the catwalk between the stops, and a doubled one at the judging line.
+    const float zs[] = {1.0f, 4.8f, 8.5f, 12.2f, 15.9f, 21.0f, 26.5f};
+    int k = 0;
+    for (float z : zs) {
+        std::vector<glm::vec3> arch;
+        const float half = 2.35f, rise = 3.5f;
+        for (int i = 0; i <= 24; ++i) {
+            const float a = glm::pi<float>() * static_cast<float>(i) / 24;
+            arch.push_back({kMid + std::cos(a) * half, -0.02f + std::sin(a) * rise, z});
+        }
+        // Feet that carry it down to the hall's floor.
+        arch.insert(arch.begin(), glm::vec3(kMid + half, kFloor, z));
+        arch.push_back({kMid - half, kFloor, z});
+        Neon(b, arch, 0.03f,
+             m.neon.empty()
+                 ? glm::vec4(1, 0.4f, 0.8f, 1)
+                 : m.neon[static_cast<std::size_t>(k++) % std::min<std::size_t>(2, m.neon.size())]);
+    }
+}
+
+void NeonSign(Batches& b, const std::string& text, const glm::mat4& place, float height, glm::vec4 color,
+              glm::vec4 underline) {
+    const glm::vec3 facing = glm::normalize(glm::vec3(place * glm::vec4(0, 0, -1, 0)));
+    const auto contours = TextOutlines(kSignFont, text, 0.17f);
+    for (const auto& c : contours) {
+        std::vector<glm::vec3> path;
+        for (glm::vec2 p : c) path.push_back(glm::vec3(place * glm::vec4(p.x * height, p.y * height, 0, 1)));
+        path.push_back(path.front());
+        const float r = 0.045f * height / 1.6f;
+        b.bright.Add(Tube(path, r, 3), glm::mat4(1), Whiten(color, 0.55f));
+        // The glow lies flat on the wall: a band either side of the tube that fades out.
+        const glm::vec4 g = Bright(color, 0.45f), none(0, 0, 0, 1);
+        b.glow.Add(Ribbon(path, facing, 0, r * 5, g, none), glm::mat4(1), glm::vec4(1));
+        b.glow.Add(Ribbon(path, facing, 0, -r * 5, g, none), glm::mat4(1), glm::vec4(1));
+    }
+    std::vector<glm::vec3> line;
+    for (int i = 0; i <= 12; ++i) {
+        const float x = (-2.1f + 4.2f * static_cast<float>(i) / 12) * height;
+        line.push_back(glm::vec3(
+            place * glm::vec4(x, -0.32f * height - 0.04f * std::sin(static_cast<float>(i) * 0.8f), 0, 1)));
+    }
+    Neon(b, line, 0.03f * height / 1.6f, underline);
+}
+
+// A backdrop across the hall: a wall shading up into the night, a pleated curtain round a bright
+// doorway, the show's name in neon above and a frame of bulbs. `facing` is +1 when it faces +z.
+void BuildBackdrop(Batches& b, const MapRecipe& m, float z, float facing, float signHeight) {
+    const float width = 17, top = 9.5f;
+    const glm::vec3 n(0, 0, facing);
+    // The wall's glowing face: a gradient from the bottom colour up to the top colour.
+    Shape wall;
+    for (int i = 0; i <= 6; ++i) {
+        const float t = static_cast<float>(i) / 6;
+        const glm::vec4 c = glm::mix(m.backdropBottom, m.backdropTop, std::pow(t, 0.8f));
+        wall.Vertex({kMid - width * 0.5f, kFloor + t * (top - kFloor), z}, n);
+        wall.colors.push_back(c);
+        wall.Vertex({kMid + width * 0.5f, kFloor + t * (top - kFloor), z}, n);
+        wall.colors.push_back(c);
+    }
+    for (std::uint32_t i = 0; i < 6; ++i) wall.Quad(2 * i, 2 * i + 1, 2 * i + 3, 2 * i + 2);
+    b.bright.Add(wall, glm::mat4(1), glm::vec4(1));
+    b.lit.Add(Box(), Place({kMid, (kFloor + top) * 0.5f, z - 0.2f * facing}, {}, {width, top - kFloor, 0.3f}),
+              Bright(m.backdropTop, 0.5f));
+
+    // Curtains either side of a doorway, pleated, lighter where the folds catch the light.
+    const float door = 1.7f;
+    for (float side : {-1.0f, 1.0f}) {
+        Shape pleats;
+        const int folds = 9;
+        const float x0 = kMid + side * door, x1 = kMid + side * 5.2f;
+        for (int i = 0; i <= folds * 4; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(folds * 4);
+            const float x = x0 + (x1 - x0) * t;
+            const float wave = std::sin(t * glm::two_pi<float>() * folds);
+            const glm::vec4 c = Bright(m.curtain, 0.72f + 0.28f * wave);
+            const float dz = facing * (0.06f + 0.05f * wave);
+            pleats.Vertex({x, kFloor, z + dz}, n);
+            pleats.colors.push_back(Bright(c, 0.55f));
+            pleats.Vertex({x, 4.4f - 0.3f * std::abs(side * t), z + dz}, n);
+            pleats.colors.push_back(c);
+        }
+        for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(folds * 4); ++i)
+            pleats.Quad(2 * i, 2 * i + 1, 2 * i + 3, 2 * i + 2);
+        b.bright.Add(pleats, glm::mat4(1), glm::vec4(1));
+    }
+    // The doorway's light and its arch of bulbs.
+    {
+        // The doorway the models come out of, lit from within: bright at the floor, into the curtain's
+        // colour at the top.
+        Shape light;
+        const float dz = z + facing * 0.02f;
+        for (int i = 0; i <= 3; ++i) {
+            const float t = static_cast<float>(i) / 3;
+            const glm::vec4 c = glm::mix(Whiten(m.runwayTop, 0.3f), Whiten(m.curtain, 0.2f), t);
+            light.Vertex({kMid - door, kFloor + t * (4.4f - kFloor), dz}, n);
+            light.colors.push_back(c);
+            light.Vertex({kMid + door, kFloor + t * (4.4f - kFloor), dz}, n);
+            light.colors.push_back(c);
+        }
+        for (std::uint32_t i = 0; i < 3; ++i) light.Quad(2 * i, 2 * i + 1, 2 * i + 3, 2 * i + 2);
+        b.bright.Add(light, glm::mat4(1), glm::vec4(1));
+    }
+    const Shape ball = Ball(3, 6);
+    for (int i = 0; i <= 20; ++i) {
+        const float t = static_cast<float>(i) / 20;
+        glm::vec3 p = t < 0.3f   ? glm::vec3(kMid - door, kFloor + (4.4f - kFloor) * t / 0.3f, 0)
+                      : t < 0.7f ? glm::vec3(kMid - door + 2 * door * (t - 0.3f) / 0.4f, 4.4f, 0)
+                                 : glm::vec3(kMid + door, 4.4f - (4.4f - kFloor) * (t - 0.7f) / 0.3f, 0);
+        p.z = z + facing * 0.12f;
+        b.bright.Add(ball, Place(p, {}, glm::vec3(0.07f)), Whiten(m.runwayTrim, 0.6f));
+        b.glow.Add(
+            Disc(8),
+            Place(p + glm::vec3(0, 0, facing * 0.02f), {0, facing > 0 ? 180.0f : 0.0f, 0}, glm::vec3(0.22f)),
+            Bright(m.runwayTrim, 0.3f));
+    }
+    // The show's name, read the right way from the catwalk.
+    const glm::vec4 signColor = m.neon.empty() ? glm::vec4(1, 0.4f, 0.8f, 1) : m.neon[0];
+    const glm::vec4 lineColor = m.neon.size() > 1 ? m.neon[1] : signColor;
+    const glm::mat4 place = Place({kMid, 6.6f, z + facing * 0.25f}, {0, facing > 0 ? 180.0f : 0.0f, 0});
+    NeonSign(b, m.sign, place, signHeight, signColor, lineColor);
+}
+
+// ---- Stands
+
+struct Side {
+    float edge;  // the catwalk's edge this stand faces
+    float out;   // -1: towards -x, +1: towards +x
+};
+
+// Tiered seating down one side: stepped boxes in the seat colour with a neon rail in front.
+void BuildSideStand(Batches& b, const MapRecipe& m, Side s) {
+    const float z0 = kStart - 1.5f, z1 = kFarStand - 0.4f;
+    for (int r = 0; r < kRows; ++r) {
+        const float d = kFirstRow + kRowDepth * static_cast<float>(r);
+        const float topY = kFloor + 0.06f + kRowRise * static_cast<float>(r);
+        const float x = s.edge + s.out * (d + kRowDepth * 0.5f - 0.2f);
+        b.lit.Add(
+            Box(),
+            Place({x, (kFloor + topY) * 0.5f, (z0 + z1) * 0.5f}, {}, {kRowDepth, topY - kFloor, z1 - z0}),
+            r % 2 ? m.seat : Whiten(m.seat, 0.08f));
+    }
+    // A back wall to the stand's height and beyond it the hall's dark.
+    const float back = s.edge + s.out * (kFirstRow + kRowDepth * kRows);
+    b.lit.Add(Box(),
+              Place({back + s.out * 0.15f, kFloor + 1.3f, (z0 + z1) * 0.5f}, {}, {0.3f, 2.6f, z1 - z0}),
+              Bright(m.seat, 0.6f));
+    const glm::vec4 rail = m.neon.size() > 2 ? m.neon[2] : glm::vec4(1, 0.9f, 0.5f, 1);
+    Neon(b,
+         {{s.edge + s.out * (kFirstRow - 0.28f), kFloor + 0.32f, z0},
+          {s.edge + s.out * (kFirstRow - 0.28f), kFloor + 0.32f, z1}},
+         0.015f, rail);
+    Neon(b, {{back, kFloor + 2.6f, z0}, {back, kFloor + 2.6f, z1}}, 0.03f, m.neon.empty() ? rail : m.neon[0]);
+}
+
+void BuildFarStand(Batches& b, const MapRecipe& m) {
+    const float x0 = kMid - 8, x1 = kMid + 8;
+    for (int r = 0; r < kRows; ++r) {
+        const float topY = kFloor + 0.06f + kRowRise * static_cast<float>(r);
+        const float z = kFarStand + kRowDepth * static_cast<float>(r) + 0.2f;
+        b.lit.Add(Box(), Place({kMid, (kFloor + topY) * 0.5f, z}, {}, {x1 - x0, topY - kFloor, kRowDepth}),
+                  r % 2 ? m.seat : Whiten(m.seat, 0.08f));
+    }
+    b.lit.Add(Box(),
+              Place({kMid, kFloor + 0.001f, (kFarStand + kFarWall) * 0.5f}, {},
+                    {x1 - x0, 0.002f, kFarWall - kFarStand}),
+              m.seat);
+}
+
+// ---- Props that tell the place
+
+void Lollipop(Batches& b, glm::vec3 at, float h, float r, glm::vec4 a, glm::vec4 c2, float yaw) {
+    b.lit.Add(Cylinder(6), Place(at, {}, {0.05f * h, h, 0.05f * h}), {0.98f, 0.96f, 0.98f, 1});
+    Shape candy;
+    const int n = 16;
+    for (float side : {-1.0f, 1.0f}) {
+        const auto c = candy.Vertex({0, 0, side * 0.12f}, {0, 0, side});
+        candy.colors.push_back(Whiten(a, 0.5f));
+        for (int k = 0; k <= n; ++k) {
+            const float ang = glm::two_pi<float>() * static_cast<float>(k) / n;
+            candy.Vertex({std::cos(ang), std::sin(ang), side * 0.12f}, {0, 0, side});
+            candy.colors.push_back(k % 2 ? a : c2);
+        }
+        for (std::uint32_t k = 0; k < static_cast<std::uint32_t>(n); ++k)
+            candy.Triangle(c, c + 1 + k, c + 2 + k);
+    }
+    b.lit.Add(candy, Place(at + glm::vec3(0, h + r * 0.9f, 0), {0, yaw, 0}, glm::vec3(r)), glm::vec4(1));
+    b.lit.Add(Cylinder(16),
+              Place(at + glm::vec3(0, h + r * 0.9f, 0), {90, yaw, 0}, {r, 0.24f * r, r}) *
+                  glm::translate(glm::mat4(1), glm::vec3(0, -0.5f, 0)),
+              c2);
+}
+
+void CandyCane(Batches& b, glm::vec3 at, float h, glm::vec4 stripe, float yaw) {
+    std::vector<glm::vec3> path;
+    for (int i = 0; i <= 8; ++i) path.push_back({0, h * static_cast<float>(i) / 8, 0});
+    for (int i = 1; i <= 10; ++i) {
+        const float a = glm::pi<float>() * static_cast<float>(i) / 10;
+        path.push_back({0.35f * h * 0.5f * (1 - std::cos(a)), h + 0.35f * h * 0.5f * std::sin(a), 0});
+    }
+    Shape cane = Tube(path, 0.06f * h, 8);
+    cane.colors.clear();
+    for (std::size_t v = 0; v < cane.positions.size(); ++v)
+        cane.colors.push_back((v / 16) % 2 ? stripe : glm::vec4(1, 0.97f, 0.98f, 1));
+    b.lit.Add(cane, Place(at, {0, yaw, 0}), glm::vec4(1));
+}
+
+void Balloons(Batches& b, glm::vec3 at, const MapRecipe& m, Rng& rng) {
+    for (int i = 0; i < 5; ++i) {
+        const glm::vec3 p =
+            at + glm::vec3(Uniform(rng, -0.5f, 0.5f), Uniform(rng, 2.2f, 3.2f), Uniform(rng, -0.5f, 0.5f));
+        b.lit.Add(Ball(4, 7), Place(p, {}, {0.34f, 0.42f, 0.34f}), PickColor(rng, m.propColors));
+        b.lit.Add(Box(), Beam(p - glm::vec3(0, 0.42f, 0), at, 0.012f, 0.012f), {1, 1, 1, 1});
+    }
+}
+
+void Palm(Batches& b, glm::vec3 at, float h, const MapRecipe& m, Rng& rng) {
+    std::vector<glm::vec3> trunk;
+    const float lean = Uniform(rng, -0.5f, 0.5f);
+    for (int i = 0; i <= 6; ++i) {
+        const float t = static_cast<float>(i) / 6;
+        trunk.push_back(at + glm::vec3(lean * t * t * h * 0.3f, t * h, 0));
+    }
+    b.lit.Add(Tube(trunk, 0.09f * h / 3, 6), glm::mat4(1), {0.55f, 0.36f, 0.3f, 1});
+    const glm::vec4 leaf = m.propColors.size() > 4 ? m.propColors[4] : glm::vec4(0.24f, 0.85f, 0.66f, 1);
+    for (int k = 0; k < 7; ++k) {
+        const float a = 360.0f * static_cast<float>(k) / 7 + Uniform(rng, -10, 10);
+        b.lit.Add(Box(),
+                  Place(trunk.back(), {0, a, 0}) *
+                      Place({0, -0.1f, 0.55f * h / 3}, {28, 0, 0}, {0.34f * h / 3, 0.03f, 1.2f * h / 3}),
+                  Bright(leaf, Uniform(rng, 0.8f, 1.05f)));
+    }
+}
+
+void Shell(Batches& b, glm::vec3 at, float s, glm::vec4 c, float yaw) {
+    // A scallop: ribs fanned out in a half disc, standing up.
+    for (int k = 0; k < 9; ++k) {
+        const float a = -80 + 160.0f * static_cast<float>(k) / 8;
+        b.lit.Add(Cone(5), Place(at, {0, yaw, a}) * Place({0, 0, 0}, {}, {0.16f * s, s, 0.1f * s}),
+                  k % 2 ? c : Whiten(c, 0.35f));
+    }
+    b.lit.Add(Ball(5, 10), Place(at + glm::vec3(0, 0.45f * s, 0), {}, glm::vec3(0.16f * s)),
+              {1, 0.98f, 0.96f, 1});
+}
+
+void BuildProps(Batches& b, const MapRecipe& m, Rng& rng) {
+    // Big props beyond each stand and flanking the far backdrop, where they rise into the picture.
+    std::vector<std::pair<glm::vec3, float>> spots;
+    for (float side : {-1.0f, 1.0f}) {
+        const float x = side < 0 ? kLeft - 5.4f : kRight + 5.4f;
+        for (float z = 0; z <= 28; z += 5.5f)
+            spots.push_back({{x + side * Uniform(rng, 0, 1.2f), kFloor, z + Uniform(rng, -1, 1)}, side});
+        spots.push_back({{kMid + side * 7.4f, kFloor, kFarWall - 2.2f}, side});
+        spots.push_back({{kMid + side * 6.2f, kFloor, kNearWall + 1.4f}, side});
+    }
+    int i = 0;
+    for (auto [at, side] : spots) {
+        const glm::vec4 a = PickColor(rng, m.propColors), c = PickColor(rng, m.propColors);
+        const float yaw = side < 0 ? 90.0f : -90.0f;
+        if (m.props == "ocean") {
+            if (i % 2)
+                Shell(b, at, Uniform(rng, 2.2f, 3.0f), a, yaw + (at.z > 30 ? 90.0f * side : 0.0f));
+            else
+                for (int p = 0; p < 3; ++p)
+                    b.lit.Add(Ball(6, 12),
+                              Place(at + glm::vec3(0, 0.5f + 1.1f * static_cast<float>(p), 0), {},
+                                    glm::vec3(0.55f - 0.1f * static_cast<float>(p))),
+                              Whiten(a, 0.6f));
+        } else if (m.props == "sunset") {
+            Palm(b, at, Uniform(rng, 4.5f, 6.0f), m, rng);
+        } else {
+            if (i % 3 == 2)
+                Balloons(b, at, m, rng);
+            else if (i % 3 == 1)
+                CandyCane(b, at, Uniform(rng, 2.6f, 3.4f), a, yaw);
+            else
+                Lollipop(b, at, Uniform(rng, 2.6f, 3.8f), Uniform(rng, 0.8f, 1.1f), a, Whiten(c, 0.3f), yaw);
+        }
+        ++i;
+    }
+}
+
+// ---- Light beams from the stands' tops, sweeping over the catwalk
+
+void BuildBeams(eng::Node& root, const MapRecipe& m, Rng& rng) {
+    Batch beams;
+    eng::Node& holder = root.AddChild("Beams");
+    auto& sweep = holder.Add<BeamSweep>();
+    std::vector<eng::Node*> bones;
+    const float length = 9.5f;
+    const Shape cone = Painted(Lathe({{0, 0}, {1, 0.02f}, {0.02f, 1}, {0, 1}}, 10), [](const glm::vec3& p) {
+        const float t = std::clamp(p.y, 0.0f, 1.0f);
+        return glm::vec4(glm::vec3(0.02f + 0.26f * t * t), 1);
+    });
+    int k = 0;
+    for (float z : {3.0f, 11.0f, 19.0f, 26.0f})
+        for (float side : {-1.0f, 1.0f}) {
+            eng::Node& pivot = holder.AddChild("beam");
+            const glm::vec3 at(side < 0 ? kLeft - 4.4f : kRight + 4.4f, 7.2f, z);
+            pivot.SetLocalPosition(at);
+            const glm::vec3 aim(0, 0, side * 34.0f);
+            pivot.SetLocalEulerAngles(aim);
+            const glm::vec4 color = PickColor(rng, m.beams, {1, 0.6f, 0.9f, 1});
+            // The cone hangs down from the pivot, its apex at the lamp.
+            beams.Add(cone, Place({0, -length, 0}, {}, {1.5f, length, 1.5f}), color,
+                      static_cast<int>(bones.size()));
+            bones.push_back(&pivot);
+            sweep.beams.push_back(
+                {&pivot, aim, {14, 0, 16}, Uniform(rng, 0, 6.28f), Uniform(rng, 0.12f, 0.2f)});
+            ++k;
+        }
+    auto mat = eng::Material::Make({1, 1, 1, 1}, eng::Material::Shading::Unlit);
+    mat->name = "beams";
+    mat->blend = eng::Material::Blend::Additive;
+    mat->doubleSided = true;
+    auto& r = holder.AddChild("beam cones").Add<eng::SkinnedMeshRenderer>();
+    r.mesh = beams.Build("beams");
+    r.SetMaterial(mat);
+    for (eng::Node* b : bones) r.bones.emplace_back(b);
+    r.inverseBindMatrices.assign(bones.size(), glm::mat4(1));
+}
+
+// ---- The audience
+
+struct Audience {
+    Crowd* crowd;
+    eng::Node* parent;
+};
+
+void AddIdle(eng::Node& holder, const std::vector<Crowd*>& crowds, Rng& rng) {
+    auto& idle = holder.Add<CrowdIdle>();
+    auto& flashes = holder.Add<PhoneFlashes>();
+    for (Crowd* c : crowds) {
+        for (const Mover& mv : c->movers())
+            idle.parts.push_back(
+                {mv.node, mv.kind == Mover::Kind::Wave, Uniform(rng, 0, 6.28f), Uniform(rng, 0.85f, 1.15f)});
+        for (const PhoneSpot& p : c->phones()) flashes.phones.push_back({p.viewer, p.local});
+    }
+    eng::Node& flashNode = holder.AddChild("PhoneFlashes");
+    auto& ps = flashNode.Add<eng::ParticleSystem>();
+    ps.simulationSpace = eng::ParticleSystem::Space::World;
+    ps.rateOverTime = 0;
+    ps.useUnscaledTime = true;
+    ps.startLifetime = {0.12f, 0.2f};
+    ps.startSpeed = 0;
+    ps.startSize = {0.22f, 0.34f};
+    ps.sprite = eng::ParticleSystem::Sprite::Star;
+    ps.startColor = {1, 1, 1, 1};
+    ps.startColor2 = {0.85f, 0.95f, 1, 1};
+    ps.sizeOverLife = {{0, 0.4f}, {0.3f, 1}, {1, 0.2f}};
+    ps.maxParticles = 16;
+    flashes.flashes = &ps;
+    flashes.rate = 2.5f;
+}
+
+// A simple seated figure for the rows behind, part of the hall's mesh: a body and a head, in the crowd's
+// colours a little shaded.
+void Figure(Batches& b, glm::vec3 at, float yaw, const MapRecipe& m, Rng& rng) {
+    static const Shape body = Lathe({{1, 0}, {0.62f, 1}, {0, 1}}, 4, false), head = Ball(2, 4);
+    static const glm::vec4 skins[] = {{0.98f, 0.84f, 0.76f, 1},
+                                      {0.88f, 0.66f, 0.52f, 1},
+                                      {0.66f, 0.44f, 0.32f, 1},
+                                      {0.42f, 0.27f, 0.2f, 1}};
+    const glm::mat4 base = Place(at, {0, yaw + Uniform(rng, -10, 10), 0}) *
+                           glm::scale(glm::mat4(1), glm::vec3(Uniform(rng, 0.9f, 1.05f)));
+    b.lit.Add(body, base * Place({0, 0.25f, 0}, {0, 45, 0}, {0.2f, 0.66f, 0.15f}),
+              Bright(PickColor(rng, m.clothes), 0.8f));
+    b.lit.Add(head, base * Place({0, 1.04f, 0}, {}, {0.13f, 0.15f, 0.13f}), skins[Pick(rng, 4)]);
+}
+
+RunwayAudience BuildAudience(eng::Node& root, Batches& b, const MapRecipe& m, Rng& rng) {
+    RunwayAudience out;
+    eng::Node& holder = root.AddChild("Audience");
+    CrowdPalette palette{m.clothes, m.accents, m.seat};
+    auto material = eng::Material::Make({1, 1, 1, 1});
+    material->name = "audience";
+    material->rimStrength = 0.4f;
+    material->specularStrength = 0.3f;
+    material->wrap = 0.7f;
+    std::vector<std::unique_ptr<Crowd>> crowds;
+    auto crowd = [&](const char* name) {
+        crowds.push_back(std::make_unique<Crowd>(holder, name, palette,
+                                                 m.seed * 977u + static_cast<unsigned>(crowds.size())));
+        return crowds.back().get();
+    };
+    const float judging = 20.6f;
+    // Down both sides, seated: the front rows in full, the rows behind them and those near the start,
+    // which the cameras only glimpse, as a packed house of simple figures.
+    for (float out_ : {-1.0f, 1.0f}) {
+        const float edge = out_ < 0 ? kLeft : kRight;
+        eng::Node& side = holder.AddChild(out_ < 0 ? "Stand L" : "Stand R");
+        // +z of a viewer's parent points across to the catwalk.
+        side.SetLocalEulerAngles({0, out_ < 0 ? 90.0f : -90.0f, 0});
+        Crowd* c = crowd(out_ < 0 ? "crowd L" : "crowd R");
+        for (int r = 0; r < kRows; ++r) {
+            const float d = kFirstRow + kRowDepth * static_cast<float>(r) + 0.12f;
+            const float seatY = kFloor + 0.06f + kRowRise * static_cast<float>(r);
+            const float fullFrom = r == 0 ? 8.0f : r == 1 ? 15.0f : 1e9f;
+            for (float z = kStart - 0.8f + static_cast<float>(r % 2) * 0.3f; z < kFarStand - 0.8f;
+                 z += (z < fullFrom ? 0.84f : 0.72f) + Uniform(rng, -0.05f, 0.08f)) {
+                const glm::vec3 world(edge + out_ * d + Uniform(rng, -0.04f, 0.04f), seatY, z);
+                if (z < fullFrom) {
+                    if (r >= 1 && z < 2) continue;  // behind every camera
+                    Figure(b, world, out_ < 0 ? 90.0f : -90.0f, m, rng);
+                    continue;
+                }
+                const glm::vec3 local = side.InverseTransformPoint(world);
+                const bool turnsAtJudging = z > 11 && Uniform(rng, 0, 1) < 0.35f;
+                // Looking up the catwalk to where the models come from, or turned away chatting.
+                const float towards = std::clamp((judging - z) * 2.0f, -25.0f, 25.0f) * -out_;
+                const float yaw = turnsAtJudging
+                                      ? (Uniform(rng, 0, 1) < 0.5f ? 1.0f : -1.0f) * Uniform(rng, 22, 38)
+                                      : towards * 0.5f + Uniform(rng, -8, 8);
+                eng::Node& v = c->Add(side, local, yaw, Crowd::Pose::Seated, Uniform(rng, 0, 1) < 0.3f);
+                if (turnsAtJudging) out.viewers.push_back(&v);
+            }
+        }
+    }
+    // Behind the far end, facing back down the catwalk.
+    {
+        eng::Node& far = holder.AddChild("Stand Far");
+        far.SetLocalEulerAngles({0, 180, 0});
+        Crowd* c = crowd("crowd far");
+        for (int r = 0; r < kRows; ++r) {
+            const float z = kFarStand + kRowDepth * static_cast<float>(r) + 0.3f;
+            const float seatY = kFloor + 0.06f + kRowRise * static_cast<float>(r);
+            for (float x = kMid - 7.4f + static_cast<float>(r % 2) * 0.3f; x < kMid + 7.4f;
+                 x += 0.72f + Uniform(rng, -0.04f, 0.06f)) {
+                if (r >= 2 || (r == 1 && std::abs(x - kMid) > 4)) {
+                    Figure(b, {x, seatY, z}, 180, m, rng);
+                    continue;
+                }
+                const glm::vec3 local = far.InverseTransformPoint({x, seatY, z});
+                const bool turns = std::abs(x - kMid) > 1.2f && Uniform(rng, 0, 1) < 0.3f;
+                const float yaw = turns ? (Uniform(rng, 0, 1) < 0.5f ? 1.0f : -1.0f) * Uniform(rng, 22, 38)
+                                        : std::clamp((x - kMid) * 4.0f, -20.0f, 20.0f) + Uniform(rng, -6, 6);
+                eng::Node& v = c->Add(far, local, yaw, r == 1 ? Crowd::Pose::Standing : Crowd::Pose::Seated,
+                                      Uniform(rng, 0, 1) < 0.3f);
+                if (turns) out.viewers.push_back(&v);
+            }
+        }
+    }
+    // Fans on their feet by the catwalk: they all face back down it, towards the models coming, and are
+    // scattered over their spots when the home screen opens.
+    {
+        eng::Node& fans = holder.AddChild("Fans");
+        fans.SetLocalEulerAngles({0, 180, 0});
+        eng::Node& cheer = holder.AddChild("Cheering Fans");
+        cheer.SetLocalEulerAngles({0, 180, 0});
+        Crowd* c = crowd("crowd fans");
+        auto spotsAlong = [&](eng::Node& parent, std::vector<eng::Node*>& spots, int perSide, float z0,
+                              float z1) {
+            for (int i = 0; i < perSide; ++i)
+                for (float out_ : {-1.0f, 1.0f}) {
+                    const float z = z0 + (z1 - z0) * (static_cast<float>(i) + Uniform(rng, 0.2f, 0.8f)) /
+                                             static_cast<float>(perSide);
+                    const float x = out_ < 0 ? kLeft - 0.5f : kRight + 0.5f;
+                    eng::Node& spot = parent.AddChild("spot");
+                    spot.SetLocalPosition(
+                        parent.InverseTransformPoint({x + Uniform(rng, -0.08f, 0.08f), kFloor, z}));
+                    spots.push_back(&spot);
+                }
+        };
+        spotsAlong(fans, out.fanSpots, 6, 5, 27);
+        spotsAlong(cheer, out.cheerSpots, 4, 9, 27.5f);
+        // And in front of the far stand, either side of the catwalk's end.
+        for (float x : {kLeft - 1.3f, kLeft - 2.3f, kRight + 1.3f, kRight + 2.3f}) {
+            eng::Node& spot = cheer.AddChild("spot");
+            spot.SetLocalPosition(cheer.InverseTransformPoint({x, kFloor, kEnd + 0.4f}));
+            out.cheerSpots.push_back(&spot);
+        }
+        for (int i = 0; i < 7; ++i)
+            out.fans.push_back(&c->Add(fans, out.fanSpots[static_cast<std::size_t>(i)]->localPosition(),
+                                       Uniform(rng, -12, 12), Crowd::Pose::Standing,
+                                       Uniform(rng, 0, 1) < 0.5f));
+        for (int i = 0; i < 7; ++i)
+            out.cheerers.push_back(&c->Add(cheer,
+                                           out.cheerSpots[static_cast<std::size_t>(i)]->localPosition(),
+                                           Uniform(rng, -12, 12), Crowd::Pose::Cheering, true));
+    }
+    std::vector<Crowd*> all;
+    for (auto& c : crowds) {
+        c->Finish(material);
+        all.push_back(c.get());
+    }
+    AddIdle(holder, all, rng);
+    return out;
+}
+
+// ---- Lights and the win
+
+void BuildLights(eng::Node& root, const MapRecipe& m) {
+    // The hall's light: from behind the start, down the catwalk, so the home screen lights her face.
+    eng::Node& main = root.AddChild(kMainLight);
+    main.SetLocalEulerAngles({36, 16, 0});
+    auto& light = main.Add<eng::Light>();
+    light.color = m.lightColor;
+    light.intensity = m.lightIntensity;
+    // The stage's own light from high above, tinted by the show; it takes over when the hall dims.
+    eng::Node& show = root.AddChild(kShowLight);
+    show.SetLocalEulerAngles({62, 200, 0});
+    auto& stage = show.Add<eng::Light>();
+    stage.color = glm::mix(m.lightColor, glm::vec3(m.neon.empty() ? glm::vec4(1) : m.neon[0]), 0.25f);
+    stage.intensity = 0.62f;
+    root.Add<MapAmbience>().ambient = m.ambient;
+}
+
+eng::ParticleSystem& WinSystem(eng::Node& parent, const char* name, glm::vec3 at) {
+    eng::Node& n = parent.AddChild(name);
+    n.SetLocalPosition(at);
+    auto& ps = n.Add<eng::ParticleSystem>();
+    ps.playOnAwake = false;
+    ps.looping = false;
+    ps.simulationSpace = eng::ParticleSystem::Space::World;
+    return ps;
+}
+
+void BuildWinEffects(eng::Node& root, const MapRecipe& m) {
+    eng::Node& holder = root.AddChild(kWinEffects);
+    const glm::vec4 a = m.propColors.size() > 0 ? m.propColors[0] : glm::vec4(1, 0.4f, 0.7f, 1);
+    const glm::vec4 c = m.propColors.size() > 2 ? m.propColors[2] : glm::vec4(0.5f, 0.9f, 1, 1);
+    // Confetti shot up from cannons either side of the judging line, falling and fluttering.
+    int k = 0;
+    for (float x : {kLeft - 0.5f, kRight + 0.5f}) {
+        auto& ps = WinSystem(holder, k ? "WinEffect 1" : "WinEffect 0", {x, 0, 22.5f});
+        ps.duration = 2.5f;
+        ps.shape = eng::ParticleSystem::Shape::Cone;
+        ps.coneAngle = 22;
+        ps.radius = 0.15f;
+        ps.bursts = {{0, 70}, {0.6f, 50}, {1.3f, 40}};
+        ps.rateOverTime = 0;
+        ps.startSpeed = {6, 9};
+        ps.startLifetime = {2.6f, 3.6f};
+        ps.startSize = {0.07f, 0.13f};
+        ps.gravity = 0.12f;
+        ps.drag = 0.9f;
+        ps.startRotation = {0, 360};
+        ps.rotationSpeed = {-360, 360};
+        ps.startColor = a;
+        ps.startColor2 = c;
+        ps.blend = eng::Material::Blend::Alpha;
+        ps.sprite = k ? eng::ParticleSystem::Sprite::Heart : eng::ParticleSystem::Sprite::Star;
+        ps.colorOverLife = {{0, {1, 1, 1, 1}}, {0.85f, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}};
+        ps.maxParticles = 200;
+        ++k;
+    }
+    // Sparkles raining over the far end.
+    auto& sparkle = WinSystem(holder, "WinEffect 2", {kMid, 5.5f, 23.5f});
+    sparkle.duration = 3;
+    sparkle.shape = eng::ParticleSystem::Shape::Box;
+    sparkle.boxSize = {5.5f, 0.5f, 5};
+    sparkle.rateOverTime = 70;
+    sparkle.startSpeed = {0.2f, 0.6f};
+    sparkle.startLifetime = {1.6f, 2.4f};
+    sparkle.startSize = {0.08f, 0.2f};
+    sparkle.gravity = 0.04f;
+    sparkle.sprite = eng::ParticleSystem::Sprite::Star;
+    sparkle.startColor = {1, 0.95f, 0.75f, 1};
+    sparkle.startColor2 = Whiten(a, 0.5f);
+    sparkle.sizeOverLife = {{0, 0.2f}, {0.2f, 1}, {1, 0}};
+    sparkle.rotationSpeed = {-90, 90};
+    sparkle.maxParticles = 220;
+}
+
+}  // namespace
+
+std::optional<MapRecipe> LoadMapRecipe(int id) {
+    const auto file = std::filesystem::path(LUMEVIA_ASSET_DIR) / "maps" / fmt::format("map_{}.json", id);
+    auto j = figure::ReadRecipe(file, "Maps");
+    if (!j || !j->is_object()) return std::nullopt;
+    using figure::ArrayField;
+    using figure::ObjectField;
+    using figure::ParseColor;
+    MapRecipe m;
+    m.name = j->value("name", "");
+    m.sign = j->value("sign", "Lumevia");
+    m.seed = j->value("seed", 1u);
+    m.props = j->value("props", "candy");
+    const auto& sky = ArrayField(*j, "sky");
+    if (sky.size() >= 3) {
+        m.skyZenith = ParseColor(sky[0], m.skyZenith);
+        m.skyMiddle = ParseColor(sky[1], m.skyMiddle);
+        m.skyHorizon = ParseColor(sky[2], m.skyHorizon);
+    }
+    auto color = [&](const nlohmann::json& o, const char* key, glm::vec4& into) {
+        if (auto it = o.find(key); it != o.end()) into = ParseColor(*it, into);
+    };
+    color(*j, "hills", m.hills);
+    color(*j, "moon", m.moon);
+    color(*j, "ground", m.ground);
+    const auto& runway = ObjectField(*j, "runway");
+    color(runway, "top", m.runwayTop);
+    color(runway, "tile", m.runwayTile);
+    color(runway, "side", m.runwaySide);
+    color(runway, "trim", m.runwayTrim);
+    const auto& backdrop = ObjectField(*j, "backdrop");
+    color(backdrop, "top", m.backdropTop);
+    color(backdrop, "bottom", m.backdropBottom);
+    color(backdrop, "curtain", m.curtain);
+    auto colors = [](const nlohmann::json& list) {
+        std::vector<glm::vec4> out;
+        for (const auto& c : list) out.push_back(ParseColor(c));
+        return out;
+    };
+    m.neon = colors(ArrayField(*j, "neon"));
+    m.beams = colors(ArrayField(*j, "beams"));
+    m.propColors = colors(ArrayField(*j, "propColors"));
+    const auto& crowd = ObjectField(*j, "crowd");
+    m.clothes = colors(ArrayField(crowd, "clothes"));
+    m.accents = colors(ArrayField(crowd, "accents"));
+    color(crowd, "seat", m.seat);
+    const auto& light = ObjectField(*j, "light");
+    glm::vec4 lc(m.lightColor, 1), amb(m.ambient, 1);
+    color(light, "color", lc);
+    color(light, "ambient", amb);
+    m.lightColor = glm::vec3(lc);
+    m.ambient = glm::vec3(amb);
+    m.lightIntensity = light.value("intensity", m.lightIntensity);
+    return m;
+}
+
+RunwayAudience BuildRunway(eng::Node& root, const MapRecipe& m) {
+    Rng rng(m.seed);
+    Batches b;
+    BuildSky(b, m, rng);
+    // The hall's floor, far enough that no camera sees its edge under the hills.
+    b.lit.Add(Box(), Place({kMid, kFloor - 0.05f, 12}, {}, {2 * kSkyRadius, 0.1f, 2 * kSkyRadius}), m.ground);
+    BuildCatwalk(b, m);
+    BuildArches(b, m);
+    BuildSideStand(b, m, {kLeft, -1});
+    BuildSideStand(b, m, {kRight, 1});
+    BuildFarStand(b, m);
+    BuildBackdrop(b, m, kFarWall, -1, 1.7f);
+    BuildBackdrop(b, m, kNearWall, 1, 1.3f);
+    BuildProps(b, m, rng);
+
+    BuildBeams(root, m, rng);
+    RunwayAudience audience = BuildAudience(root, b, m, rng);
+    auto sky = eng::Material::Make({1, 1, 1, 1}, eng::Material::Shading::Unlit);
+    sky->name = "map sky";
+    sky->queue = eng::Material::kBackground;
+    sky->doubleSided = true;
+    AddMesh(root, "Sky", b.sky, sky);
+    AddMesh(root, "Hall", b.lit, LitMaterial());
+    auto bright = eng::Material::Make({1, 1, 1, 1}, eng::Material::Shading::Unlit);
+    bright->name = "map lamps";
+    AddMesh(root, "Lamps", b.bright, bright);
+    auto glow = eng::Material::Make({1, 1, 1, 1}, eng::Material::Shading::Unlit);
+    glow->name = "map glow";
+    glow->blend = eng::Material::Blend::Additive;
+    glow->doubleSided = true;
+    AddMesh(root, "Glow", b.glow, glow);
+    auto floor = eng::Material::Make({1, 1, 1, 0.62f});
+    floor->name = "catwalk";
+    floor->blend = eng::Material::Blend::Alpha;
+    floor->queue = eng::Material::kFloor;
+    floor->specularStrength = 0.9f;
+    floor->glossiness = 14;
+    floor->rimStrength = 0;
+    floor->wrap = 1;
+    AddMesh(root, "Catwalk", b.floor, floor);
+    if (eng::Node* top = root.Find("Catwalk")) {
+        auto& mirror = top->Add<eng::ReflectiveFloor>();
+        mirror.strength = 0.85f;
+        mirror.fadeDistance = 1.8f;
+    }
+    BuildLights(root, m);
+    BuildWinEffects(root, m);
+    return audience;
+}
+
+}  // namespace art::maps

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "art/maps/Runway.h"
+#include "battle/map/Map.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawStats.h"
+#include "engine/render/GlContext.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "scenes/maps/Maps.h"
+
+namespace {
+
+// A world drawing into a portrait picture of the phone's shape.
+class RunwayMaps : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string error;
+        gl = eng::GlContext::CreateHeadless(90, 160, &error);
+        ASSERT_TRUE(gl) << error;
+        world = std::make_unique<eng::World>();
+        world->scenes().Register(1, {"empty", {}, [](eng::Scene&) {}});
+        world->scenes().Load(1);
+        scenes::ProvideMaps(world->Service<eng::AssetStore>());
+    }
+    void TearDown() override { world.reset(); }
+    eng::Node& Spawn(const std::string& key) {
+        auto t = world->Service<eng::AssetStore>().LoadNow<eng::Template>(key);
+        EXPECT_TRUE(t) << key;
+        return world->Instantiate(*t);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world->Step(1 / 60.0f);
+    }
+    /// Draws one frame from `eye` looking at `target` at the battle camera's field of view, 9:16.
+    eng::DrawStats Draw(glm::vec3 eye, glm::vec3 target) {
+        eng::Node& n = world->CreateNode("camera");
+        n.SetPosition(eye);
+        n.LookAt(target);
+        auto& cam = n.Add<eng::Camera>();
+        cam.fieldOfView = 50;
+        cam.farClip = 300;
+        eng::FrameDrawStats().Reset();
+        world->Service<eng::Renderer>().Render(*gl);
+        const eng::DrawStats stats = eng::FrameDrawStats();
+        world->DestroyImmediate(n);
+        return stats;
+    }
+
+    std::unique_ptr<eng::GlContext> gl;
+    std::unique_ptr<eng::World> world;
+};
+
+bool Identity(const glm::quat& q) { return std::abs(std::abs(q.w) - 1) < 1e-4f; }
+
+// Every map carries its audience as the battle uses it: viewers that start turned away and turn to the
+// stage, fans with more spots than fans in their own group, the hall's light and the win particles
+// under the names the scene looks for.
+TEST_F(RunwayMaps, EveryMapCarriesItsAudienceLightAndWinParticles) {
+    for (int id = 1; id <= 3; ++id) {
+        SCOPED_TRACE(id);
+        eng::Node& root = Spawn("Map/Map_" + std::to_string(id) + ".prefab");
+        EXPECT_EQ(root.name, "Map_" + std::to_string(id));
+        Map* map = root.Get<Map>();
+        ASSERT_TRUE(map);
+        ASSERT_GE(map->mapViewers.size(), 10u);
+        for (const auto& v : map->mapViewers) {
+            ASSERT_TRUE(v);
+            EXPECT_FALSE(Identity(v->localRotation())) << "a viewer starts turned away";
+        }
+        struct Group {
+            std::vector<eng::Ref<eng::Node>>& members;
+            std::vector<eng::Ref<eng::Node>>& spots;
+        };
+        for (Group g : {Group{map->randomMapViewers, map->mapRandomPos},
+                        Group{map->randomMapViewersAnim, map->mapRandomPosAnim}}) {
+            ASSERT_FALSE(g.members.empty());
+            EXPECT_GE(g.spots.size(), g.members.size());
+            eng::Node* parent = g.members.front()->parent();
+            for (const auto& n : g.members)
+                EXPECT_EQ(n->parent(), parent) << "fans share their spots' parent";
+            for (const auto& n : g.spots) EXPECT_EQ(n->parent(), parent);
+        }
+
+        eng::Node* light = root.FindDeep(art::maps::kMainLight);
+        ASSERT_TRUE(light);
+        ASSERT_TRUE(light->Get<eng::Light>());
+        EXPECT_GT(light->Get<eng::Light>()->intensity, 0.5f);
+        eng::Node* win = root.FindDeep(art::maps::kWinEffects);
+        ASSERT_TRUE(win);
+        const auto systems = win->GetAllInChildren<eng::ParticleSystem>();
+        ASSERT_GE(systems.size(), 2u);
+
+        Frames(3);
+        for (auto* ps : systems) EXPECT_FALSE(ps->isPlaying()) << "the win particles wait for the win";
+        for (auto* ps : systems) ps->Play(false);
+        Frames(30);
+        int particles = 0;
+        for (auto* ps : systems) particles += ps->particleCount();
+        EXPECT_GT(particles, 50);
+
+        // The home screen scatters the fans over distinct spots; judging turns the viewers round.
+        const auto fans = map->randomMapViewers;
+        map->RandomViewers();
+        std::set<std::tuple<float, float, float>> taken;
+        for (const auto& f : fans)
+            taken.insert({f->localPosition().x, f->localPosition().y, f->localPosition().z});
+        EXPECT_EQ(taken.size(), fans.size());
+        map->RotateViewer();
+        Frames(40);
+        for (const auto& v : map->mapViewers) EXPECT_TRUE(Identity(v->localRotation()));
+        world->DestroyImmediate(root);
+    }
+}
+
+// The whole map, seen from behind the models at the start and from the judging end, stays within its
+// share of the battle frame.
+TEST_F(RunwayMaps, MapOneDrawsInFewCallsAndTriangles) {
+    Spawn("Map/Map_1.prefab");
+    Frames(2);
+    for (auto [eye, target] : {std::pair{glm::vec3(-0.6f, 1.6f, -3), glm::vec3(-0.6f, 1.0f, 3)},
+                               std::pair{glm::vec3(-0.5f, 1.5f, 24), glm::vec3(-0.5f, 0.9f, 20.6f)}}) {
+        const eng::DrawStats s = Draw(eye, target);
+        EXPECT_LE(s.drawCalls, 40);
+        EXPECT_GE(s.drawCalls, 8) << "sky, hall, lamps, glow, catwalk and the crowds";
+        EXPECT_LE(s.triangles, 40000);
+    }
+}
+
+// Each label the topics name is served, stands where it is put and shows a picture.
+TEST_F(RunwayMaps, EveryLabelTheTopicsNameIsServed) {
+    std::ifstream in(std::string(LUMEVIA_ASSET_DIR) + "/data/TopicData.json");
+    const auto topics = nlohmann::json::parse(in);
+    const auto& labels = topics.at("lables");
+    ASSERT_FALSE(labels.empty());
+    for (const auto& [category, key] : labels.items()) {
+        SCOPED_TRACE(key.get<std::string>());
+        eng::Node& label = Spawn(key.get<std::string>());
+        label.SetPosition({-0.5f, 0.175f, 2.93f});
+        bool pictured = false;
+        float lowest = 1e9f;
+        for (auto* r : label.GetAllInChildren<eng::MeshRenderer>()) {
+            ASSERT_TRUE(r->mesh);
+            if (r->materials.front()->texture) pictured = true;
+            r->mesh->RecalculateBounds();
+            lowest = std::min(lowest, (r->node().localToWorld() * glm::vec4(r->mesh->bounds.min, 1)).y);
+        }
+        EXPECT_TRUE(pictured);
+        EXPECT_NEAR(lowest, 0, 0.03f) << "it stands on the catwalk's top";
+        world->DestroyImmediate(label);
+    }
+}
+
+}  // namespace
