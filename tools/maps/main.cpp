@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
     app.add_option("--map", map, "the map's id");
     app.add_option("--views", views, "home, start, mid, side, judging, overview (comma separated)");
     app.add_option("--height", height, "height of a view in pixels (9:16)");
-    bool listMeshes = false;
+    bool listMeshes = false, labelSheet = false;
+    app.add_flag("--labels", labelSheet, "draw every category sign up close instead");
     app.add_flag("--list", listMeshes, "print each of the map's meshes with its triangles");
     CLI11_PARSE(app, argc, argv);
 
@@ -68,6 +69,32 @@ int main(int argc, char** argv) {
     if (!tmpl) {
         fmt::print(stderr, "no map {}\n", map);
         return 1;
+    }
+    if (labelSheet) {
+        const char* keys[] = {"FullDress", "Shirt", "Skirt", "Hair", "Glass",
+                              "Shoe",      "Hat",   "Neck",  "Wing", "Bag"};
+        Node& camNode = world.CreateNode("camera");
+        auto& cam = camNode.Add<Camera>();
+        cam.backgroundColor = {0.3f, 0.12f, 0.4f, 1};
+        cam.fieldOfView = 30;
+        camNode.SetPosition({0, 0.55f, -2.2f});
+        camNode.LookAt({0, 0.12f, 0});
+        sheet::Stage(world);
+        Image grid = Image::Blank(w * 5, h * 2, 0xff000000);
+        for (int i = 0; i < 10; ++i) {
+            auto label = store.LoadNow<Template>(fmt::format("Label/{}.prefab", keys[i]));
+            if (!label) continue;
+            Node& n = world.Instantiate(*label);
+            n.SetPosition({0, 0.175f, 0});
+            world.Frame(1.0f / 60);
+            world.EndFrame();
+            world.Service<Renderer>().Render(*bench.gl);
+            sheet::Paste(grid, world.Service<Renderer>().Capture(*bench.gl), (i % 5) * w, (i / 5) * h);
+            world.DestroyImmediate(n);
+        }
+        if (!grid.SavePng(out)) return 1;
+        fmt::print("{}\n", out);
+        return 0;
     }
     Node& mapRoot = world.Instantiate(*tmpl);
     if (listMeshes)

@@ -21,7 +21,7 @@ constexpr const char* kLetterFont = "/usr/share/fonts/truetype/quicksand/Quicksa
 constexpr int kPictureWidth = 512, kPictureHeight = 240;
 // The board in metres, and its tilt back towards a camera above and behind the models.
 constexpr float kBoardWidth = 0.52f, kBoardHeight = kBoardWidth * kPictureHeight / kPictureWidth;
-constexpr float kBoardCentre = 0.16f, kTilt = -14.0f;
+constexpr float kBoardCentre = 0.16f, kTilt = 14.0f;
 constexpr float kFeet = -0.175f;
 
 std::string Hex(glm::vec4 c) {
@@ -77,13 +77,15 @@ void BuildLabel(eng::Node& root, std::shared_ptr<eng::Texture> picture, const La
     const glm::vec4 gold{1, 0.83f, 0.43f, 1}, back = look.bottom;
     const glm::vec3 board(0, kBoardCentre, 0);
     const glm::mat4 tilt = Place(board, {kTilt, 0, 0});
+    // Legs behind the board, where they never cross its lettering.
     for (float x : {-0.17f, 0.17f})
         easel.Add(Box(),
-                  Beam({x, kFeet, -0.04f}, glm::vec3(tilt * glm::vec4(x, 0.05f, 0.02f, 1)), 0.022f, 0.022f),
+                  Beam({x, kFeet, 0.05f}, glm::vec3(tilt * glm::vec4(x, 0.0f, 0.03f, 1)), 0.022f, 0.022f),
                   gold);
-    easel.Add(Box(), Beam({0, kFeet, 0.13f}, glm::vec3(tilt * glm::vec4(0, 0.08f, 0.02f, 1)), 0.02f, 0.02f),
+    easel.Add(Box(), Beam({0, kFeet, 0.2f}, glm::vec3(tilt * glm::vec4(0, 0.06f, 0.03f, 1)), 0.02f, 0.02f),
               gold);
-    easel.Add(Box(), tilt * Place({0, 0, 0.012f}, {}, {kBoardWidth * 0.97f, kBoardHeight * 0.94f, 0.02f}),
+    // The board's back, inside the picture's rounded corners.
+    easel.Add(Box(), tilt * Place({0, 0, 0.012f}, {}, {kBoardWidth * 0.84f, kBoardHeight * 0.66f, 0.02f}),
               back);
     eng::Node& stand = root.AddChild("easel");
     auto& sr = stand.Add<eng::MeshRenderer>();

@@ -490,7 +490,7 @@ void BuildProps(Batches& b, const MapRecipe& m, Rng& rng) {
                 Shell(b, at, Uniform(rng, 2.2f, 3.0f), a, yaw + (at.z > 30 ? 90.0f * side : 0.0f));
             else
                 for (int p = 0; p < 3; ++p)
-                    b.lit.Add(Ball(6, 12),
+                    b.lit.Add(Ball(5, 9),
                               Place(at + glm::vec3(0, 0.5f + 1.1f * static_cast<float>(p), 0), {},
                                     glm::vec3(0.55f - 0.1f * static_cast<float>(p))),
                               Whiten(a, 0.6f));
@@ -521,7 +521,7 @@ void BuildBeams(eng::Node& root, const MapRecipe& m, Rng& rng) {
         return glm::vec4(glm::vec3(0.02f + 0.26f * t * t), 1);
     });
     int k = 0;
-    for (float z : {3.0f, 11.0f, 19.0f, 26.0f})
+    for (float z : {9.0f, 16.0f, 23.0f})
         for (float side : {-1.0f, 1.0f}) {
             eng::Node& pivot = holder.AddChild("beam");
             const glm::vec3 at(side < 0 ? kLeft - 4.4f : kRight + 4.4f, 7.2f, z);
@@ -689,8 +689,8 @@ RunwayAudience BuildAudience(eng::Node& root, Batches& b, const MapRecipe& m, Rn
                     spots.push_back(&spot);
                 }
         };
-        spotsAlong(fans, out.fanSpots, 6, 5, 27);
-        spotsAlong(cheer, out.cheerSpots, 4, 9, 27.5f);
+        spotsAlong(fans, out.fanSpots, 6, 8, 27);
+        spotsAlong(cheer, out.cheerSpots, 4, 10, 27.5f);
         // And in front of the far stand, either side of the catwalk's end.
         for (float x : {kLeft - 1.3f, kLeft - 2.3f, kRight + 1.3f, kRight + 2.3f}) {
             eng::Node& spot = cheer.AddChild("spot");
@@ -743,51 +743,67 @@ eng::ParticleSystem& WinSystem(eng::Node& parent, const char* name, glm::vec3 at
     return ps;
 }
 
+void Confetti(eng::ParticleSystem& ps, const MapRecipe& m, int maxParticles) {
+    ps.startSize = {0.06f, 0.12f};
+    ps.startRotation = {0, 360};
+    ps.rotationSpeed = {-420, 420};
+    ps.drag = 1.1f;
+    ps.blend = eng::Material::Blend::Alpha;
+    ps.startColor = m.propColors.empty() ? glm::vec4(1, 0.4f, 0.7f, 1) : m.propColors.front();
+    ps.startColor2 = m.neon.size() > 1 ? m.neon[1] : glm::vec4(0.5f, 0.9f, 1, 1);
+    ps.colorOverLife = {{0, {1, 1, 1, 1}}, {0.85f, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}};
+    ps.maxParticles = maxParticles;
+}
+
 void BuildWinEffects(eng::Node& root, const MapRecipe& m) {
     eng::Node& holder = root.AddChild(kWinEffects);
-    const glm::vec4 a = m.propColors.size() > 0 ? m.propColors[0] : glm::vec4(1, 0.4f, 0.7f, 1);
-    const glm::vec4 c = m.propColors.size() > 2 ? m.propColors[2] : glm::vec4(0.5f, 0.9f, 1, 1);
-    // Confetti shot up from cannons either side of the judging line, falling and fluttering.
+    // Two cannons at the catwalk's corners by the judging line shoot confetti and hearts up over the
+    // models; it flutters down on them.
     int k = 0;
-    for (float x : {kLeft - 0.5f, kRight + 0.5f}) {
-        auto& ps = WinSystem(holder, k ? "WinEffect 1" : "WinEffect 0", {x, 0, 22.5f});
+    for (float x : {kLeft - 0.25f, kRight + 0.25f}) {
+        auto& ps = WinSystem(holder, k ? "WinEffect 1" : "WinEffect 0", {x, 0, 19.4f});
+        ps.node().SetLocalEulerAngles({0, 0, k ? 24.0f : -24.0f});
+        Confetti(ps, m, 220);
         ps.duration = 2.5f;
         ps.shape = eng::ParticleSystem::Shape::Cone;
-        ps.coneAngle = 22;
-        ps.radius = 0.15f;
-        ps.bursts = {{0, 70}, {0.6f, 50}, {1.3f, 40}};
+        ps.coneAngle = 18;
+        ps.radius = 0.12f;
         ps.rateOverTime = 0;
-        ps.startSpeed = {6, 9};
-        ps.startLifetime = {2.6f, 3.6f};
-        ps.startSize = {0.07f, 0.13f};
-        ps.gravity = 0.12f;
-        ps.drag = 0.9f;
-        ps.startRotation = {0, 360};
-        ps.rotationSpeed = {-360, 360};
-        ps.startColor = a;
-        ps.startColor2 = c;
-        ps.blend = eng::Material::Blend::Alpha;
+        ps.bursts = {{0, 80}, {0.7f, 60}, {1.5f, 50}};
+        ps.startSpeed = {7, 10};
+        ps.startLifetime = {3.0f, 4.0f};
+        ps.gravity = 0.1f;
         ps.sprite = k ? eng::ParticleSystem::Sprite::Heart : eng::ParticleSystem::Sprite::Star;
-        ps.colorOverLife = {{0, {1, 1, 1, 1}}, {0.85f, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}};
-        ps.maxParticles = 200;
         ++k;
     }
-    // Sparkles raining over the far end.
-    auto& sparkle = WinSystem(holder, "WinEffect 2", {kMid, 5.5f, 23.5f});
+    // Confetti raining from above the judging line.
+    auto& rain = WinSystem(holder, "WinEffect 2", {kMid, 4.6f, 20.6f});
+    Confetti(rain, m, 260);
+    rain.startColor = m.propColors.size() > 3 ? m.propColors[3] : glm::vec4(1, 0.9f, 0.4f, 1);
+    rain.startColor2 = m.propColors.size() > 4 ? m.propColors[4] : glm::vec4(0.7f, 0.55f, 1, 1);
+    rain.duration = 3;
+    rain.shape = eng::ParticleSystem::Shape::Box;
+    rain.boxSize = {4.6f, 0.3f, 5};
+    rain.rateOverTime = 70;
+    rain.startSpeed = {0, 0.3f};
+    rain.startLifetime = {3.5f, 4.5f};
+    rain.gravity = 0.03f;
+    rain.sprite = eng::ParticleSystem::Sprite::SoftDot;
+    // Sparkles twinkling over the far end.
+    auto& sparkle = WinSystem(holder, "WinEffect 3", {kMid, 3.2f, 24.5f});
     sparkle.duration = 3;
     sparkle.shape = eng::ParticleSystem::Shape::Box;
-    sparkle.boxSize = {5.5f, 0.5f, 5};
-    sparkle.rateOverTime = 70;
-    sparkle.startSpeed = {0.2f, 0.6f};
-    sparkle.startLifetime = {1.6f, 2.4f};
-    sparkle.startSize = {0.08f, 0.2f};
-    sparkle.gravity = 0.04f;
+    sparkle.boxSize = {6, 3, 5};
+    sparkle.rateOverTime = 50;
+    sparkle.startSpeed = {0.1f, 0.4f};
+    sparkle.startLifetime = {0.8f, 1.4f};
+    sparkle.startSize = {0.1f, 0.24f};
     sparkle.sprite = eng::ParticleSystem::Sprite::Star;
     sparkle.startColor = {1, 0.95f, 0.75f, 1};
-    sparkle.startColor2 = Whiten(a, 0.5f);
-    sparkle.sizeOverLife = {{0, 0.2f}, {0.2f, 1}, {1, 0}};
+    sparkle.startColor2 = Whiten(m.neon.empty() ? glm::vec4(1) : m.neon[0], 0.5f);
+    sparkle.sizeOverLife = {{0, 0.2f}, {0.3f, 1}, {1, 0}};
     sparkle.rotationSpeed = {-90, 90};
-    sparkle.maxParticles = 220;
+    sparkle.maxParticles = 120;
 }
 
 }  // namespace
@@ -878,7 +894,7 @@ RunwayAudience BuildRunway(eng::Node& root, const MapRecipe& m) {
     glow->blend = eng::Material::Blend::Additive;
     glow->doubleSided = true;
     AddMesh(root, "Glow", b.glow, glow);
-    auto floor = eng::Material::Make({1, 1, 1, 0.62f});
+    auto floor = eng::Material::Make({1, 1, 1, 0.5f});
     floor->name = "catwalk";
     floor->blend = eng::Material::Blend::Alpha;
     floor->queue = eng::Material::kFloor;
