@@ -178,8 +178,10 @@ void BuildCatwalk(Batches& b, const MapRecipe& m) {
         b.lit.Add(box, Place({x, y, zc}, {}, {0.04f, h, len}), m.runwaySide);
     for (float z : {kStart + 0.02f, kEnd - 0.02f})
         b.lit.Add(box, Place({kMid, y, z}, {}, {w, h, 0.04f}), m.runwaySide);
-    b.lit.Add(box, Place({kMid, kFloor + 0.04f, (kStart + kEnd) * 0.5f}, {}, {w + 0.16f, 0.08f, len + 0.16f}),
-              Bright(m.runwaySide, 0.6f));
+    for (float x : {kLeft - 0.04f, kRight + 0.04f})
+        b.lit.Add(box, Place({x, kFloor + 0.04f, zc}, {}, {0.08f, 0.08f, len + 0.16f}), Bright(m.runwaySide, 0.6f));
+    for (float z : {kStart - 0.04f, kEnd + 0.04f})
+        b.lit.Add(box, Place({kMid, kFloor + 0.04f, z}, {}, {w, 0.08f, 0.08f}), Bright(m.runwaySide, 0.6f));
     const glm::vec4 strip = m.neon.size() > 1 ? m.neon[1] : m.runwayTrim;
     for (float x : {kLeft - 0.005f, kRight + 0.005f})
         b.bright.Add(box, Place({x, -0.26f, (kStart + kEnd) * 0.5f}, {}, {0.012f, 0.05f, len}),
@@ -868,7 +870,20 @@ RunwayAudience BuildRunway(eng::Node& root, const MapRecipe& m) {
     Batches b;
     BuildSky(b, m, rng);
     // The hall's floor, far enough that no camera sees its edge under the hills.
-    b.lit.Add(Box(), Place({kMid, kFloor - 0.05f, 12}, {}, {2 * kSkyRadius, 0.1f, 2 * kSkyRadius}), m.ground);
+    // It stops at the catwalk's foot: nothing may lie under the catwalk's see-through top, where it would
+    // cover the models' reflections.
+    {
+        const float far = 2 * kSkyRadius, x0 = kMid - far * 0.5f, x1 = kMid + far * 0.5f;
+        const float z0 = 12 - far * 0.5f, z1 = 12 + far * 0.5f;
+        auto slab = [&](float xa, float xb, float za, float zb) {
+            b.lit.Add(Box(), Place({(xa + xb) * 0.5f, kFloor - 0.05f, (za + zb) * 0.5f}, {}, {xb - xa, 0.1f, zb - za}),
+                      m.ground);
+        };
+        slab(x0, kLeft, z0, z1);
+        slab(kRight, x1, z0, z1);
+        slab(kLeft, kRight, z0, kStart);
+        slab(kLeft, kRight, kEnd, z1);
+    }
     BuildCatwalk(b, m);
     BuildArches(b, m);
     BuildSideStand(b, m, {kLeft, -1});
