@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "art/maps/MapMotion.h"
 #include "art/maps/Runway.h"
 #include "battle/map/Map.h"
 #include "engine/assets/AssetStore.h"
@@ -100,7 +101,20 @@ TEST_F(RunwayMaps, EveryMapCarriesItsAudienceLightAndWinParticles) {
         const auto systems = win->GetAllInChildren<eng::ParticleSystem>();
         ASSERT_GE(systems.size(), 2u);
 
+        // The crowd bounces and waves on its own, and phones flash in it.
+        eng::Node* audience = root.FindDeep("Audience");
+        ASSERT_TRUE(audience);
+        auto* idle = audience->Get<art::maps::CrowdIdle>();
+        ASSERT_TRUE(idle);
+        ASSERT_GT(idle->parts.size(), 20u);
+        ASSERT_TRUE(audience->Get<art::maps::PhoneFlashes>());
+        EXPECT_GT(audience->Get<art::maps::PhoneFlashes>()->phones.size(), 5u);
+        eng::Node* dancer = idle->parts.front().node.Get();
+        ASSERT_TRUE(dancer);
+        Frames(1);
+        const glm::vec3 before = dancer->localPosition();
         Frames(3);
+        EXPECT_NE(dancer->localPosition(), before);
         for (auto* ps : systems) EXPECT_FALSE(ps->isPlaying()) << "the win particles wait for the win";
         for (auto* ps : systems) ps->Play(false);
         Frames(30);

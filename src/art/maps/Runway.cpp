@@ -114,7 +114,7 @@ void BuildSky(Batches& b, const MapRecipe& m, Rng& rng) {
 
     // Stars, thicker towards the zenith.
     const Shape star = Disc(4);
-    for (int i = 0; i < 64; ++i) {
+    for (int i = 0; i < 48; ++i) {
         const float az = Uniform(rng, 0, glm::two_pi<float>());
         const float el = std::asin(Uniform(rng, 0.28f, 0.98f));
         const glm::vec3 d(std::cos(el) * std::cos(az), std::sin(el), std::cos(el) * std::sin(az));
@@ -179,7 +179,8 @@ void BuildCatwalk(Batches& b, const MapRecipe& m) {
     for (float z : {kStart + 0.02f, kEnd - 0.02f})
         b.lit.Add(box, Place({kMid, y, z}, {}, {w, h, 0.04f}), m.runwaySide);
     for (float x : {kLeft - 0.04f, kRight + 0.04f})
-        b.lit.Add(box, Place({x, kFloor + 0.04f, zc}, {}, {0.08f, 0.08f, len + 0.16f}), Bright(m.runwaySide, 0.6f));
+        b.lit.Add(box, Place({x, kFloor + 0.04f, zc}, {}, {0.08f, 0.08f, len + 0.16f}),
+                  Bright(m.runwaySide, 0.6f));
     for (float z : {kStart - 0.04f, kEnd + 0.04f})
         b.lit.Add(box, Place({kMid, kFloor + 0.04f, z}, {}, {w, 0.08f, 0.08f}), Bright(m.runwaySide, 0.6f));
     const glm::vec4 strip = m.neon.size() > 1 ? m.neon[1] : m.runwayTrim;
@@ -195,7 +196,7 @@ void BuildCatwalk(Batches& b, const MapRecipe& m) {
         b.lit.Add(box, Place({kMid, -0.015f, z}, {}, {w + 0.07f, 0.05f, 0.07f}), m.runwayTrim);
 
     // Footlights: warm bulbs just inside the rail, each with a halo on the floor.
-    const Shape halo = Disc(6);
+    const Shape halo = Disc(4);
     for (float z = kStart + 0.4f; z < kEnd; z += 0.8f)
         for (float x : {kLeft + 0.09f, kRight - 0.09f}) {
             b.bright.Add(ball, Place({x, 0.02f, z}, {}, glm::vec3(0.03f)), Whiten(m.runwayTrim, 0.55f));
@@ -235,8 +236,8 @@ void BuildArches(Batches& b, const MapRecipe& m) {
     for (float z : zs) {
         std::vector<glm::vec3> arch;
         const float half = 2.35f, rise = 3.5f;
-        for (int i = 0; i <= 24; ++i) {
-            const float a = glm::pi<float>() * static_cast<float>(i) / 24;
+        for (int i = 0; i <= 18; ++i) {
+            const float a = glm::pi<float>() * static_cast<float>(i) / 18;
             arch.push_back({kMid + std::cos(a) * half, -0.02f + std::sin(a) * rise, z});
         }
         // Feet that carry it down to the hall's floor.
@@ -252,7 +253,10 @@ void BuildArches(Batches& b, const MapRecipe& m) {
 void NeonSign(Batches& b, const std::string& text, const glm::mat4& place, float height, glm::vec4 color,
               glm::vec4 underline) {
     const glm::vec3 facing = glm::normalize(glm::vec3(place * glm::vec4(0, 0, -1, 0)));
-    const auto contours = TextOutlines(kSignFont, text, 0.17f);
+    const auto contours = TextOutlines(kSignFont, text, 0.2f);
+    float lo = 0, hi = 0;
+    for (const auto& c : contours)
+        for (glm::vec2 p : c) lo = std::min(lo, p.x), hi = std::max(hi, p.x);
     for (const auto& c : contours) {
         std::vector<glm::vec3> path;
         for (glm::vec2 p : c) path.push_back(glm::vec3(place * glm::vec4(p.x * height, p.y * height, 0, 1)));
@@ -266,7 +270,7 @@ void NeonSign(Batches& b, const std::string& text, const glm::mat4& place, float
     }
     std::vector<glm::vec3> line;
     for (int i = 0; i <= 12; ++i) {
-        const float x = (-2.1f + 4.2f * static_cast<float>(i) / 12) * height;
+        const float x = (lo - 0.2f + (hi - lo + 0.4f) * static_cast<float>(i) / 12) * height;
         line.push_back(glm::vec3(
             place * glm::vec4(x, -0.32f * height - 0.04f * std::sin(static_cast<float>(i) * 0.8f), 0, 1)));
     }
@@ -625,7 +629,7 @@ RunwayAudience BuildAudience(eng::Node& root, Batches& b, const MapRecipe& m, Rn
         for (int r = 0; r < kRows; ++r) {
             const float d = kFirstRow + kRowDepth * static_cast<float>(r) + 0.12f;
             const float seatY = kFloor + 0.06f + kRowRise * static_cast<float>(r);
-            const float fullFrom = r == 0 ? 8.0f : r == 1 ? 15.0f : 1e9f;
+            const float fullFrom = r == 0 ? 9.0f : r == 1 ? 15.0f : 1e9f;
             for (float z = kStart - 0.8f + static_cast<float>(r % 2) * 0.3f; z < kFarStand - 0.8f;
                  z += (z < fullFrom ? 0.84f : 0.72f) + Uniform(rng, -0.05f, 0.08f)) {
                 const glm::vec3 world(edge + out_ * d + Uniform(rng, -0.04f, 0.04f), seatY, z);
@@ -819,7 +823,7 @@ std::optional<MapRecipe> LoadMapRecipe(int id) {
     using figure::ParseColor;
     MapRecipe m;
     m.name = j->value("name", "");
-    m.sign = j->value("sign", "Lumevia");
+    m.sign = j->value("sign", "Showtime");
     m.seed = j->value("seed", 1u);
     m.props = j->value("props", "candy");
     const auto& sky = ArrayField(*j, "sky");
@@ -876,8 +880,10 @@ RunwayAudience BuildRunway(eng::Node& root, const MapRecipe& m) {
         const float far = 2 * kSkyRadius, x0 = kMid - far * 0.5f, x1 = kMid + far * 0.5f;
         const float z0 = 12 - far * 0.5f, z1 = 12 + far * 0.5f;
         auto slab = [&](float xa, float xb, float za, float zb) {
-            b.lit.Add(Box(), Place({(xa + xb) * 0.5f, kFloor - 0.05f, (za + zb) * 0.5f}, {}, {xb - xa, 0.1f, zb - za}),
-                      m.ground);
+            b.lit.Add(
+                Box(),
+                Place({(xa + xb) * 0.5f, kFloor - 0.05f, (za + zb) * 0.5f}, {}, {xb - xa, 0.1f, zb - za}),
+                m.ground);
         };
         slab(x0, kLeft, z0, z1);
         slab(kRight, x1, z0, z1);
@@ -889,8 +895,8 @@ RunwayAudience BuildRunway(eng::Node& root, const MapRecipe& m) {
     BuildSideStand(b, m, {kLeft, -1});
     BuildSideStand(b, m, {kRight, 1});
     BuildFarStand(b, m);
-    BuildBackdrop(b, m, kFarWall, -1, 1.7f);
-    BuildBackdrop(b, m, kNearWall, 1, 1.3f);
+    BuildBackdrop(b, m, kFarWall, -1, 1.45f);
+    BuildBackdrop(b, m, kNearWall, 1, 1.15f);
     BuildProps(b, m, rng);
 
     BuildBeams(root, m, rng);

@@ -22,7 +22,7 @@ class Node;
 namespace art::maps {
 
 struct MapRecipe {
-    std::string name, sign, props;
+    std::string name, sign = "Showtime", props = "candy";
     unsigned seed = 1;
     glm::vec4 skyZenith{0.09f, 0.04f, 0.23f, 1}, skyMiddle{0.29f, 0.1f, 0.45f, 1},
         skyHorizon{0.85f, 0.35f, 0.6f, 1};
