@@ -353,6 +353,20 @@ void BuildBackdrop(Batches& b, const MapRecipe& m, float z, float facing, float 
     const glm::vec4 lineColor = m.neon.size() > 1 ? m.neon[1] : signColor;
     const glm::mat4 place = Place({kMid, 6.6f, z + facing * 0.25f}, {0, facing > 0 ? 180.0f : 0.0f, 0});
     NeonSign(b, m.sign, place, signHeight, signColor, lineColor);
+    // Neon stars either side of the name on the far wall, the one the players face all the while.
+    if (facing < 0) {
+        const glm::vec4 star = m.neon.size() > 2 ? m.neon[2] : signColor;
+        for (float side : {-1.0f, 1.0f}) {
+            std::vector<glm::vec3> path;
+            const glm::vec3 c(kMid + side * 6.6f, 6.9f, z + facing * 0.25f);
+            for (int i = 0; i < 10; ++i) {
+                const float a = glm::half_pi<float>() + glm::two_pi<float>() * static_cast<float>(i) / 10;
+                const float r = i % 2 ? 0.32f : 0.8f;
+                path.push_back(c + glm::vec3(std::cos(a) * r, std::sin(a) * r, 0));
+            }
+            Neon(b, path, 0.035f, star, true);
+        }
+    }
 }
 
 // ---- Stands
