@@ -136,6 +136,31 @@ TEST_F(RunwayMaps, EveryMapCarriesItsAudienceLightAndWinParticles) {
     }
 }
 
+// When a battle dims the hall's light, the stage's light takes over without a jump: it shines the hall's
+// way while the hall is as bright, and its own way once the hall is dark.
+TEST_F(RunwayMaps, TheStageLightTakesOverAsTheHallDims) {
+    eng::Node& root = Spawn("Map/Map_1.prefab");
+    eng::Node* hallNode = root.FindDeep(art::maps::kMainLight);
+    eng::Node* stageNode = root.FindDeep(art::maps::kShowLight);
+    ASSERT_TRUE(hallNode && stageNode);
+    auto* hall = hallNode->Get<eng::Light>();
+    auto* stage = stageNode->Get<eng::Light>();
+    ASSERT_TRUE(hall && stage);
+    Frames(1);
+    EXPECT_GT(hall->intensity, stage->intensity) << "the hall's light leads on the home screen";
+    const glm::vec3 hallWay = hallNode->forward();
+    const glm::vec3 ownWay =
+        glm::vec3(eng::EulerToQuat(stageNode->Get<art::maps::StageLight>()->aim) * glm::vec3(0, 0, 1));
+    hall->intensity = stage->intensity;
+    Frames(1);
+    EXPECT_GT(glm::dot(stageNode->forward(), hallWay), 0.999f);
+    EXPECT_NEAR(stage->color.r, hall->color.r, 1e-4f);
+    hall->intensity = 0;
+    Frames(1);
+    EXPECT_GT(glm::dot(stageNode->forward(), ownWay), 0.999f);
+    EXPECT_LT(glm::dot(ownWay, hallWay), 0.9f) << "the stage shines from elsewhere";
+}
+
 // The whole map, seen from behind the models at the start and from the judging end, stays within its
 // share of the battle frame.
 TEST_F(RunwayMaps, MapOneDrawsInFewCallsAndTriangles) {

@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
+#include <chrono>
+
 #include "../common/SheetStage.h"
 #include "art/figure/Figure.h"
 #include "art/maps/Runway.h"
@@ -96,7 +98,10 @@ int main(int argc, char** argv) {
         fmt::print("{}\n", out);
         return 0;
     }
+    const auto built = std::chrono::steady_clock::now();
     Node& mapRoot = world.Instantiate(*tmpl);
+    fmt::print("built in {:.1f} ms\n",
+               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - built).count());
     if (listMeshes)
         for (auto* r : mapRoot.GetAllInChildren<MeshRenderer>(true))
             fmt::print("  {:>24} {:>6}\n", r->node().name, r->mesh ? r->mesh->triangleCount() : 0);

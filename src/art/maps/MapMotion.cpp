@@ -1,10 +1,12 @@
 #include "art/maps/MapMotion.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 
 namespace art::maps {
@@ -53,6 +55,15 @@ void PhoneFlashes::Update() {
         ps->node().SetPosition(v->TransformPoint(p.local));
         ps->Emit(1);
     }
+}
+
+void StageLight::LateUpdate() {
+    eng::Light* own = node().Get<eng::Light>();
+    eng::Light* h = hall.Get();
+    if (!own || !h || own->intensity <= 0) return;
+    const float f = std::clamp(h->intensity / own->intensity, 0.0f, 1.0f);
+    node().SetLocalRotation(glm::slerp(eng::EulerToQuat(aim), h->node().localRotation(), f));
+    own->color = glm::mix(color, h->color, f);
 }
 
 void MapAmbience::Start() { world().Service<eng::Renderer>().ambientColor = ambient; }

@@ -11,6 +11,7 @@
 namespace eng {
 class Node;
 class ParticleSystem;
+class Light;
 }  // namespace eng
 
 namespace art::maps {
@@ -66,6 +67,20 @@ class PhoneFlashes final : public eng::Component {
 
   private:
     float debt_ = 0;
+};
+
+/// The stage's own light, which takes over from the hall's as a battle dims it. While the hall's light is
+/// at least as bright it shines the hall's way in the hall's colour, so the hand-over shows no jump; as
+/// the hall goes dark it turns and tints to its own.
+class StageLight final : public eng::Component {
+  public:
+    eng::Ref<eng::Light> hall;
+    /// Euler degrees once the hall is dark, in the parent space it shares with the hall's light.
+    glm::vec3 aim{60, 200, 0};
+    glm::vec3 color{1, 1, 1};
+
+  protected:
+    void LateUpdate() override;
 };
 
 /// Sets the light that reaches everywhere to the map's own when the map starts.

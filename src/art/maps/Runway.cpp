@@ -750,6 +750,10 @@ void BuildLights(eng::Node& root, const MapRecipe& m) {
     auto& stage = show.Add<eng::Light>();
     stage.color = glm::mix(m.lightColor, glm::vec3(m.neon.empty() ? glm::vec4(1) : m.neon[0]), 0.25f);
     stage.intensity = 0.62f;
+    auto& follow = show.Add<StageLight>();
+    follow.hall = &light;
+    follow.aim = show.localEulerAngles();
+    follow.color = stage.color;
     root.Add<MapAmbience>().ambient = m.ambient;
 }
 
