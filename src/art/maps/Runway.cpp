@@ -540,13 +540,13 @@ void BuildBeams(eng::Node& root, const MapRecipe& m, Rng& rng) {
         const float t = std::clamp(p.y, 0.0f, 1.0f);
         return glm::vec4(glm::vec3(0.02f + 0.26f * t * t), 1);
     });
-    int k = 0;
     for (float z : {9.0f, 16.0f, 23.0f})
         for (float side : {-1.0f, 1.0f}) {
             eng::Node& pivot = holder.AddChild("beam");
             const glm::vec3 at(side < 0 ? kLeft - 4.4f : kRight + 4.4f, 7.2f, z);
             pivot.SetLocalPosition(at);
-            const glm::vec3 aim(0, 0, side * 34.0f);
+            // Tipped in towards the catwalk.
+            const glm::vec3 aim(0, 0, -side * 34.0f);
             pivot.SetLocalEulerAngles(aim);
             const glm::vec4 color = PickColor(rng, m.beams, {1, 0.6f, 0.9f, 1});
             // The cone hangs down from the pivot, its apex at the lamp.
@@ -555,7 +555,6 @@ void BuildBeams(eng::Node& root, const MapRecipe& m, Rng& rng) {
             bones.push_back(&pivot);
             sweep.beams.push_back(
                 {&pivot, aim, {14, 0, 16}, Uniform(rng, 0, 6.28f), Uniform(rng, 0.12f, 0.2f)});
-            ++k;
         }
     auto mat = eng::Material::Make({1, 1, 1, 1}, eng::Material::Shading::Unlit);
     mat->name = "beams";
