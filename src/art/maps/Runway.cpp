@@ -538,9 +538,9 @@ void BuildBeams(eng::Node& root, const MapRecipe& m, Rng& rng) {
     const float length = 9.5f;
     const Shape cone = Painted(Lathe({{0, 0}, {1, 0.02f}, {0.02f, 1}, {0, 1}}, 10), [](const glm::vec3& p) {
         const float t = std::clamp(p.y, 0.0f, 1.0f);
-        return glm::vec4(glm::vec3(0.02f + 0.26f * t * t), 1);
+        return glm::vec4(glm::vec3(0.015f + 0.2f * t * t * t), 1);
     });
-    for (float z : {9.0f, 16.0f, 23.0f})
+    for (float z : {12.0f, 24.0f})
         for (float side : {-1.0f, 1.0f}) {
             eng::Node& pivot = holder.AddChild("beam");
             const glm::vec3 at(side < 0 ? kLeft - 4.4f : kRight + 4.4f, 7.2f, z);
@@ -550,7 +550,7 @@ void BuildBeams(eng::Node& root, const MapRecipe& m, Rng& rng) {
             pivot.SetLocalEulerAngles(aim);
             const glm::vec4 color = PickColor(rng, m.beams, {1, 0.6f, 0.9f, 1});
             // The cone hangs down from the pivot, its apex at the lamp.
-            beams.Add(cone, Place({0, -length, 0}, {}, {1.5f, length, 1.5f}), color,
+            beams.Add(cone, Place({0, -length, 0}, {}, {1.1f, length, 1.1f}), color,
                       static_cast<int>(bones.size()));
             bones.push_back(&pivot);
             sweep.beams.push_back(
@@ -612,7 +612,13 @@ void Figure(Batches& b, glm::vec3 at, float yaw, const MapRecipe& m, Rng& rng) {
                            glm::scale(glm::mat4(1), glm::vec3(Uniform(rng, 0.9f, 1.05f)));
     b.lit.Add(body, base * Place({0, 0.25f, 0}, {0, 45, 0}, {0.2f, 0.66f, 0.15f}),
               Bright(PickColor(rng, m.clothes), 0.8f));
-    b.lit.Add(head, base * Place({0, 1.04f, 0}, {}, {0.13f, 0.15f, 0.13f}), skins[Pick(rng, 4)]);
+    // Hair painted on the crown of the head, fading into the face at its widest.
+    static const glm::vec4 hairs[] = {{0.16f, 0.1f, 0.08f, 1},  {0.32f, 0.2f, 0.12f, 1},
+                                      {0.86f, 0.66f, 0.36f, 1}, {0.56f, 0.24f, 0.14f, 1},
+                                      {0.08f, 0.06f, 0.08f, 1}, {0.95f, 0.55f, 0.75f, 1}};
+    const glm::vec4 skin = skins[Pick(rng, 4)], hair = hairs[Pick(rng, 6)];
+    b.lit.Add(Painted(head, [&](const glm::vec3& p) { return p.y > 0.5f ? hair : skin; }),
+              base * Place({0, 1.04f, 0}, {}, {0.13f, 0.15f, 0.13f}), glm::vec4(1));
 }
 
 RunwayAudience BuildAudience(eng::Node& root, Batches& b, const MapRecipe& m, Rng& rng) {
