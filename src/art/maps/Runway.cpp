@@ -481,13 +481,14 @@ void Palm(Batches& b, glm::vec3 at, float h, const MapRecipe& m, Rng& rng) {
 }
 
 void Shell(Batches& b, glm::vec3 at, float s, glm::vec4 c, float yaw) {
-    // A scallop: ribs fanned out in a half disc, standing up.
+    // A scallop standing open: ribs that widen from the hinge out to a round rim, with a pearl inside.
+    static const Shape rib = Cone(6);
     for (int k = 0; k < 9; ++k) {
-        const float a = -80 + 160.0f * static_cast<float>(k) / 8;
-        b.lit.Add(Cone(5), Place(at, {0, yaw, a}) * Place({0, 0, 0}, {}, {0.16f * s, s, 0.1f * s}),
+        const float a = -72 + 144.0f * static_cast<float>(k) / 8;
+        b.lit.Add(rib, Place(at, {0, yaw, a}) * Place({0, s, 0}, {180, 0, 0}, {0.2f * s, s, 0.07f * s}),
                   k % 2 ? c : Whiten(c, 0.35f));
     }
-    b.lit.Add(Ball(5, 10), Place(at + glm::vec3(0, 0.45f * s, 0), {}, glm::vec3(0.16f * s)),
+    b.lit.Add(Ball(4, 8), Place(at + glm::vec3(0, 0.3f * s, 0), {}, glm::vec3(0.14f * s)),
               {1, 0.98f, 0.96f, 1});
 }
 
