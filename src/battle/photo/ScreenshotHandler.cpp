@@ -13,8 +13,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTexture.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/save/UserData.h"
 #include "platform/MainThread.h"
@@ -122,8 +123,13 @@ eng::Routine ScreenshotHandler::CaptureScreenshot(
     writingNames_.erase(name);
     std::erase(writing_, job);
 
-    std::shared_ptr<eng::ui::Sprite> sprite =
-        world().Service<eng::ui::UiSystem>().sprites().FromImage("Photo/" + name, job->picture);
+    // A texture of its own, not the UI's shared atlas: it goes when the last holder lets go of it.
+    auto texture = std::make_shared<eng::ui::UiTexture>(eng::Texture::FromImage(job->picture));
+    auto sprite = std::make_shared<eng::ui::Sprite>(eng::ui::Sprite{
+        texture,
+        eng::ui::Rect{{0, 0},
+                      {static_cast<float>(job->picture.width), static_cast<float>(job->picture.height)}},
+        glm::vec4(0), 1});
     if (job->written) {
         if (GameManager* game = GameManager::Instance.Get())
             game->userData.PostInfos.emplace_back(

@@ -91,6 +91,7 @@ TEST_F(PhotoTest, PhotosInTheSameSecondKeepEachOtherAndAddTheirPosts) {
     folder.Write(name, "an earlier photo");
     auto shots = Take({9, 14});
     ASSERT_TRUE(shots[0] && shots[1]);
+    EXPECT_EQ(shots[0]->size(), glm::vec2(36, 45)) << "the whole photo";
     const std::string stem = name.substr(0, name.size() - 4);
     EXPECT_EQ(folder.Read(name), "an earlier photo") << "never replaced";
     EXPECT_TRUE(std::filesystem::exists(folder / (stem + "_2.png")));

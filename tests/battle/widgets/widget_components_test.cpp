@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/widgets/CharactorCatwalkLight.h"
 #include "battle/widgets/ChoseItem.h"
 #include "battle/widgets/FakeLiveManager.h"
 #include "battle/widgets/UiAttackAnimPanel.h"
@@ -43,6 +44,39 @@ TEST_F(WidgetTest, ASlotShowsItsHighlightAndDropsTheAdMarkerWhenPicked) {
     EXPECT_TRUE(ad.activeSelf());
     chose.YouAreUnSelected();
     EXPECT_FALSE(frame.activeSelf());
+}
+
+// ---- Runway spotlight
+
+TEST_F(WidgetTest, TheSpotlightTurnsOnAndOffAndABlinkLeavesItOn) {
+    eng::Node& root = world.CreateNode("catwalkLight");
+    auto& light = root.Add<CharactorCatwalkLight>();
+    eng::Node& spot = root.AddChild("spot");
+    eng::Node& pool = root.AddChild("pool");
+    light.catwalkLight = &spot;
+    light.catwalkLight2 = &pool;
+    light.showRotation = {0, 0, 0};
+    light.hideRotation = {0, 0, 60};
+    spot.SetActive(false);
+    pool.SetActive(false);
+
+    light.ShowLight();
+    EXPECT_TRUE(spot.activeSelf() && pool.activeSelf());
+    EXPECT_NEAR(spot.localEulerAngles().z, 60, 0.01) << "it swings in from where it hides";
+    Run(1.6);
+    EXPECT_NEAR(spot.localEulerAngles().z, 0, 0.01);
+
+    light.BlingLight();
+    EXPECT_FALSE(spot.activeSelf());
+    Run(0.3);
+    EXPECT_TRUE(spot.activeSelf());
+
+    light.HideLight();
+    Run(1.0);
+    EXPECT_TRUE(spot.activeSelf()) << "still turning away";
+    Run(0.6);
+    EXPECT_FALSE(spot.activeSelf());
+    EXPECT_FALSE(pool.activeSelf());
 }
 
 // ---- Live overlay
