@@ -119,5 +119,5 @@ void UiAttackAnimPanel::Choose(int animId, int stars, UiAttackAnimItem& from) {
         }
     }
     if (GameManager* game = GameManager::Instance.Get()) game->SaveUserData();
-    OnHide();
+    if (!closing_) OnHide();  // a late ad reward finds it already on its way down
 }
