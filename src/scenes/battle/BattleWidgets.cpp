@@ -247,6 +247,7 @@ FakeLiveManager& BuildLiveOverlay(eng::Node& canvas) {
 // ---- The home level strip
 
 UINextConceptHome& BuildNextConceptStrip(eng::Node& parent) {
+    widget_art::Provide(parent.world(), *MapBannerContent());
     eng::Node& root = parent.AddChild("uiNextConcept");
     auto& rt = kit::Place(root, {0, 0}, {550, 143});
     rt.SetAnchors({0.5f, 1}, {0.5f, 1});
