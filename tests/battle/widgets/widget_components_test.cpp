@@ -5,6 +5,7 @@
 #include "battle/widgets/CharactorCatwalkLight.h"
 #include "battle/widgets/ChoseItem.h"
 #include "battle/widgets/FakeLiveManager.h"
+#include "battle/widgets/ShowIconReaction.h"
 #include "battle/widgets/UiAttackAnimPanel.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -77,6 +78,35 @@ TEST_F(WidgetTest, TheSpotlightTurnsOnAndOffAndABlinkLeavesItOn) {
     Run(0.6);
     EXPECT_FALSE(spot.activeSelf());
     EXPECT_FALSE(pool.activeSelf());
+}
+
+// ---- Stand-alone reaction icons
+
+TEST_F(WidgetTest, ReactionIconsComeOneAfterAnotherAndFill) {
+    eng::Node& root = world.CreateNode("icons");
+    auto& row = root.Add<ShowIconReaction>();
+    row.iconReactionRoot = &root;
+    for (WhatIsItem category : {WhatIsItem::Shirt, WhatIsItem::Hair}) {
+        eng::Node& icon = root.AddChild("icon");
+        icon.SetLocalScale(0);
+        auto& fill = icon.AddChild("fill").Add<eng::ui::Image>();
+        fill.fillAmount = 0;
+        row.iconReaction.push_back({category, &icon});
+    }
+    row.AddSesstionIcon(WhatIsItem::Hair);
+    row.AddSesstionIcon(WhatIsItem::Bag);  // no icon of that category
+    row.AddSesstionIcon(WhatIsItem::Shirt);
+    ASSERT_EQ(row.sesstionIcon.size(), 2u);
+    eng::Node& first = *row.sesstionIcon[0];
+    eng::Node& second = *row.sesstionIcon[1];
+    EXPECT_EQ(&first, row.iconReaction[1].iconTrans.Get());
+    row.CallShowIcon();
+    Run(0.15);
+    EXPECT_GT(first.localScale().x, 0);
+    EXPECT_EQ(second.localScale().x, 0) << "its turn comes at 0.2 s";
+    Run(1.3);
+    EXPECT_FLOAT_EQ(second.localScale().x, 1);
+    EXPECT_FLOAT_EQ(row.sesstionIconFill[1]->fillAmount, 1);
 }
 
 // ---- Live overlay
