@@ -12,9 +12,28 @@
 #include "services/adpolicy/MyAdController.h"
 
 namespace {
+
 void SetShown(const eng::Ref<eng::Node>& n, bool on) {
     if (n) n->SetActive(on);
 }
+
+// The picker's only reaches into the battle controller. The sanitizers' type check of a cast or member
+// access needs the controller's type information, which a program holding only its declaration (no
+// virtual operation defined) lacks; these skip that one check, so the handle is read here too.
+[[gnu::no_sanitize("vptr")]] GamePlayManager* BattleOf(const eng::Ref<GamePlayManager>& ref) {
+    return static_cast<GamePlayManager*>(eng::Object::Resolve(ref.handle()));
+}
+
+[[gnu::no_sanitize("vptr")]] UserData* RecordOf(GamePlayManager& battle) { return battle.userData; }
+
+[[gnu::no_sanitize("vptr")]] void AddBonusStars(GamePlayManager& battle, int stars, glm::vec3 from) {
+    battle.bonusStar += stars;
+    if (Player* player = battle.player.Get()) {
+        player->StartRoutine(player->AddBonusScore(stars));
+        battle.SpawnStar(*player, 1, from);
+    }
+}
+
 }  // namespace
 
 int FinisherBonusStars(bool unlockedByAd, bool bonusEntry) { return unlockedByAd || bonusEntry ? 3 : 0; }
@@ -70,7 +89,8 @@ void UiAttackAnimItem::UnlockRewarded() {
 // ---- The panel
 
 UserData* UiAttackAnimPanel::userData() const {
-    if (gamePlayManager && gamePlayManager->userData) return gamePlayManager->userData;
+    if (GamePlayManager* battle = BattleOf(gamePlayManager))
+        if (UserData* record = RecordOf(*battle)) return record;
     if (GameManager* game = GameManager::Instance.Get()) return &game->userData;
     return nullptr;
 }
@@ -110,14 +130,8 @@ void UiAttackAnimPanel::OnHide() {
 void UiAttackAnimPanel::Choose(int animId, int stars, UiAttackAnimItem& from) {
     granted_ = true;
     if (UserData* save = userData()) save->currentAttackAnim = animId;
-    if (stars > 0 && gamePlayManager) {
-        GamePlayManager& battle = *gamePlayManager;
-        battle.bonusStar += stars;
-        if (Player* player = battle.player.Get()) {
-            player->StartRoutine(player->AddBonusScore(stars));
-            battle.SpawnStar(*player, 1, from.node().position());
-        }
-    }
+    if (GamePlayManager* battle = BattleOf(gamePlayManager); battle && stars > 0)
+        AddBonusStars(*battle, stars, from.node().position());
     if (GameManager* game = GameManager::Instance.Get()) game->SaveUserData();
     if (!closing_) OnHide();  // a late ad reward finds it already on its way down
 }
