@@ -9,10 +9,15 @@
 #include "art/stage/Stage.h"
 #include "battle/photo/ScreenshotHandler.h"
 #include "battle/widgets/CharactorCatwalkLight.h"
+#include "battle/widgets/FakeLiveManager.h"
+#include "battle/widgets/UiAttackAnimPanel.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Gl.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/UiSystem.h"
 #include "scenes/battle/BattleWidgets.h"
+#include "scenes/kit/Kit.h"
 #include "support/ModelScene.h"
 
 namespace {
@@ -67,6 +72,40 @@ TEST_F(CatwalkPhoto, TheSpotlightSwingsOntoHerAndAwayAndThePhotoFramesHer) {
     Frames(100);
     EXPECT_FALSE(light.catwalkLight->activeSelf());
     EXPECT_FALSE(light.catwalkLight2->activeSelf());
+}
+
+TEST_F(CatwalkPhoto, TheLiveStreamAndThePickerOverTheRunway) {
+    gl->Resize(540, 960);
+    world->input().SetScreenSize(540, 960);
+    art::BuildStage(*stage, {});
+    Player& player = Dressed(0);
+    player.ShowLight();
+    eng::Node& view = world->CreateNode("view");
+    view.SetPosition({-0.4f, 1.7f, 3.6f});
+    view.LookAt({-0.3f, 0.95f, 0});
+    view.Add<eng::Camera>().fieldOfView = 50;
+
+    eng::Node& canvas = kit::ScreenCanvas(*world->scenes().active(), "UICanvas");
+    FakeLiveManager& live = scenes::BuildLiveOverlay(canvas);
+    live.node().SetActive(true);
+    live.ShowLiveUI();
+    live.AddView(2318);
+    for (int i = 0; i < 4; ++i) {
+        live.AddComment(i != 1);
+        Frames(20);
+    }
+    UiAttackAnimPanel& picker = scenes::BuildFinisherPicker(canvas, 4);
+    picker.LoadItemState();
+    picker.OnShow({});
+    Frames(50);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, gl->framebuffer());
+    world->Service<eng::Renderer>().Render(*gl);
+    world->Service<eng::ui::UiSystem>().Draw(*gl);
+    eng::Image shot = eng::ReadFramebuffer(*gl);
+    for (std::size_t i = 3; i < shot.pixels.size(); i += 4) shot.pixels[i] = 255;
+    EXPECT_TRUE(shot.SavePng("widgets-in-battle.png"));
+    EXPECT_EQ(live.commentSpawned.size(), 4u);
 }
 
 }  // namespace

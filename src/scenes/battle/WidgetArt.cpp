@@ -249,7 +249,7 @@ std::string GlowFrame() {
 
 std::string RowPill() {
     return Svg(160, 96,
-               R"svg(<rect x="0" y="0" width="160" height="96" rx="48" fill="#3a0f4e" opacity="0.62"/>
+               R"svg(<rect x="0" y="0" width="160" height="96" rx="48" fill="#3a0f4e" opacity="0.55"/>
         <rect x="2" y="2" width="156" height="92" rx="46" fill="none" stroke="#ffffff" stroke-opacity="0.35" stroke-width="3"/>)svg");
 }
 
