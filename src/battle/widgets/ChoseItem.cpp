@@ -1,7 +1,19 @@
 #include "battle/widgets/ChoseItem.h"
 
-// Not built yet: every operation does nothing.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-void ChoseItem::YouAreSelected() {}
-void ChoseItem::YouAreUnSelected() {}
-void ChoseItem::ControlAdsItem(bool state) {}
+#include "engine/core/Node.h"
+
+void ChoseItem::YouAreSelected() {
+    for (const eng::Ref<eng::Node>& part : itemSelected)
+        if (part) part->SetActive(true);
+    ControlAdsItem(false);
+}
+
+void ChoseItem::YouAreUnSelected() {
+    for (const eng::Ref<eng::Node>& part : itemSelected)
+        if (part) part->SetActive(false);
+}
+
+void ChoseItem::ControlAdsItem(bool state) {
+    if (adsIcon) adsIcon->SetActive(state);
+    if (adsClaimArea) adsClaimArea->SetActive(state);
+}

@@ -8,22 +8,28 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
+#include "foundation/util/JsonFields.h"
 
 namespace eng {
 struct Template;
 namespace ui {
+class Graphic;
 class Image;
 class Text;
 }  // namespace ui
 }  // namespace eng
 
-/// The viewers' pictures (asset keys), names and comments.
+/// The live stream's invented viewers: their pictures (asset keys), names, and the friendly and the
+/// unfriendly comments they post. A definition asset.
 struct FakeCommentData {
+    static constexpr const char* kAssetName = "FakeCommentData";
     std::vector<std::string> avatar;
     std::vector<std::string> fakeName;
     std::vector<std::string> comment;
     std::vector<std::string> badComment;
 };
+JSON_FIELDS(FakeCommentData, avatar, fakeName, comment, badComment)
 
 class FakeComment : public eng::Component {
   public:
@@ -31,9 +37,18 @@ class FakeComment : public eng::Component {
     eng::Ref<eng::ui::Text> commentText, fakeName;
     float fadeDuration = 0.15f;
 
+    /// The row turns transparent at once and, `delayTime` real seconds later, fades in over `actionTime`.
     void OnSpawn(float delayTime, float actionTime);
+    /// One row up: 105 units over 0.15 s.
     void OnMoveY();
+    /// Fades out over `fadeDuration`, then the row is hidden, which returns it to the pool.
     void OnHide();
+
+  private:
+    std::vector<eng::ui::Graphic*> Parts() const;
+    void FadeAll(float alpha, float seconds);
+    eng::Tween move_;
+    float restY_ = 0;  // where the row is going
 };
 
 class FakeLiveManager : public eng::Component {
@@ -44,12 +59,12 @@ class FakeLiveManager : public eng::Component {
     eng::Ref<eng::Node> commentContainer;
     eng::Ref<eng::Node> viewContain;
     int currentView = 0;
-    int targetView = 0;
+    int targetView = 0;  // never below 0
     bool commentAdding = false;
     float addViewDuration = 1.5f;
     float commentDuration = 1.2f;
-    std::vector<eng::Ref<FakeComment>> commentSpawned;
-    std::vector<eng::Ref<FakeComment>> poolComment;
+    std::vector<eng::Ref<FakeComment>> commentSpawned;  // on screen, oldest first
+    std::vector<eng::Ref<FakeComment>> poolComment;     // every row made, in creation order
 
     void ShowLiveUI();
     void AddView(int newView);
@@ -59,4 +74,9 @@ class FakeLiveManager : public eng::Component {
     void ViewDuration();
     void CommentDuration();
     void DisplayView();
+
+  private:
+    FakeComment* TakeRow();
+    void Fill(FakeComment& row, bool isGoodEvent);
+    eng::Tween counter_;
 };

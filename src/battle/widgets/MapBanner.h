@@ -9,6 +9,7 @@
 namespace eng::ui {
 class Button;
 class Image;
+class Text;
 }  // namespace eng::ui
 
 class MapBanner : public eng::Component {
@@ -19,10 +20,14 @@ class MapBanner : public eng::Component {
     eng::Ref<eng::Node> blackPanel;
     eng::Ref<eng::Node> main;
     std::string mapName;
+    eng::Ref<eng::ui::Text> mapNameTmp;  // may be absent: shows `mapName`
 
     /// `spr` is the banner picture's asset key.
     void SetInfor(const std::string& spr, int id, const std::string& name);
     /// 1 shows the popup, 0 hides it.
     void BannerActive(int scale);
     void GetNow();
+
+  protected:
+    void Start() override;
 };

@@ -1,6 +1,9 @@
 #pragma once
 // The finisher picker shown after a won battle: one entry a finishing animation, used when owned or
 // unlocked by a rewarded ad, one of them drawn as the bonus; a 5 s bar closes it by itself.
+//
+// The panel grants once: after the first choice (or the bar's end) it is closing, and further taps on
+// its entries do nothing.
 
 #include <functional>
 #include <vector>
@@ -13,8 +16,13 @@ class Button;
 class Image;
 }  // namespace eng::ui
 
+/// The extra queen stars a choice in the picker brings: 3 for an animation unlocked by its ad, and for
+/// using the bonus entry; none otherwise.
+int FinisherBonusStars(bool unlockedByAd, bool bonusEntry);
+
 class GamePlayManager;
 class UiAttackAnimPanel;
+struct UserData;
 
 class UiAttackAnimItem : public eng::Component {
   public:
@@ -31,6 +39,12 @@ class UiAttackAnimItem : public eng::Component {
     void YouAreBonus();
     void OnClickApply();
     void OnClickUnlock();
+
+  protected:
+    void Start() override;
+
+  private:
+    void UnlockRewarded();
 };
 
 class UiAttackAnimPanel : public eng::Component {
@@ -43,4 +57,16 @@ class UiAttackAnimPanel : public eng::Component {
     void LoadItemState();
     void OnShow(std::function<void()> callBack);
     void OnHide();
+
+    /// A choice was made or the bar ran out: the panel grants nothing more.
+    bool closing() const { return closing_; }
+    /// The save record the picker reads and changes.
+    UserData* userData() const;
+
+  private:
+    friend class UiAttackAnimItem;
+    /// Uses finisher `animId` and adds `stars` bonus stars flying from `from`. Saves, then closes.
+    void Choose(int animId, int stars, UiAttackAnimItem& from);
+    bool closing_ = false;
+    bool granted_ = false;
 };

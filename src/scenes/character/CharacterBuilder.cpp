@@ -8,6 +8,7 @@
 #include "battle/character/Bot2.h"
 #include "battle/character/CallPlayerTriggerGround.h"
 #include "battle/character/Player.h"
+#include "battle/widgets/CharactorCatwalkLight.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/UiSystem.h"
 #include "foundation/ui/WorldCanvasView.h"
 #include "foundation/util/Utils.h"
+#include "scenes/character/CatwalkSpotlight.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/KitArt.h"
 
@@ -201,6 +203,7 @@ T& Build(eng::Node& parent, const std::string& name) {
     photo.SetLocalPosition({0.35f, 1.1f, 1.9f});
     c.endGameCameraHolder = &photo;
     c.equipParticle = &Sparkle(render, "equipParticle", {0, 0.9f, 0});
+    c.catwalkLight = &BuildCatwalkSpotlight(root);
     OverHead(c, root);
     return c;
 }

@@ -1,0 +1,350 @@
+#include "scenes/battle/WidgetArt.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "battle/gameplay/GamePlayManager.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/World.h"
+#include "engine/render/Image.h"
+#include "scenes/kit/KitArt.h"
+
+namespace scenes::widget_art {
+
+using kit::art::Svg;
+
+std::string Avatar(int i) {
+    struct Look {
+        const char *bg1, *bg2, *skin, *hair, *bow;
+        int style;
+    };
+    static constexpr std::array<Look, kAvatars> kLooks{{
+        {"#ffd6ec", "#ff8cc6", "#ffe0c8", "#6b3a2a", "#ff3d9a", 0},
+        {"#d8f4ff", "#7fd0ff", "#f3c7a4", "#2a1a3a", "#ffd23f", 1},
+        {"#fff2c4", "#ffc94d", "#c98a62", "#1d1020", "#ff6fb5", 2},
+        {"#e9dcff", "#b18cff", "#ffe6d6", "#f2c14e", "#7a4dff", 0},
+        {"#dfffe9", "#72e0a8", "#8d5a3c", "#120a10", "#ffffff", 1},
+        {"#ffe3d6", "#ff9a7a", "#f6d2b8", "#c2402e", "#ffe27a", 2},
+        {"#ffe0f4", "#ff7ad0", "#5e3a2a", "#0e0810", "#7ff0ff", 1},
+        {"#e0ecff", "#8aa8ff", "#ffd9c0", "#ff8ac4", "#ffffff", 0},
+    }};
+    const Look& l = kLooks[static_cast<std::size_t>(std::clamp(i, 0, kAvatars - 1))];
+    std::string hairBack, hairFront;
+    switch (l.style) {
+        case 0:  // long hair
+            hairBack = fmt::format(
+                R"svg(<path d="M26 62 Q24 24 60 22 Q96 24 94 62 L98 104 L22 104 Z" fill="{}"/>)svg", l.hair);
+            hairFront = fmt::format(
+                R"svg(<path d="M34 50 Q44 30 66 32 Q82 34 88 52 Q70 40 34 50 Z" fill="{}"/>)svg", l.hair);
+            break;
+        case 1:  // a bun
+            hairBack = fmt::format(R"svg(<circle cx="60" cy="20" r="15" fill="{0}"/>
+                <path d="M30 60 Q28 28 60 28 Q92 28 90 60 Z" fill="{0}"/>)svg",
+                                   l.hair);
+            hairFront =
+                fmt::format(R"svg(<path d="M32 52 Q50 30 88 50 Q66 42 32 52 Z" fill="{}"/>)svg", l.hair);
+            break;
+        default:  // curls
+            hairBack = fmt::format(
+                R"svg(<g fill="{}"><circle cx="32" cy="50" r="14"/><circle cx="88" cy="50" r="14"/>
+                <circle cx="40" cy="32" r="15"/><circle cx="60" cy="26" r="16"/><circle cx="80" cy="32" r="15"/>
+                <circle cx="28" cy="70" r="11"/><circle cx="92" cy="70" r="11"/></g>)svg",
+                l.hair);
+            break;
+    }
+    return Svg(120, 120,
+               fmt::format(R"svg(
+        <defs><linearGradient id="g" x1="0%" y1="0%" x2="0%" y2="100%">
+          <stop offset="0" stop-color="{0}"/><stop offset="1" stop-color="{1}"/></linearGradient></defs>
+        <circle cx="60" cy="60" r="57" fill="url(#g)" stroke="#ffffff" stroke-width="5"/>
+        {3}
+        <path d="M36 120 Q36 94 60 94 Q84 94 84 120 Z" fill="{5}"/>
+        <ellipse cx="60" cy="62" rx="25" ry="28" fill="{2}"/>
+        {4}
+        <ellipse cx="50" cy="64" rx="3.6" ry="4.6" fill="#3a2030"/><ellipse cx="70" cy="64" rx="3.6" ry="4.6" fill="#3a2030"/>
+        <circle cx="51.3" cy="62.4" r="1.3" fill="#fff"/><circle cx="71.3" cy="62.4" r="1.3" fill="#fff"/>
+        <ellipse cx="44" cy="73" rx="5" ry="3" fill="#ff8fb8" opacity="0.55"/>
+        <ellipse cx="76" cy="73" rx="5" ry="3" fill="#ff8fb8" opacity="0.55"/>
+        <path d="M53 78 Q60 84 67 78" stroke="#c2185b" stroke-width="3" fill="none" stroke-linecap="round"/>
+        <path d="M76 34 l8 -6 l0 12 z M76 34 l-8 -6 l0 12 z" fill="{5}"/><circle cx="76" cy="34" r="3" fill="{5}"/>)svg",
+                           l.bg1, l.bg2, l.skin, hairBack, hairFront, l.bow));
+}
+
+namespace {
+
+/// The runway seen from the audience under a show's sky: shared by every banner.
+std::string Stage(const char* sky0, const char* sky1, const char* floor, const char* neon,
+                  const std::string& props) {
+    return Svg(800, 500,
+               fmt::format(R"svg(
+        <defs>
+          <linearGradient id="sky" x1="0%" y1="0%" x2="0%" y2="100%">
+            <stop offset="0" stop-color="{0}"/><stop offset="1" stop-color="{1}"/></linearGradient>
+          <linearGradient id="run" x1="0%" y1="0%" x2="0%" y2="100%">
+            <stop offset="0" stop-color="#ffffff" stop-opacity="0.9"/><stop offset="1" stop-color="{2}"/></linearGradient>
+          <radialGradient id="spot" cx="50%" cy="100%" r="60%">
+            <stop offset="0" stop-color="#ffffff" stop-opacity="0.55"/><stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient>
+        </defs>
+        <rect width="800" height="500" rx="46" fill="url(#sky)"/>
+        {4}
+        <path d="M330 250 L470 250 L640 500 L160 500 Z" fill="url(#run)"/>
+        <path d="M330 250 L470 250" stroke="{3}" stroke-width="6"/>
+        <path d="M160 500 L330 250 M640 500 L470 250" stroke="{3}" stroke-width="5" opacity="0.9"/>
+        <path d="M300 0 L250 500 L550 500 L500 0 Z" fill="url(#spot)" opacity="0.6"/>
+        <g fill="#ffffff"><path d="M120 90 l6 14 l14 6 l-14 6 l-6 14 l-6 -14 l-14 -6 l14 -6 z"/>
+          <path d="M690 120 l5 11 l11 5 l-11 5 l-5 11 l-5 -11 l-11 -5 l11 -5 z"/>
+          <path d="M560 60 l4 9 l9 4 l-9 4 l-4 9 l-4 -9 l-9 -4 l9 -4 z"/></g>
+        <rect x="4" y="4" width="792" height="492" rx="44" fill="none" stroke="#ffffff" stroke-width="8"/>)svg",
+                           sky0, sky1, floor, neon, props));
+}
+
+}  // namespace
+
+std::string MapBanner(int mapId) {
+    if (mapId == 2)  // Ocean Pearl: a moonlit sea with shells and a pearl
+        return Stage("#0e4a7a", "#4cc8d8", "#a8e4f6", "#4ff0ff", R"svg(
+            <circle cx="640" cy="110" r="54" fill="#f0fbff"/><circle cx="622" cy="96" r="50" fill="#0e4a7a" opacity="0.12"/>
+            <path d="M0 300 Q100 270 200 300 T400 300 T600 300 T800 300 L800 500 L0 500 Z" fill="#13507a"/>
+            <path d="M0 330 Q100 300 200 330 T400 330 T600 330 T800 330" stroke="#8ff0ff" stroke-width="6" fill="none" opacity="0.7"/>
+            <g transform="translate(110 380)"><path d="M0 60 Q-60 0 0 -50 Q60 0 0 60 Z" fill="#ff9ab8"/>
+              <path d="M0 60 L-30 -20 M0 60 L0 -45 M0 60 L30 -20" stroke="#ffffff" stroke-width="5"/></g>
+            <g transform="translate(690 390)"><circle r="44" fill="#ffffff"/><circle cx="-14" cy="-14" r="14" fill="#e8f8ff"/></g>)svg");
+    if (mapId == 3)  // Sunset Terrace: a low sun behind palms and lanterns
+        return Stage("#ff7a6a", "#ffd08a", "#ffe0a0", "#fff0a8", R"svg(
+            <circle cx="400" cy="240" r="120" fill="#ffe27a" opacity="0.9"/>
+            <path d="M0 280 L800 280 L800 500 L0 500 Z" fill="#b8485e" opacity="0.55"/>
+            <g stroke="#5a2a3a" stroke-width="12" fill="none" stroke-linecap="round"><path d="M110 500 Q120 330 150 230"/>
+              <path d="M690 500 Q680 330 650 230"/></g>
+            <g fill="#3e8a5a"><path d="M150 230 Q80 200 60 250 Q110 220 150 235 Z"/><path d="M150 230 Q210 180 250 220 Q200 210 152 236 Z"/>
+              <path d="M150 228 Q140 160 190 150 Q160 190 154 232 Z"/><path d="M650 230 Q720 200 740 250 Q690 220 650 235 Z"/>
+              <path d="M650 230 Q590 180 550 220 Q600 210 648 236 Z"/><path d="M650 228 Q660 160 610 150 Q640 190 646 232 Z"/></g>
+            <path d="M40 60 Q400 150 760 60" stroke="#5a2a3a" stroke-width="3" fill="none"/>
+            <g><circle cx="160" cy="92" r="16" fill="#ff6fb5"/><circle cx="290" cy="118" r="16" fill="#ffd23f"/>
+              <circle cx="400" cy="126" r="16" fill="#7ff0ff"/><circle cx="510" cy="118" r="16" fill="#ff6fb5"/>
+              <circle cx="640" cy="92" r="16" fill="#ffd23f"/></g>)svg");
+    return Stage("#7a2a9e", "#ff8cc6", "#ffd6ec", "#ff6fd0", "");
+}
+
+std::string Finisher(int animId) {
+    static const char* kPictures[] = {
+        // Blown kiss: glossy lips and a heart on its way.
+        R"svg(<path d="M40 110 Q60 78 84 92 Q100 80 116 92 Q140 78 160 110 Q130 150 100 150 Q70 150 40 110 Z" fill="#ff2f7e"/>
+           <path d="M40 110 Q100 122 160 110 Q100 116 40 110 Z" fill="#9e0f4e"/>
+           <path d="M70 98 Q84 92 92 100" stroke="#ffd0e4" stroke-width="6" fill="none" stroke-linecap="round"/>
+           <path d="M150 64 l-14 -14 a10 10 0 0 1 14 -10 a10 10 0 0 1 14 10 z" fill="#ff6fb5" stroke="#fff" stroke-width="3"/>)svg",
+        // Hip bump: a swinging skirt and a "bump" star.
+        R"svg(<path d="M70 60 Q100 50 130 60 L150 140 Q100 160 50 140 Z" fill="#b05cff"/>
+           <path d="M50 140 Q100 160 150 140 L154 152 Q100 172 46 152 Z" fill="#ffd23f"/>
+           <path d="M160 70 l8 18 l20 4 l-16 12 l4 20 l-16 -10 l-16 10 l4 -20 l-16 -12 l20 -4 z" fill="#ffd23f" stroke="#fff" stroke-width="3"/>
+           <path d="M28 80 L44 86 M24 104 L42 106 M28 128 L44 122" stroke="#fff" stroke-width="6" stroke-linecap="round"/>)svg",
+        // Spin kick: a high heel with a whoosh.
+        R"svg(<path d="M40 130 Q40 100 70 96 L120 86 Q150 80 160 100 L164 120 L120 120 Q96 122 84 140 L60 140 Z" fill="#ff3d9a"/>
+           <path d="M150 118 L164 120 L162 168 L152 168 Z" fill="#c2185b"/>
+           <path d="M60 140 L84 140" stroke="#ffd23f" stroke-width="6"/>
+           <path d="M30 70 Q100 20 170 60" stroke="#7ff0ff" stroke-width="8" fill="none" stroke-linecap="round"/>
+           <path d="M50 50 Q100 14 150 36" stroke="#ffffff" stroke-width="5" fill="none" stroke-linecap="round" opacity="0.8"/>)svg",
+        // Sparkle slap: an open hand in a burst of sparkles.
+        R"svg(<path d="M70 170 Q52 130 60 100 L62 60 Q64 50 72 52 Q80 54 80 64 L82 96 L86 44 Q88 34 96 36 Q104 38 104 48 L102 94
+           L110 42 Q112 32 120 34 Q128 36 126 46 L120 98 L132 62 Q136 54 144 56 Q150 60 148 70 L134 124 Q126 156 112 170 Z"
+                 fill="#ffd9c0" stroke="#e8a57e" stroke-width="4" stroke-linejoin="round"/>
+           <g fill="#ffd23f"><path d="M36 40 l5 12 l12 5 l-12 5 l-5 12 l-5 -12 l-12 -5 l12 -5 z"/>
+             <path d="M166 100 l4 10 l10 4 l-10 4 l-4 10 l-4 -10 l-10 -4 l10 -4 z"/>
+             <path d="M160 24 l3 8 l8 3 l-8 3 l-3 8 l-3 -8 l-8 -3 l8 -3 z"/></g>)svg",
+    };
+    const int n = static_cast<int>(std::size(kPictures));
+    return Svg(200, 200,
+               fmt::format(R"svg(
+        <defs><radialGradient id="b" cx="50%" cy="40%" r="65%">
+          <stop offset="0" stop-color="#fff4fb"/><stop offset="1" stop-color="#ffc2e2"/></radialGradient></defs>
+        <circle cx="100" cy="100" r="96" fill="url(#b)" stroke="#ffffff" stroke-width="6"/>{})svg",
+                           kPictures[((animId % n) + n) % n]));
+}
+
+std::string TopicPicture(const std::string& word) {
+    struct Look {
+        const char *word, *top, *bottom, *emblem;
+    };
+    static const Look kLooks[] = {
+        {"candy", "#ffd6ec", "#ff7ac0", R"svg(
+            <rect x="142" y="150" width="16" height="110" rx="8" fill="#ffffff"/>
+            <circle cx="150" cy="120" r="70" fill="#ff3d9a"/>
+            <path d="M150 120 m-52 0 a52 52 0 0 1 104 0 a38 38 0 0 1 -76 0 a24 24 0 0 1 48 0 a10 10 0 0 1 -20 0"
+                  stroke="#ffffff" stroke-width="12" fill="none" stroke-linecap="round"/>)svg"},
+        {"royal", "#e9dcff", "#9a6cff", R"svg(
+            <path d="M70 200 L60 100 L110 140 L150 80 L190 140 L240 100 L230 200 Z" fill="#ffd23f" stroke="#ffffff"
+                  stroke-width="8" stroke-linejoin="round"/>
+            <circle cx="150" cy="150" r="14" fill="#ff3d9a"/><circle cx="100" cy="170" r="10" fill="#7ff0ff"/>
+            <circle cx="200" cy="170" r="10" fill="#7ff0ff"/>)svg"},
+        {"beach", "#bff4ff", "#ffd08a", R"svg(
+            <circle cx="150" cy="120" r="56" fill="#ffd23f"/>
+            <path d="M30 200 Q70 180 110 200 T190 200 T270 200 L270 270 L30 270 Z" fill="#3ec3e0"/>
+            <path d="M30 220 Q70 200 110 220 T190 220 T270 220" stroke="#ffffff" stroke-width="8" fill="none"/>)svg"},
+        {"rock", "#3a2050", "#ff4f8a", R"svg(
+            <path d="M160 40 L100 160 L145 160 L120 260 L205 120 L160 120 L190 40 Z" fill="#ffe04f" stroke="#ffffff"
+                  stroke-width="8" stroke-linejoin="round"/>)svg"},
+        {"fairy", "#dfffe9", "#b48cff", R"svg(
+            <path d="M150 150 Q80 60 60 120 Q60 170 150 150 Z" fill="#ffffff" stroke="#ff6fd0" stroke-width="6"/>
+            <path d="M150 150 Q220 60 240 120 Q240 170 150 150 Z" fill="#ffffff" stroke="#ff6fd0" stroke-width="6"/>
+            <path d="M150 150 Q100 220 90 190 Q90 160 150 150 Z" fill="#ffb3e0"/>
+            <path d="M150 150 Q200 220 210 190 Q210 160 150 150 Z" fill="#ffb3e0"/>
+            <circle cx="150" cy="150" r="12" fill="#ff3d9a"/>
+            <path d="M220 220 l7 16 l16 7 l-16 7 l-7 16 l-7 -16 l-16 -7 l16 -7 z" fill="#ffd23f"/>)svg"},
+        {"galaxy", "#2a1060", "#7a4dff", R"svg(
+            <circle cx="150" cy="150" r="60" fill="#ff8ad8"/>
+            <ellipse cx="150" cy="150" rx="110" ry="28" fill="none" stroke="#7ff0ff" stroke-width="12"
+                     transform="rotate(-18 150 150)"/>
+            <path d="M150 90 A60 60 0 0 1 210 150" stroke="#ffffff" stroke-width="8" fill="none" opacity="0.6"/>
+            <g fill="#ffffff"><circle cx="60" cy="60" r="5"/><circle cx="240" cy="70" r="4"/><circle cx="250" cy="240" r="5"/>
+            <circle cx="50" cy="230" r="4"/></g>)svg"},
+    };
+    const Look* look = &kLooks[0];
+    for (const Look& l : kLooks)
+        if (word == l.word) look = &l;
+    return Svg(300, 300,
+               fmt::format(R"svg(
+        <defs><linearGradient id="t" x1="0%" y1="0%" x2="0%" y2="100%">
+          <stop offset="0" stop-color="{}"/><stop offset="1" stop-color="{}"/></linearGradient></defs>
+        <rect width="300" height="300" rx="70" fill="url(#t)"/>{})svg",
+                           look->top, look->bottom, look->emblem));
+}
+
+std::string LiveBadge() {
+    return Svg(150, 64, R"svg(
+        <defs><linearGradient id="r" x1="0%" y1="0%" x2="0%" y2="100%">
+          <stop offset="0" stop-color="#ff5a7a"/><stop offset="1" stop-color="#e0103a"/></linearGradient></defs>
+        <rect x="2" y="2" width="146" height="60" rx="30" fill="url(#r)" stroke="#ffffff" stroke-width="4"/>
+        <circle cx="32" cy="32" r="10" fill="#ffffff"/>)svg");
+}
+
+std::string Eye() {
+    return Svg(64, 64, R"svg(
+        <path d="M4 32 Q32 6 60 32 Q32 58 4 32 Z" fill="#ffffff"/>
+        <circle cx="32" cy="32" r="11" fill="#5b2470"/><circle cx="36" cy="28" r="4" fill="#ffffff"/>)svg");
+}
+
+std::string BonusStar() {
+    return Svg(120, 120, R"svg(
+        <defs><linearGradient id="s" x1="0%" y1="0%" x2="0%" y2="100%">
+          <stop offset="0" stop-color="#fff39a"/><stop offset="1" stop-color="#ffb300"/></linearGradient></defs>
+        <path d="M60 6 L75 42 L114 44 L84 68 L94 106 L60 85 L26 106 L36 68 L6 44 L45 42 Z" fill="url(#s)"
+              stroke="#ffffff" stroke-width="6" stroke-linejoin="round"/>)svg");
+}
+
+std::string Check() {
+    return Svg(80, 80, R"svg(
+        <circle cx="40" cy="40" r="36" fill="#ff3d9a" stroke="#ffffff" stroke-width="6"/>
+        <path d="M22 41 L35 54 L58 28" stroke="#ffffff" stroke-width="9" fill="none" stroke-linecap="round" stroke-linejoin="round"/>)svg");
+}
+
+std::string GlowFrame() {
+    return Svg(160, 160, R"svg(
+        <rect x="6" y="6" width="148" height="148" rx="44" fill="none" stroke="#ff6fd0" stroke-width="12" opacity="0.45"/>
+        <rect x="12" y="12" width="136" height="136" rx="38" fill="none" stroke="#ffffff" stroke-width="7"/>
+        <rect x="16" y="16" width="128" height="128" rx="34" fill="none" stroke="#ff3d9a" stroke-width="5"/>)svg");
+}
+
+std::string RowPill() {
+    return Svg(160, 96,
+               R"svg(<rect x="0" y="0" width="160" height="96" rx="48" fill="#3a0f4e" opacity="0.55"/>
+        <rect x="2" y="2" width="156" height="92" rx="46" fill="none" stroke="#ffffff" stroke-opacity="0.35" stroke-width="3"/>)svg");
+}
+
+std::string Marker(const char* fill, const char* rim) {
+    return Svg(100, 100,
+               fmt::format(R"svg(
+        <circle cx="50" cy="53" r="44" fill="#5b2470" opacity="0.25"/>
+        <circle cx="50" cy="50" r="44" fill="{}" stroke="{}" stroke-width="7"/>)svg",
+                           fill, rim));
+}
+
+std::string TargetRing() {
+    return Svg(120, 120, R"svg(
+        <circle cx="60" cy="60" r="54" fill="none" stroke="#ffd23f" stroke-width="9"/>
+        <circle cx="60" cy="60" r="58" fill="none" stroke="#ffffff" stroke-width="3" opacity="0.8"/>)svg");
+}
+
+std::string LivePill() {
+    return Svg(
+        100, 44,
+        R"svg(<rect x="2" y="2" width="96" height="40" rx="20" fill="#e0103a" stroke="#ffffff" stroke-width="4"/>)svg");
+}
+
+std::string DialZone(const char* top, const char* bottom, bool roundLeft, bool roundRight) {
+    // Rounded ends take the dial's own curve (radius 45).
+    const std::string shape =
+        roundLeft    ? R"svg(<path d="M45 0 H100 V90 H45 A45 45 0 0 1 45 0 Z" fill="url(#z)"/>)svg"
+        : roundRight ? R"svg(<path d="M0 0 H55 A45 45 0 0 1 55 90 H0 Z" fill="url(#z)"/>)svg"
+                     : R"svg(<rect width="100" height="90" fill="url(#z)"/>)svg";
+    return Svg(100, 90,
+               fmt::format(R"svg(
+        <defs><linearGradient id="z" x1="0%" y1="0%" x2="0%" y2="100%">
+          <stop offset="0" stop-color="{}"/><stop offset="1" stop-color="{}"/></linearGradient></defs>
+        {})svg",
+                           top, bottom, shape));
+}
+
+std::string DialFrame() {
+    return Svg(
+        200, 120,
+        R"svg(<rect x="4" y="4" width="192" height="112" rx="50" fill="none" stroke="#ffffff" stroke-width="8"/>
+        <rect x="10" y="10" width="180" height="100" rx="44" fill="none" stroke="#5b2470" stroke-width="4" opacity="0.5"/>)svg");
+}
+
+std::string Needle() {
+    return Svg(70, 150, R"svg(
+        <path d="M35 146 L8 40 Q6 10 35 8 Q64 10 62 40 Z" fill="#ffffff" stroke="#5b2470" stroke-width="5" stroke-linejoin="round"/>
+        <circle cx="35" cy="36" r="14" fill="#ff3d9a"/>)svg");
+}
+
+std::string AdRibbon() {
+    return Svg(200, 60, R"svg(
+        <defs><linearGradient id="a" x1="0%" y1="0%" x2="0%" y2="100%">
+          <stop offset="0" stop-color="#fff0a0"/><stop offset="1" stop-color="#ffb81f"/></linearGradient></defs>
+        <rect x="2" y="2" width="196" height="56" rx="28" fill="url(#a)" stroke="#c77a00" stroke-width="4"/>)svg");
+}
+
+std::string ConceptFrame() {
+    return Svg(140, 140, R"svg(
+        <rect x="4" y="4" width="132" height="132" rx="34" fill="none" stroke="#ffffff" stroke-width="8"/>
+        <rect x="9" y="9" width="122" height="122" rx="30" fill="none" stroke="#ff3d9a" stroke-width="4"/>)svg");
+}
+
+void Provide(eng::World& world, const BannerPopupSO& banners) {
+    auto& store = world.Service<eng::AssetStore>();
+    if (store.Has("Live/avatar_0.png")) return;
+    // The topics' pictures ("Topic/<word>_image.png"), for keys nothing else serves.
+    store.AddResolver([](const std::string& key, eng::AssetStore& into) {
+        static constexpr std::string_view kPrefix = "Topic/", kSuffix = "_image.png";
+        if (!key.starts_with(kPrefix) || !key.ends_with(kSuffix)) return;
+        const std::string word = key.substr(kPrefix.size(), key.size() - kPrefix.size() - kSuffix.size());
+        into.Provide<eng::Image>(
+            key,
+            [word] {
+                auto picture = eng::Image::FromSvg(TopicPicture(word), 300, 300);
+                return picture ? std::make_shared<eng::Image>(std::move(*picture)) : nullptr;
+            },
+            eng::Work::Worker);
+    });
+    for (int i = 0; i < kAvatars; ++i)
+        store.Provide<eng::Image>(
+            fmt::format("Live/avatar_{}.png", i),
+            [i] {
+                auto picture = eng::Image::FromSvg(Avatar(i), 120, 120);
+                return picture ? std::make_shared<eng::Image>(std::move(*picture)) : nullptr;
+            },
+            eng::Work::Worker);
+    for (const MapBP& banner : banners.mapBanner)
+        store.Provide<eng::Image>(
+            banner.spr,
+            [id = banner.id] {
+                auto picture = eng::Image::FromSvg(MapBanner(id), 800, 500);
+                return picture ? std::make_shared<eng::Image>(std::move(*picture)) : nullptr;
+            },
+            eng::Work::Worker);
+}
+
+}  // namespace scenes::widget_art
