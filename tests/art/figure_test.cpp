@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "art/figure/FaceArt.h"
@@ -7,6 +8,7 @@
 #include "art/figure/FigureClips.h"
 #include "art/figure/FigureRecipe.h"
 #include "art/figure/HairSway.h"
+#include "art/figure/ZoneBatch.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -114,6 +116,49 @@ TEST_F(FigureTest, IdleBreathesThroughTheAnimator) {
     EXPECT_GT(glm::distance(head0, head->position()), 1e-4f);
     // The head stays on the body: a breath moves it millimetres, not centimetres.
     EXPECT_LT(glm::distance(head0, head->position()), 0.03f);
+}
+
+// The body's zones are drawn joined, a draw a material, and the batch follows what the dressing code
+// does to the zones: a hidden zone leaves it, a painted zone takes a submesh of its own, and the face,
+// which changes at every blink, is never joined.
+TEST_F(FigureTest, BodyZonesAreDrawnJoinedByMaterialAndFollowTheDressing) {
+    eng::Node& figure = Build();
+    auto* body = figure.Get<FigureBody>();
+    auto* batch = figure.Get<ZoneBatch>();
+    ASSERT_TRUE(body && batch && batch->renderer);
+    Run(0.05f);
+    auto joinedTriangles = [&] {
+        auto* mesh = batch->renderer->mesh.get();
+        return mesh ? mesh->triangleCount() : 0;
+    };
+    std::int64_t zonesDrawnAlone = 0, zonesJoined = 0;
+    for (auto& z : body->zones)
+        if (z && z->node().activeSelf())
+            (z->batched ? zonesJoined : zonesDrawnAlone) += z->mesh->triangleCount();
+    EXPECT_EQ(joinedTriangles(), zonesJoined);
+    EXPECT_FALSE(body->zones[figure::kFaceZone]->batched);
+    EXPECT_EQ(zonesDrawnAlone, body->zones[figure::kFaceZone]->mesh->triangleCount());
+    const int materials = static_cast<int>(batch->renderer->materials.size());
+    EXPECT_EQ(batch->renderer->mesh->submeshCount(), materials);
+    EXPECT_LE(materials, 3) << "skin, head skin and the model's painted parts";
+
+    const int rebuilds = batch->rebuilds();
+    Run(0.5f);
+    EXPECT_EQ(batch->rebuilds(), rebuilds) << "nothing changed, nothing joined again";
+
+    const int shin = figure::ZoneOf("Leg_L_2_Main");
+    const auto shinTriangles = body->zones[static_cast<std::size_t>(shin)]->mesh->triangleCount();
+    body->SetZoneVisible(shin, false);
+    Run(0.02f);
+    EXPECT_EQ(joinedTriangles(), zonesJoined - shinTriangles);
+    body->SetZoneVisible(shin, true);
+    auto paint = std::make_shared<eng::Material>(*body->skin);
+    body->zones[static_cast<std::size_t>(figure::ZoneOf("Main_Body"))]->SetMaterial(paint);
+    Run(0.02f);
+    EXPECT_EQ(joinedTriangles(), zonesJoined);
+    ASSERT_EQ(static_cast<int>(batch->renderer->materials.size()), materials + 1);
+    const auto& joined = batch->renderer->materials;
+    EXPECT_NE(std::find(joined.begin(), joined.end(), paint), joined.end());
 }
 
 TEST_F(FigureTest, ZonesHideOneByOneAndEyesClose) {

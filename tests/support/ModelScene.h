@@ -31,10 +31,11 @@ class ModelSceneTest : public GlWorldTest {
         Frames(3);
         return p;
     }
+    /// What is drawn: joined body zones count once, in their batch.
     static std::int64_t VisibleTriangles(eng::Node& n) {
         std::int64_t total = 0;
         for (auto* r : n.GetAllInChildren<eng::MeshRenderer>())
-            if (r->mesh && r->isActiveAndEnabled()) total += r->mesh->triangleCount();
+            if (r->mesh && r->isActiveAndEnabled() && !r->batched) total += r->mesh->triangleCount();
         return total;
     }
 

@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
         for (auto& [name, n] : player.shoeList) fmt::print("shoe {} {}\n", name, n->activeSelf());
     std::int64_t triangles = 0;
     for (auto* r : player.node().GetAllInChildren<SkinnedMeshRenderer>())
-        if (r->mesh && r->isActiveAndEnabled()) {
+        if (r->mesh && r->isActiveAndEnabled() && !r->batched) {
             triangles += r->mesh->triangleCount();
             if (listMeshes) fmt::print("{:>28} {:>6}\n", r->node().name, r->mesh->triangleCount());
         }

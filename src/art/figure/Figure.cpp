@@ -9,6 +9,7 @@
 #include "art/figure/FigureClips.h"
 #include "art/figure/HairSway.h"
 #include "art/figure/Pieces.h"
+#include "art/figure/ZoneBatch.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -225,8 +226,11 @@ int FigureBody::BindAll(eng::Node& item) const {
 
 std::int64_t FigureBody::VisibleTriangles() const {
     std::int64_t n = 0;
+    const ZoneBatch* batch = node().Get<ZoneBatch>();
+    const eng::SkinnedMeshRenderer* joined = batch ? batch->renderer.Get() : nullptr;
+    // The zones count themselves, drawn alone or joined.
     for (auto* r : node().GetAllInChildren<eng::SkinnedMeshRenderer>())
-        if (r->enabled() && r->mesh) n += r->mesh->triangleCount();
+        if (r != joined && r->enabled() && r->mesh) n += r->mesh->triangleCount();
     return n;
 }
 
@@ -286,6 +290,7 @@ eng::Node& BuildFigure(eng::Node& parent, const FigureLook& look) {
         auto mat = z == figure::kFaceZone ? fb.faceOpen : z == figure::kHeadSkinZone ? fb.headSkin : fb.skin;
         fb.zones[static_cast<std::size_t>(z)] = eng::Ref(&skinned(root, figure::ZoneName(z), mesh, mat));
     }
+    AddZoneBatch(fb);
 
     // ---- Holders. Skinned items hang at the root; rigid ones ride their bone.
     const glm::vec2 fc = body.faceCenter;

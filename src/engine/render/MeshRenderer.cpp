@@ -14,7 +14,7 @@ Material* MeshRenderer::MaterialFor(int submesh) const {
 }
 
 void MeshRenderer::Submit(DrawList& list) {
-    if (!mesh || mesh->submeshes.empty()) return;
+    if (batched || !mesh || mesh->submeshes.empty()) return;
     const glm::mat4& model = node().localToWorld();
     const Bounds world = mesh->bounds.Transformed(model);
     if (world.valid && !list.view.SphereVisible(world.center(), glm::length(world.extents()))) return;

@@ -17,6 +17,9 @@ class MeshRenderer : public Drawable {
   public:
     std::shared_ptr<Mesh> mesh;
     std::vector<std::shared_ptr<Material>> materials;
+    /// Drawn as part of a batch that another renderer draws: this one submits nothing, but keeps its
+    /// state, which the batch follows.
+    bool batched = false;
 
     /// The material of a submesh (the last one for submeshes past the list), or nullptr.
     Material* MaterialFor(int submesh) const;

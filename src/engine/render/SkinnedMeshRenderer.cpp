@@ -23,7 +23,7 @@ void SkinnedMeshRenderer::BindCurrentPose() {
 }
 
 void SkinnedMeshRenderer::Submit(DrawList& list) {
-    if (!mesh || mesh->submeshes.empty()) return;
+    if (batched || !mesh || mesh->submeshes.empty()) return;
     if (!mesh->skinned() || bones.empty()) {
         MeshRenderer::Submit(list);
         return;
