@@ -340,6 +340,8 @@ void UIManager::CaptureScreenEffect() {
 void UIManager::ShowCaptureScreenResult(std::shared_ptr<eng::ui::Sprite> photo) {
     Show(instaResult, true);
     if (eng::ui::Image* image = captureImage.Get()) {
+        // Without a photo (it could not be taken) the frame stays empty rather than white.
+        image->color.a = photo ? 1.0f : 0.0f;
         image->sprite = std::move(photo);
         image->preserveAspect = true;
     }

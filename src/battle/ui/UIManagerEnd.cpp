@@ -176,6 +176,11 @@ void UIManager::ShowUINextTopicProgress(float nextProgress, const std::string& h
     LoadSprite(fill, progressImg);
     progressUnlocked_ = false;
     if (label) label->color.a = 0;
+    // As the popup first stands: the bar's frame up, the revealed picture and every button away.
+    for (const auto& button : {topicAdsUnlockButton, topicNothanksBtn, topicUnlockButton})
+        Show(button, false);
+    if (eng::Node* frame = topicProgressBgImg.Get()) frame->SetLocalScale(1.0f);
+    if (eng::ui::Image* revealed = nextTopicImg.Get()) revealed->node().SetLocalScale(0.0f);
     world().timers().After(this, 1, [this, n, nextProgress, topicName] {
         SetScale(uiNextTopic, 1);
         MyAdController::Instance().ToggleBanner(true);

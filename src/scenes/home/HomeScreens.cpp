@@ -8,6 +8,7 @@
 #include "battle/ui/GetModelUI.h"
 #include "battle/ui/SmallScreens.h"
 #include "battle/ui/UIManager.h"
+#include "battle/widgets/ChoseItem.h"
 #include "battle/widgets/FakeLiveManager.h"
 #include "battle/widgets/MapBanner.h"
 #include "battle/widgets/MultiRewardRuby.h"
@@ -26,10 +27,12 @@
 #include "scenes/character/CharacterBuilder.h"
 #include "scenes/connectivity/ConnectionPopups.h"
 #include "scenes/home/ReactionPictures.h"
+#include "scenes/home/TopicPictures.h"
 #include "scenes/kit/GameIcons.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/KitWidgets.h"
 #include "scenes/kit/ModelView.h"
+#include "services/adpolicy/OnClickInterAds.h"
 #include "services/connectivity/RetryInternet.h"
 
 namespace scenes {
@@ -146,11 +149,14 @@ UpgradeFaces BuildUpgrade(eng::Node& parent, UIManager& ui, const std::string& n
 
 // The three reward popups come later with their managers; for now each opens empty and closes.
 eng::Node& BuildRewardPopup(eng::Node& canvas, UIManager& ui, const std::string& name,
-                            const std::string& title, void (UIManager::*toggle)(bool)) {
+                            const std::string& title, const std::string& icon,
+                            void (UIManager::*toggle)(bool)) {
     eng::Node& panel = kit::Popup(canvas, name, title, {900, 1100});
     eng::Node& well = panel.AddChild("content");
     kit::Place(well, {0, 30}, {760, 720});
     kit::Card(well);
+    Picture(well, "icon", icon, {0, 90}, {260, 260});
+    kit::Label(well, "soon", "Your rewards are on the way!", {0, -150}, {640, 90}, 50, kit::kMagenta);
     Wire(kit::PinkButton(panel, "closeBtn", "OK", {0, -440}, {420, 170}), ui, toggle, false);
     return *panel.parent();
 }
@@ -229,12 +235,12 @@ void BuildHome(eng::Node& canvas, UIManager& ui, GamePlayManager& game, UINextCo
 
     // The hint towards the customize scene, beside its button.
     eng::Node& hint = home.AddChild("suggestCustomizeUI");
-    kit::Place(hint, {150, 330}, {380, 150});
-    auto& bubble = kit::PinkButton(hint, "bubble", "New looks!", {0, 0}, {380, 150});
+    kit::Place(hint, {205, 330}, {290, 130});
+    auto& bubble = kit::PinkButton(hint, "bubble", "New looks!", {0, 0}, {290, 130});
     Wire(bubble, ui, &UIManager::OnClickSuggestCustomizeUI);
-    eng::ui::Image& point = Picture(hint, "finger", "finger", {200, -10}, {90, 112});
+    eng::ui::Image& point = Picture(hint, "finger", "finger", {160, -20}, {80, 100});
     point.node().SetLocalEulerAngles({0, 0, 90});
-    tween::LocalMoveX(point.node(), 220, 0.5f).SetLoops(-1, eng::LoopType::Yoyo);
+    tween::LocalMoveX(point.node(), 176, 0.5f).SetLoops(-1, eng::LoopType::Yoyo);
     hint.SetActive(false);
     ui.suggestCustomizeUI = &hint;
 }
@@ -254,10 +260,10 @@ void BuildRubyPanel(eng::Node& canvas, UIManager& ui, eng::Node*& wallet) {
 
 void BuildTopicBanner(eng::Node& hud, UIManager& ui) {
     eng::Node& soul = hud.AddChild("uiTopicSoul");
-    kit::Place(soul, {0, 1460}, {10, 10});
+    kit::Place(soul, {0, 1400}, {10, 10});
     ui.uiTopicSoul = &soul;
     eng::Node& banner = hud.AddChild("uiTopic");
-    kit::Place(banner, {0, 1460}, {800, 280});
+    kit::Place(banner, {0, 1400}, {800, 280});
     auto& ribbon = banner.Add<eng::ui::Image>();
     for (const char* r : {"ribbon0", "ribbon1", "ribbon2"})
         ui.topicRandomImage.push_back(kit::GameIcon(banner, r));
@@ -286,7 +292,7 @@ void BuildTopicBanner(eng::Node& hud, UIManager& ui) {
 
 void BuildLikeCounter(eng::Node& hud, UIManager& ui) {
     eng::Node& like = hud.AddChild("sessionLike");
-    kit::Place(like, {-940, 610}, {340, 110});
+    kit::Place(like, {-940, 550}, {340, 110});
     kit::Card(like).raycastTarget = false;
     Picture(like, "heart", "heart", {-118, 4}, {84, 84});
     auto& text = kit::Label(like, "tmpSessionLike", "0 LIKE", {40, 0}, {220, 70}, 46, kit::kMagenta);
@@ -356,17 +362,34 @@ void BuildItemPanel(eng::Node& hud, UIManager& ui, ItemPanelParts& out) {
         icon.preserveAspect = true;
         icon.raycastTarget = false;
         holder.SetAsFirstSibling();  // the holder is the slot's first child
-        BuildItemSlotHighlight(slot, i == 3);
+        ChoseItem& chose = BuildItemSlotHighlight(slot, i == 3);
         out.uiItems.push_back(&slot);
         out.uiItemsHolder.push_back(&holder);
         out.itemButtons.push_back(&button);
         out.itemPos.push_back(at);
+        if (i != 3) continue;
+        // The best slot's watch-an-ad marker and claim control: the highlight's own when it brings
+        // them, else drawn here (the gold "GET" pill is the marker). The claim control covers the whole slot
+        // while the item is not owned, so that a tap on the slot asks for the ad rather than taking the item.
+        eng::Node* area = chose.adsClaimArea.Get();
+        if (!area) {
+            area = &Stretched(slot, "adsClaimArea");
+            area->Add<eng::ui::Image>().color = {1, 1, 1, 0};
+            auto& pill = kit::AdButton(*area, "pill", "GET", {0, -88}, {200, 84});
+            pill.node().Get<eng::ui::Image>()->raycastTarget = false;
+            pill.interactable = false;
+            pill.disabledTint = glm::vec4(1);
+            chose.adsClaimArea = area;
+            if (!chose.adsIcon) chose.adsIcon = &pill.node();
+        }
+        eng::ui::Button* claim = area->Get<eng::ui::Button>();
+        if (!claim) {
+            claim = &area->Add<eng::ui::Button>();
+            claim->targetGraphic = area->Get<eng::ui::Image>();
+        }
+        claim->node().Add<ButtonSound>().clipName = ClipName::ButtonClick;
+        out.itemButtons.push_back(claim);
     }
-    // Over the best slot: a tap on the marker watches the ad for it.
-    eng::Node& best = *out.uiItems[3];
-    auto& claim = kit::AdButton(best, "adsClaimArea", "GET", {0, -88}, {200, 84});
-    Wire(claim, ui, &UIManager::SelectReaction, 3);
-    out.itemButtons.push_back(&claim);
 
     eng::Node& cover = Stretched(panel, "uiLockItemPanel");
     cover.Add<eng::ui::Image>().color = eng::ui::Rgba(0xffffff66);
@@ -433,11 +456,11 @@ CrownScreen BuildCrown(eng::Node& hud, eng::Node*& crownUI) {
     a.preserveAspect = true;
     a.raycastTarget = false;
     c.celebAvatar = &a;
-    c.celebName = &kit::Title(time, "celebName", "", {110, 130}, {560, 100}, 76);
+    c.celebName = &kit::Title(time, "celebName", "", {110, 125}, {600, 120}, 96);
     auto& des = kit::Label(time, "celebDes", "", {110, 20}, {600, 120}, 40, kit::kPlum);
     des.alignment = eng::ui::Alignment::Left;
     c.celebDes = &des;
-    c.timeFill = &kit::LoadingBar(time, "timeFill", {-60, -150}, {760, 56});
+    c.timeFill = &kit::LoadingBar(time, "timeFill", {-90, -150}, {700, 56});
     c.timeFill->fillAmount = 1;
     c.skipBtn = &kit::PinkButton(time, "skipBtn", "SKIP", {400, -150}, {200, 120});
     c.skipBtn->node().Add<ButtonSound>().clipName = ClipName::ButtonClick;
@@ -538,17 +561,18 @@ void BuildPhotoFlash(eng::Node& canvas, UIManager& ui) {
     eng::Node& result = Stretched(insta, "instaResult");
     ui.instaResult = &result;
     eng::Node& photo = result.AddChild("captureObj");
-    kit::Place(photo, {0, 60}, {640, 800});
+    kit::Place(photo, {0, 60}, {600, 840});
     auto& frame = photo.Add<eng::ui::Image>();
     frame.sprite = kit::GameIcon(photo, "polaroid");
     frame.raycastTarget = false;
     eng::Node& shot = photo.AddChild("captureImage");
-    kit::Place(shot, {0, 53}, {530, 530});
+    // The photo's 3:4 well: 160 x 213 of the frame's 200 x 280.
+    kit::Place(shot, {0, 63}, {480, 640});
     auto& img = shot.Add<eng::ui::Image>();
     img.preserveAspect = true;
     img.raycastTarget = false;
     ui.captureImage = &img;
-    kit::Title(photo, "caption", "Slay!", {0, -300}, {500, 130}, 96).outlineColor = kit::kPlum;
+    kit::Title(photo, "caption", "Slay!", {0, -335}, {500, 110}, 86).outlineColor = kit::kPlum;
     ui.captureObj = &photo;
     eng::Node& icon = insta.AddChild("iconPos");
     kit::Place(icon, {430, 850}, {120, 120});
@@ -686,6 +710,13 @@ void BuildTopicProgress(eng::Node& canvas, UIManager& ui) {
     ui.topicNothanksBtn = &decline.node();
     auto& open = kit::PinkButton(panel, "topicUnlockButton", "Continue", {0, -380}, {560, 180});
     Wire(open, ui, &UIManager::OnClickGoQueenEvent);
+    // Leaving the end screen is a natural break: an interstitial may come on the way.
+    for (eng::ui::Button* way : {&decline, &open}) {
+        auto& inter = way->node().Add<OnClickInterAds>();
+        inter.useRemoteconfig = true;
+        inter.whatIsScene = WhatIsScene::Home;
+        inter.paramName = "EndScreen Next Game";
+    }
     open.node().SetActive(false);
     ui.topicUnlockButton = &open.node();
     root.SetLocalScale(0.0f);
@@ -750,6 +781,7 @@ eng::Template IconTemplate(const std::string& name, const std::string& icon, vec
 
 HomeScreens BuildHomeScreens(eng::Scene& scene, GamePlayManager& gamePlayManager) {
     ProvideReactionPictures(scene.world());
+    ProvideTopicPictures(scene.world());
     eng::Node& canvas = kit::ScreenCanvas(scene, "UICanvas");
     auto& ui = canvas.Add<UIManager>();
     ui.gamePlayManager = &gamePlayManager;
@@ -770,7 +802,6 @@ HomeScreens BuildHomeScreens(eng::Scene& scene, GamePlayManager& gamePlayManager
     eng::Node& starEnd = stars.AddChild("starEndPos");
     kit::Place(starEnd, {0, 0}, {10, 10});
     FakeLiveManager& live = BuildLiveOverlay(canvas);
-    BuildRubyPanel(canvas, ui, wallet);
 
     BuildItemRewardPopup(canvas, ui);
     BuildPetRewardPopup(scene, canvas, ui);
@@ -781,14 +812,16 @@ HomeScreens BuildHomeScreens(eng::Scene& scene, GamePlayManager& gamePlayManager
     BuildLoseScreen(canvas, ui);
     BuildModelOffer(scene, canvas, ui);
     BuildTopicProgress(canvas, ui);
+    // Over the end screens, so that the counter is seen taking in the rubies.
+    BuildRubyPanel(canvas, ui, wallet);
     MapBanner& banner = BuildMapBanner(canvas);
 
-    ui.uiDailyReward =
-        &BuildRewardPopup(canvas, ui, "uiDailyReward", "Daily reward", &UIManager::OnClickDailyReward);
-    ui.uiOnlineReward =
-        &BuildRewardPopup(canvas, ui, "uiOnlineReward", "Online gifts", &UIManager::OnClickOnlineReward);
+    ui.uiDailyReward = &BuildRewardPopup(canvas, ui, "uiDailyReward", "Daily reward", "calendar",
+                                         &UIManager::OnClickDailyReward);
+    ui.uiOnlineReward = &BuildRewardPopup(canvas, ui, "uiOnlineReward", "Online gifts", "gift",
+                                          &UIManager::OnClickOnlineReward);
     ui.uiAchievement =
-        &BuildRewardPopup(canvas, ui, "uiAchievement", "Goals", &UIManager::OnClickAchievement);
+        &BuildRewardPopup(canvas, ui, "uiAchievement", "Goals", "trophy", &UIManager::OnClickAchievement);
     BuildSettings(canvas, ui);
     ConnectionPopups popups = BuildConnectionPopups(canvas);
     ui.lostInternet = &popups.lostInternet;

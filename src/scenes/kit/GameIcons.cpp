@@ -171,11 +171,11 @@ std::string GameIconSvg(const std::string& name, int* width, int* height) {
 <rect x="18" y="14" width="124" height="40" rx="14" fill="#ffe3f3"/>)svg");
     } else if (name == "polaroid") {
         w = 200;
-        h = 240;
-        svg = Svg(200, 240, R"svg(
-<rect x="8" y="14" width="184" height="222" rx="10" fill="#3b0d45" fill-opacity="0.3"/>
-<rect x="8" y="6" width="184" height="222" rx="10" fill="#ffffff"/>
-<rect x="20" y="18" width="160" height="160" fill="#f3e6ff"/>)svg");
+        h = 280;
+        svg = Svg(200, 280, R"svg(
+<rect x="8" y="14" width="184" height="262" rx="10" fill="#3b0d45" fill-opacity="0.3"/>
+<rect x="8" y="6" width="184" height="262" rx="10" fill="#ffffff"/>
+<rect x="20" y="18" width="160" height="213" fill="#f3e6ff"/>)svg");
     } else if (name.rfind("face", 0) == 0 && name.size() == 5) {
         switch (name[4]) {
             case '0':
