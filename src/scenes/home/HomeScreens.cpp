@@ -182,9 +182,9 @@ void BuildHome(eng::Node& canvas, UIManager& ui, GamePlayManager& game, UINextCo
 
     // Child 1: the logo and the battle number.
     eng::Node& top = Stretched(home, "topInfo");
-    kit::Logo(top, {0, 770}, 470);
+    kit::Logo(top, {0, 782}, 460);
     auto& count =
-        kit::Label(top, "battleCount", "BATTLE 1", {0, 600}, {420, 70}, 54, kit::kWhite, 6, kit::kPlum);
+        kit::Label(top, "battleCount", "BATTLE 1", {0, 622}, {420, 70}, 54, kit::kWhite, 6, kit::kPlum);
     ui.battleCount = &count;
 
     // The rest is hidden in the very first game.
@@ -231,7 +231,8 @@ void BuildHome(eng::Node& canvas, UIManager& ui, GamePlayManager& game, UINextCo
     Wire(gear, ui, &UIManager::OnClickSetting, true);
 
     strip = &BuildNextConceptStrip(home);
-    kit::Place(strip->node(), {0, 470}, {550, 143});
+    // Between the battle number and the model's hair, clear of her face.
+    kit::Place(strip->node(), {0, 500}, {550, 143});
 
     // The hint towards the customize scene, beside its button.
     eng::Node& hint = home.AddChild("suggestCustomizeUI");
@@ -523,15 +524,15 @@ void BuildPetRewardPopup(eng::Scene& scene, eng::Node& canvas, UIManager& ui) {
     // The pet loader places the reward pet at a fixed offset, ten times its size, as for a canvas; this
     // holder scales that back so that she stands at the stage's centre a little taller than life.
     eng::Node& pets = stage.AddChild("petParent");
-    constexpr float kPetHolderScale = 0.22f;
+    constexpr float kPetHolderScale = 0.19f;
     pets.SetLocalScale(kPetHolderScale);
     pets.SetLocalPosition(-kPetHolderScale * vec3(63.9f, -2.65f, -4.4f));
     ui.petParent = &pets;
     eng::Node& well = popup.AddChild("petWell");
     kit::Place(well, {0, 80}, {640, 560});
     kit::Card(well).raycastTarget = false;
-    kit::BuildModelView(well, "petView", {0, 0}, {620, 540}, stage, kRewardPetLayer, {0, 0.8f, 3.2f},
-                        {0, 0.35f, 0}, 28);
+    kit::BuildModelView(well, "petView", {0, 0}, {620, 540}, stage, kRewardPetLayer, {0, 0.9f, -3.4f},
+                        {0, 0.4f, 0}, 28);
     eng::Node& badge = popup.AddChild("petBadge");
     kit::Place(badge, {-300, 340}, {150, 150});
     kit::Card(badge).raycastTarget = false;
@@ -781,13 +782,15 @@ eng::Template IconTemplate(const std::string& name, const std::string& icon, vec
 
 HomeScreens BuildHomeScreens(eng::Scene& scene, GamePlayManager& gamePlayManager) {
     ProvideReactionPictures(scene.world());
-    ProvideTopicPictures(scene.world());
     eng::Node& canvas = kit::ScreenCanvas(scene, "UICanvas");
     auto& ui = canvas.Add<UIManager>();
     ui.gamePlayManager = &gamePlayManager;
 
     UINextConceptHome* strip = nullptr;
     BuildHome(canvas, ui, gamePlayManager, strip);
+    // After the level strip's own topic pictures: a topic's pictures (hidden, progress, revealed) come
+    // from one hand, so that the progress popup reveals the very picture it filled.
+    ProvideTopicPictures(scene.world());
     eng::Node& hud = Stretched(canvas, "uiBattle");
     BuildTopicBanner(hud, ui);
     BuildLikeCounter(hud, ui);
