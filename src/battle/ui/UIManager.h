@@ -186,7 +186,7 @@ class UIManager : public eng::Component {
     void ShowUiOpenNextTopic(const std::string& topicName, const std::string& topicImg);
     void ShowLikeAnim();
 
-    /// The reward popup that is up, if any: its closing has begun once a button was taken.
+    /// A pre-battle reward popup has begun to close: its buttons grant nothing more.
     bool rewardPopupClosing() const { return rewardPopupClosing_; }
 
     UIManager();
@@ -200,7 +200,8 @@ class UIManager : public eng::Component {
     void ShowUpgrade(eng::Node* rubyFace, eng::Node* adsFace, eng::ui::Text* priceLabel,
                      eng::ui::Text* levelLabel, bool rubyEnough, int price, int level);
     void ToggleRewardPopup(eng::Node* popup, bool state, const char* visitEvent);
-    void ShowTimeScaleFree(float scale);
+    /// The reward popups' buttons give the battle its time back before they animate.
+    void UnfreezeBattle();
     void SwapReactionFace(int index, float delay);
     void PopIn(eng::Node& popup, bool freezeAfter);
     void ClosePopupReward(eng::Node& popup);

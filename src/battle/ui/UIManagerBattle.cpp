@@ -258,7 +258,8 @@ void UIManager::LoadRewardPet(UserData& userData, const CustomizeData& customize
         return;
     }
     const int id = pets[static_cast<std::size_t>(world().random().Range(0, static_cast<int>(pets.size())))];
-    if (PetManager* pets = PetManager::Instance.Get(); pets && petParent) pets->LoadPetReward(*petParent, id);
+    if (PetManager* loader = PetManager::Instance.Get(); loader && petParent)
+        loader->LoadPetReward(*petParent, id);
     if (id >= 0 && static_cast<std::size_t>(id) < customizeData.petItems.size())
         LoadSprite(petIcon.Get(), customizeData.petItems[static_cast<std::size_t>(id)].icon);
     petRewardID = id;
@@ -284,19 +285,19 @@ void UIManager::ClosePopupReward(eng::Node& popup) {
     });
 }
 
-void UIManager::ShowTimeScaleFree(float scale) { world().clock().SetTimeScale(scale); }
+void UIManager::UnfreezeBattle() { world().clock().SetTimeScale(1); }
 
 void UIManager::OnClickClaimInGameReward(GamePlayRewardItem kind, int id, EffectType effectType) {
     if (rewardPopupClosing_) return;  // the popup already closes: nothing is granted twice
     eng::Node* popup = kind == GamePlayRewardItem::PET ? gamePlayPetUI.Get() : gamePlayRewardUI.Get();
-    ShowTimeScaleFree(1);
+    UnfreezeBattle();
     if (GamePlayManager* g = gamePlayManager.Get()) g->ClaimInGameReward(kind, id, effectType);
     if (popup) ClosePopupReward(*popup);
 }
 
 void UIManager::OnClickNothankInGameReward() {
     if (rewardPopupClosing_) return;
-    ShowTimeScaleFree(1);
+    UnfreezeBattle();
     if (eng::Node* popup = gamePlayRewardUI.Get()) ClosePopupReward(*popup);
 }
 
@@ -312,7 +313,7 @@ void UIManager::OnClickPickPet() {
 
 void UIManager::OnClickIgnorePet() {
     if (rewardPopupClosing_) return;
-    ShowTimeScaleFree(1);
+    UnfreezeBattle();
     if (eng::Node* popup = gamePlayPetUI.Get()) ClosePopupReward(*popup);
 }
 

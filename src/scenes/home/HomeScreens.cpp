@@ -232,7 +232,7 @@ void BuildHome(eng::Node& canvas, UIManager& ui, GamePlayManager& game, UINextCo
 
     strip = &BuildNextConceptStrip(home);
     // Between the battle number and the model's hair, clear of her face.
-    kit::Place(strip->node(), {0, 500}, {550, 143});
+    eng::ui::Rt(strip->node()).SetAnchoredPosition({0, 500});
 
     // The hint towards the customize scene, beside its button.
     eng::Node& hint = home.AddChild("suggestCustomizeUI");
@@ -603,7 +603,7 @@ void BuildWinScreen(eng::Node& canvas, UIManager& ui) {
     auto& rubies = kit::Label(amount, "winRubyRewardTmp", "+0", {70, 0}, {320, 120}, 100, kit::kMagenta);
     ui.winRubyRewardTmp = &rubies;
     MultiRewardRuby& needle = BuildMultiRewardRuby(panel);
-    kit::Place(needle.node(), {0, 20}, {820, 300});
+    eng::ui::Rt(needle.node()).SetAnchoredPosition({0, 20});  // the widget keeps its own size
     eng::ui::Button* ad = needle.adsBtn ? needle.adsBtn->Get<eng::ui::Button>() : nullptr;
     if (!ad) {
         ad = &kit::AdButton(panel, "adsBtn", "Multiply!", {0, -250}, {560, 170});
