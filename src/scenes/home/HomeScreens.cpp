@@ -48,6 +48,7 @@ constexpr int kOfferModelLayer = 10;
 constexpr int kRewardPetLayer = 9;  // the pet loader puts the reward pet on it
 const vec3 kOfferStage{300, -100, 300};
 const vec3 kPetStage{-300, -100, 300};
+constexpr int kPopupOrder = 80;
 
 template <class F>
 void OnTap(eng::ui::Button& b, eng::Component& owner, F&& f) {
@@ -506,7 +507,7 @@ void BuildItemRewardPopup(eng::Node& canvas, UIManager& ui) {
     row.spacing = 30;
     row.childAlignment = eng::ui::Alignment::Center;
     ui.gamePlayRewardParent = &cards;
-    Wire(LinkButton(panel, "noThanksBtn", "No thanks", {0, -360}), ui,
+    Wire(LinkButton(panel, "nothankRewardBtn", "No thanks", {0, -360}), ui,
          &UIManager::OnClickNothankInGameReward);
     ui.gamePlayRewardItemPrefab = RewardCardTemplate();
     root.SetActive(false);
@@ -782,6 +783,8 @@ eng::Template IconTemplate(const std::string& name, const std::string& icon, vec
 
 HomeScreens BuildHomeScreens(eng::Scene& scene, GamePlayManager& gamePlayManager) {
     ProvideReactionPictures(scene.world());
+    // The connection popups stand over every screen and the native ad panel, under the loading overlay.
+    eng::Node& popupCanvas = kit::ScreenCanvas(scene, "UIPopupCanvas", kPopupOrder);
     eng::Node& canvas = kit::ScreenCanvas(scene, "UICanvas");
     auto& ui = canvas.Add<UIManager>();
     ui.gamePlayManager = &gamePlayManager;
@@ -826,10 +829,10 @@ HomeScreens BuildHomeScreens(eng::Scene& scene, GamePlayManager& gamePlayManager
     ui.uiAchievement =
         &BuildRewardPopup(canvas, ui, "uiAchievement", "Goals", "trophy", &UIManager::OnClickAchievement);
     BuildSettings(canvas, ui);
-    ConnectionPopups popups = BuildConnectionPopups(canvas);
+    ConnectionPopups popups = BuildConnectionPopups(popupCanvas);
     ui.lostInternet = &popups.lostInternet;
     ui.noVideo = &popups.noVideo;
-    BuildNoInternet(canvas, ui);
+    BuildNoInternet(popupCanvas, ui);
 
     // The flying icons: rubies into the wallet, stars onto the scores. Their layer is the last drawn.
     stars.SetAsLastSibling();
