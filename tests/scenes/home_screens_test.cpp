@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/defs/GameDefinitions.h"
 #include "foundation/sound/OnOffButton.h"
@@ -127,8 +128,12 @@ TEST_F(HomeScreensTest, TheItemPanelHasFourSlotsWithTheirHoldersFirstAndAClaimOv
     }
     ChoseItem& best = *screens->uiItems[3]->Get<ChoseItem>();
     ASSERT_TRUE(best.adsClaimArea);
-    EXPECT_EQ(&screens->itemButtons[4]->node(), best.adsClaimArea.Get());
+    EXPECT_EQ(&screens->itemButtons[4]->node(), best.adsClaimArea.Get()) << "it goes with the marker";
     EXPECT_TRUE(best.adsClaimArea->IsChildOf(*screens->uiItems[3]));
+    const auto cover = eng::ui::Rt(screens->itemButtons[4]->node()).CanvasRect();
+    const auto slot = eng::ui::Rt(*screens->uiItems[3]).CanvasRect();
+    EXPECT_NEAR(cover.min.x, slot.min.x, 0.5f) << "a tap anywhere on the slot claims by ad";
+    EXPECT_NEAR(cover.max.y, slot.max.y, 0.5f);
     EXPECT_TRUE(screens->uiLockItemPanel.IsChildOf(screens->uiItemPanel)) << "the cover moves with the panel";
 }
 

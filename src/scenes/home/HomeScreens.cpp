@@ -373,22 +373,21 @@ void BuildItemPanel(eng::Node& hud, UIManager& ui, ItemPanelParts& out) {
         // The best slot's watch-an-ad marker and claim control: the highlight's own when it brings
         // them, else drawn here (the gold "GET" pill is the marker). The claim control covers the whole slot
         // while the item is not owned, so that a tap on the slot asks for the ad rather than taking the item.
-        eng::Node* area = chose.adsClaimArea.Get();
-        if (!area) {
-            area = &Stretched(slot, "adsClaimArea");
-            area->Add<eng::ui::Image>().color = {1, 1, 1, 0};
-            auto& pill = kit::AdButton(*area, "pill", "GET", {0, -88}, {200, 84});
+        eng::Node& area = Stretched(slot, "adsClaimArea");
+        area.Add<eng::ui::Image>().color = {1, 1, 1, 0};
+        if (eng::Node* theirs = chose.adsClaimArea.Get()) {
+            theirs->name = "adsClaimMark";
+            theirs->SetParent(&area);  // over the same rectangle: it stands where it stood
+        } else {
+            auto& pill = kit::AdButton(area, "adsClaimMark", "GET", {0, -88}, {200, 84});
             pill.node().Get<eng::ui::Image>()->raycastTarget = false;
             pill.interactable = false;
             pill.disabledTint = glm::vec4(1);
-            chose.adsClaimArea = area;
             if (!chose.adsIcon) chose.adsIcon = &pill.node();
         }
-        eng::ui::Button* claim = area->Get<eng::ui::Button>();
-        if (!claim) {
-            claim = &area->Add<eng::ui::Button>();
-            claim->targetGraphic = area->Get<eng::ui::Image>();
-        }
+        chose.adsClaimArea = &area;
+        eng::ui::Button* claim = &area.Add<eng::ui::Button>();
+        claim->targetGraphic = area.Get<eng::ui::Image>();
         claim->node().Add<ButtonSound>().clipName = ClipName::ButtonClick;
         out.itemButtons.push_back(claim);
     }
@@ -599,12 +598,12 @@ void BuildWinScreen(eng::Node& canvas, UIManager& ui) {
     eng::Node& panel = kit::Panel(win, "panel", {0, 0}, {940, 1100});
     kit::Title(panel, "title", "You win!", {0, 470}, {800, 170}, 130);
     eng::Node& amount = panel.AddChild("reward");
-    kit::Place(amount, {0, 290}, {600, 140});
+    kit::Place(amount, {0, 320}, {600, 140});
     Picture(amount, "ruby", "ruby", {-150, 0}, {120, 108});
     auto& rubies = kit::Label(amount, "winRubyRewardTmp", "+0", {70, 0}, {320, 120}, 100, kit::kMagenta);
     ui.winRubyRewardTmp = &rubies;
     MultiRewardRuby& needle = BuildMultiRewardRuby(panel);
-    eng::ui::Rt(needle.node()).SetAnchoredPosition({0, 20});  // the widget keeps its own size
+    eng::ui::Rt(needle.node()).SetAnchoredPosition({0, -60});  // the widget keeps its own size
     eng::ui::Button* ad = needle.adsBtn ? needle.adsBtn->Get<eng::ui::Button>() : nullptr;
     if (!ad) {
         ad = &kit::AdButton(panel, "adsBtn", "Multiply!", {0, -250}, {560, 170});
@@ -838,7 +837,7 @@ HomeScreens BuildHomeScreens(eng::Scene& scene, GamePlayManager& gamePlayManager
     stars.SetAsLastSibling();
     // Rubies start at the win screen's amount and fly over everything.
     eng::Node& rubyLayer = canvas.AddChild("spawnPos");
-    kit::Place(rubyLayer, {-150, 290}, {10, 10});
+    kit::Place(rubyLayer, {-150, 320}, {10, 10});
 
     HomeScreens out{ui,
                     canvas,
