@@ -136,11 +136,12 @@ eng::ui::Button& AdButton(eng::Node& parent, const std::string& name, const std:
     auto& b = ChunkyButton(parent, name, at, size, face);
     eng::Node& mark = b.node().AddChild("play");
     const float m = size.y * 0.54f;
-    Place(mark, {-size.x / 2 + 40 + m / 2, 8}, {m, m});
+    Place(mark, {-size.x / 2 + 34 + m / 2, 8}, {m, m});
     auto& icon = mark.Add<eng::ui::Image>();
     icon.sprite = Sprite(mark, "kit.play", art::PlayMark(), {100, 100});
     icon.raycastTarget = false;
-    Label(b.node(), "label", text, {m / 2 + 10, 10}, {size.x - m - 110, size.y - 50}, size.y * 0.4f, kWhite,
+    // The label takes the room right of the mark, clear of the rounded ends.
+    Label(b.node(), "label", text, {(m + 8) / 2, 10}, {size.x - m - 76, size.y - 50}, size.y * 0.4f, kWhite,
           7, kGoldDark);
     return b;
 }

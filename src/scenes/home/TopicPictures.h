@@ -1,0 +1,21 @@
+#pragma once
+// The topics' pictures, drawn here from each theme's palette and emblem: "Topic/candy_icon.png" (a round
+// badge), "_image.png" (the topic's card), "_progress.png" (the same card, which the progress bar
+// reveals), "_hidden.png" (its locked silhouette) and "_avatar.png" (the topic's celebrity). Themes:
+// candy, royal, beach, rock, fairy, galaxy; any other name gets the candy palette.
+
+#include <string>
+
+namespace eng {
+class World;
+}
+
+namespace scenes {
+
+/// Serves the topic pictures in `world`'s asset store; once per world.
+void ProvideTopicPictures(eng::World& world);
+
+/// The SVG of one picture, and its size; "" for an unknown kind.
+std::string TopicPictureSvg(const std::string& theme, const std::string& kind, int* width, int* height);
+
+}  // namespace scenes
