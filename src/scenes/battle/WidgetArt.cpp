@@ -164,54 +164,6 @@ std::string Finisher(int animId) {
                            kPictures[((animId % n) + n) % n]));
 }
 
-std::string TopicPicture(const std::string& word) {
-    struct Look {
-        const char *word, *top, *bottom, *emblem;
-    };
-    static const Look kLooks[] = {
-        {"candy", "#ffd6ec", "#ff7ac0", R"svg(
-            <rect x="142" y="150" width="16" height="110" rx="8" fill="#ffffff"/>
-            <circle cx="150" cy="120" r="70" fill="#ff3d9a"/>
-            <path d="M150 120 m-52 0 a52 52 0 0 1 104 0 a38 38 0 0 1 -76 0 a24 24 0 0 1 48 0 a10 10 0 0 1 -20 0"
-                  stroke="#ffffff" stroke-width="12" fill="none" stroke-linecap="round"/>)svg"},
-        {"royal", "#e9dcff", "#9a6cff", R"svg(
-            <path d="M70 200 L60 100 L110 140 L150 80 L190 140 L240 100 L230 200 Z" fill="#ffd23f" stroke="#ffffff"
-                  stroke-width="8" stroke-linejoin="round"/>
-            <circle cx="150" cy="150" r="14" fill="#ff3d9a"/><circle cx="100" cy="170" r="10" fill="#7ff0ff"/>
-            <circle cx="200" cy="170" r="10" fill="#7ff0ff"/>)svg"},
-        {"beach", "#bff4ff", "#ffd08a", R"svg(
-            <circle cx="150" cy="120" r="56" fill="#ffd23f"/>
-            <path d="M30 200 Q70 180 110 200 T190 200 T270 200 L270 270 L30 270 Z" fill="#3ec3e0"/>
-            <path d="M30 220 Q70 200 110 220 T190 220 T270 220" stroke="#ffffff" stroke-width="8" fill="none"/>)svg"},
-        {"rock", "#3a2050", "#ff4f8a", R"svg(
-            <path d="M160 40 L100 160 L145 160 L120 260 L205 120 L160 120 L190 40 Z" fill="#ffe04f" stroke="#ffffff"
-                  stroke-width="8" stroke-linejoin="round"/>)svg"},
-        {"fairy", "#dfffe9", "#b48cff", R"svg(
-            <path d="M150 150 Q80 60 60 120 Q60 170 150 150 Z" fill="#ffffff" stroke="#ff6fd0" stroke-width="6"/>
-            <path d="M150 150 Q220 60 240 120 Q240 170 150 150 Z" fill="#ffffff" stroke="#ff6fd0" stroke-width="6"/>
-            <path d="M150 150 Q100 220 90 190 Q90 160 150 150 Z" fill="#ffb3e0"/>
-            <path d="M150 150 Q200 220 210 190 Q210 160 150 150 Z" fill="#ffb3e0"/>
-            <circle cx="150" cy="150" r="12" fill="#ff3d9a"/>
-            <path d="M220 220 l7 16 l16 7 l-16 7 l-7 16 l-7 -16 l-16 -7 l16 -7 z" fill="#ffd23f"/>)svg"},
-        {"galaxy", "#2a1060", "#7a4dff", R"svg(
-            <circle cx="150" cy="150" r="60" fill="#ff8ad8"/>
-            <ellipse cx="150" cy="150" rx="110" ry="28" fill="none" stroke="#7ff0ff" stroke-width="12"
-                     transform="rotate(-18 150 150)"/>
-            <path d="M150 90 A60 60 0 0 1 210 150" stroke="#ffffff" stroke-width="8" fill="none" opacity="0.6"/>
-            <g fill="#ffffff"><circle cx="60" cy="60" r="5"/><circle cx="240" cy="70" r="4"/><circle cx="250" cy="240" r="5"/>
-            <circle cx="50" cy="230" r="4"/></g>)svg"},
-    };
-    const Look* look = &kLooks[0];
-    for (const Look& l : kLooks)
-        if (word == l.word) look = &l;
-    return Svg(300, 300,
-               fmt::format(R"svg(
-        <defs><linearGradient id="t" x1="0%" y1="0%" x2="0%" y2="100%">
-          <stop offset="0" stop-color="{}"/><stop offset="1" stop-color="{}"/></linearGradient></defs>
-        <rect width="300" height="300" rx="70" fill="url(#t)"/>{})svg",
-                           look->top, look->bottom, look->emblem));
-}
-
 std::string LiveBadge() {
     return Svg(150, 64, R"svg(
         <defs><linearGradient id="r" x1="0%" y1="0%" x2="0%" y2="100%">
@@ -316,19 +268,6 @@ std::string ConceptFrame() {
 void Provide(eng::World& world, const BannerPopupSO& banners) {
     auto& store = world.Service<eng::AssetStore>();
     if (store.Has("Live/avatar_0.png")) return;
-    // The topics' pictures ("Topic/<word>_image.png"), for keys nothing else serves.
-    store.AddResolver([](const std::string& key, eng::AssetStore& into) {
-        static constexpr std::string_view kPrefix = "Topic/", kSuffix = "_image.png";
-        if (!key.starts_with(kPrefix) || !key.ends_with(kSuffix)) return;
-        const std::string word = key.substr(kPrefix.size(), key.size() - kPrefix.size() - kSuffix.size());
-        into.Provide<eng::Image>(
-            key,
-            [word] {
-                auto picture = eng::Image::FromSvg(TopicPicture(word), 300, 300);
-                return picture ? std::make_shared<eng::Image>(std::move(*picture)) : nullptr;
-            },
-            eng::Work::Worker);
-    });
     for (int i = 0; i < kAvatars; ++i)
         store.Provide<eng::Image>(
             fmt::format("Live/avatar_{}.png", i),

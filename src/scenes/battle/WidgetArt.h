@@ -32,7 +32,6 @@ std::string Needle();     // 70 x 150
 std::string AdRibbon();   // 200 x 60, sliced 30
 std::string ConceptFrame();
 /// A topic's picture by its key word (candy, royal, beach, rock, fairy, galaxy); 300 x 300.
-std::string TopicPicture(const std::string& word);  // 140 x 140
 
 /// Registers the avatars' keys, the `banners`' pictures and, for keys nothing else serves, the topics'
 /// pictures with the world's asset store, once; they are drawn on workers.
