@@ -79,7 +79,8 @@ void ItemManager::LoadItem(int slot, const std::string& key, int score) {
     if (holder->childCount() > 0) world().Destroy(holder->child(0));
     const std::uint64_t generation = loadGeneration_;
     world().Service<eng::AssetStore>().LoadAsync<eng::Template>(
-        key, eng::Ref<eng::Object>(this), [this, slot, key, score, generation](std::shared_ptr<eng::Template> t) {
+        key, eng::Ref<eng::Object>(this),
+        [this, slot, key, score, generation](std::shared_ptr<eng::Template> t) {
             // A stop that has moved on meanwhile keeps its own items.
             if (generation != loadGeneration_) return;
             if (!t) {
@@ -99,7 +100,7 @@ void ItemManager::LoadItem(int slot, const std::string& key, int score) {
             } else if (gamePlayManager) {
                 gamePlayManager->AddItemToFreeInventory(object.name);
             }
-            if (eng::Node* old = itemsSpawner[index].Get()) world().Destroy(*old);
+            // Earlier stops' items stay parked: the crown stop may offer their best ones again.
             itemsSpawner[index] = &object;
             object.SetPosition(kParked);
             Item* item = object.Get<Item>();
@@ -139,7 +140,8 @@ void ItemManager::RandomItemPos() {
     std::vector<std::size_t> order(n);
     std::iota(order.begin(), order.end(), 0);
     for (std::size_t i = n; i > 1; --i)
-        std::swap(order[i - 1], order[static_cast<std::size_t>(world().random().Range(0, static_cast<int>(i)))]);
+        std::swap(order[i - 1],
+                  order[static_cast<std::size_t>(world().random().Range(0, static_cast<int>(i)))]);
     for (std::size_t i = 0; i < n; ++i)
         if (uiItems[i]) uiItems[i]->SetLocalPosition(itemPos[order[i]]);
 }
