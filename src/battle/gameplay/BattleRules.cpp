@@ -56,7 +56,8 @@ int ModelOfferFor(const UserData& save, const AllModelData& models, const std::f
         for (std::size_t id = 0; id < models.modelData.size() && id < save.activeModel.size(); ++id)
             if (save.activeModel[id] == 0) locked.push_back(static_cast<int>(id));
         if (locked.size() > 1) std::erase(locked, save.lastSuggestModel);
-        if (!locked.empty()) candidate = locked[static_cast<std::size_t>(range(0, static_cast<int>(locked.size())))];
+        if (!locked.empty())
+            candidate = locked[static_cast<std::size_t>(range(0, static_cast<int>(locked.size())))];
     }
     if (candidate == -1 || save.playTime < 3) return -1;
     return candidate;

@@ -47,7 +47,8 @@ void GamePlayManager::SummaryGamePlaySession() {
     // 4.
     const auto now = std::chrono::time_point_cast<std::chrono::milliseconds>(world().clock().Now());
     const double played = std::chrono::duration<double>(now - startGameTime).count();
-    GAManager::LogEvent("level_complete", {{"level", topic.topicName}, {"timeplayed", fmt::format("{0}", played)}});
+    GAManager::LogEvent("level_complete",
+                        {{"level", topic.topicName}, {"timeplayed", fmt::format("{0}", played)}});
     Tovan::AppsFlyerManager::AppsFlyerManager::LogEvent("af_level_achieved");
     if (NativeTraveling* native = NativeTraveling::Instance.Get()) native->TurnOffNative();
     // 5.
@@ -58,7 +59,8 @@ void GamePlayManager::SummaryGamePlaySession() {
     // 6.
     ++save.playTime;
     const auto topicIndex = static_cast<std::size_t>(topic.topicID);
-    if (topicIndex < save.achievementPlayTimeStates.size() && save.achievementPlayTimeStates[topicIndex] != -1)
+    if (topicIndex < save.achievementPlayTimeStates.size() &&
+        save.achievementPlayTimeStates[topicIndex] != -1)
         ++save.achievementPlayTimeStates[topicIndex];
     // 7.
     const bool won = playerWon();
@@ -166,8 +168,8 @@ void GamePlayManager::LoadGetModelReward() {
     }
     bool fromFixedList = false;
     eng::Random& random = world().random();
-    const int model = ModelOfferFor(*userData, *allModelData,
-                                    [&random](int a, int b) { return random.Range(a, b); }, fromFixedList);
+    const int model = ModelOfferFor(
+        *userData, *allModelData, [&random](int a, int b) { return random.Range(a, b); }, fromFixedList);
     if (model < 0 || static_cast<std::size_t>(model) >= allModelData->modelData.size()) {
         SummaryGamePlaySessionDone();
         showUIDone = true;
@@ -220,8 +222,8 @@ void GamePlayManager::SummaryGamePlaySessionDone() {
             const Topic& target = topicData->topics[static_cast<std::size_t>(u)];
             const bool unlock = save.openTopicProgress == 1;
             if (uiManager)
-                uiManager->ShowUINextTopicProgress(unlock ? 100.0f : 50.0f, target.hideImage, target.progressImage,
-                                                   target.topicImage, target.topicName);
+                uiManager->ShowUINextTopicProgress(unlock ? 100.0f : 50.0f, target.hideImage,
+                                                   target.progressImage, target.topicImage, target.topicName);
             if (unlock) {
                 save.topicUnlockList.push_back(u);
                 save.youJustUnlockTopic = true;
@@ -287,28 +289,29 @@ void GamePlayManager::LoseGame() { GoToScene(GameManager::kHomeScene); }
 
 void GamePlayManager::UICallClaimWinReward(int kind, int index, EffectType effectType, int animKind) {
     world().clock().SetTimeScale(1);
-    ShowRewardedAd("UI Call Claim Win Reward", eng::Ref<eng::Object>(this), [this, kind, index, effectType, animKind] {
-        if (!userData) return;
-        UserData& save = *userData;
-        const auto i = static_cast<std::size_t>(index);
-        if (kind == 2) {
-            if (animKind != 0) {
-                if (i < save.walkAnimState.size()) save.walkAnimState[i] = 1;
-                save.currentWalkAnim = index;
-                LoadPlayerAnim();
-            } else {
-                if (i < save.winAnimState.size()) save.winAnimState[i] = 1;
-                save.currentWinAnim = index;
-                if (player) player->CharacterChangeWinAnim(fmt::format("Win {0}", index));
-            }
-        } else if (kind == 1) {
-            ClaimInGameReward(GamePlayRewardItem::EFFECT, index, effectType);
-            LoadPlayerEffect();
-        } else if (kind == 0) {
-            if (i < save.activeModel.size()) save.activeModel[i] = 1;
-            save.currentModel = index;
-            LoadPlayerModel(true);
-        }
-        Save();
-    });
+    ShowRewardedAd("UI Call Claim Win Reward", eng::Ref<eng::Object>(this),
+                   [this, kind, index, effectType, animKind] {
+                       if (!userData) return;
+                       UserData& save = *userData;
+                       const auto i = static_cast<std::size_t>(index);
+                       if (kind == 2) {
+                           if (animKind != 0) {
+                               if (i < save.walkAnimState.size()) save.walkAnimState[i] = 1;
+                               save.currentWalkAnim = index;
+                               LoadPlayerAnim();
+                           } else {
+                               if (i < save.winAnimState.size()) save.winAnimState[i] = 1;
+                               save.currentWinAnim = index;
+                               if (player) player->CharacterChangeWinAnim(fmt::format("Win {0}", index));
+                           }
+                       } else if (kind == 1) {
+                           ClaimInGameReward(GamePlayRewardItem::EFFECT, index, effectType);
+                           LoadPlayerEffect();
+                       } else if (kind == 0) {
+                           if (i < save.activeModel.size()) save.activeModel[i] = 1;
+                           save.currentModel = index;
+                           LoadPlayerModel(true);
+                       }
+                       Save();
+                   });
 }

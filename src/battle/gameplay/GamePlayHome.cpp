@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "battle/character/Bot2.h"
-#include "battle/gameplay/BattleRules.h"
 #include "battle/character/CharacterManager.h"
 #include "battle/character/Player.h"
+#include "battle/gameplay/BattleRules.h"
 #include "battle/gameplay/GamePlayManager.h"
 #include "battle/gameplay/GamePlaySound.h"
 #include "battle/gameplay/ItemManager.h"
@@ -62,7 +62,8 @@ void GamePlayManager::CheckPoint(int prefix, int index) {
 
 void GamePlayManager::Start() {
     if (dressRoomBtn)
-        dressRoomBtn->OnClick(eng::Ref<eng::Object>(this), [this] { GoToScene(GameManager::kDressRoomScene); });
+        dressRoomBtn->OnClick(eng::Ref<eng::Object>(this),
+                              [this] { GoToScene(GameManager::kDressRoomScene); });
     if (instaBtn)
         instaBtn->OnClick(eng::Ref<eng::Object>(this), [this] { GoToScene(GameManager::kPhotoFeedScene); });
 }
@@ -131,8 +132,8 @@ void GamePlayManager::HomeLoad() {
 
     // 8. Interstitials unlock a minute after a home load once the player has played enough.
     if (save.playTime >= gameSettings->level_active_inter_ad && !save.activeInterAds) {
-        Tovan::AdsManager::AdsManager::SetTimeToUnlockInterAd(static_cast<float>(world().clock().fixedTime()) +
-                                                             60.0f);
+        Tovan::AdsManager::AdsManager::SetTimeToUnlockInterAd(
+            static_cast<float>(world().clock().fixedTime()) + 60.0f);
         save.activeInterAds = true;
         Save();
         spdlog::info("Active Inter Ads: {}", save.activeInterAds);

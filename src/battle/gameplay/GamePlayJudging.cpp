@@ -20,8 +20,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/NodeTweens.h"
-#include "foundation/save/UserData.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/save/UserData.h"
 #include "services/adpolicy/NativeTraveling.h"
 
 namespace {
@@ -106,7 +106,8 @@ eng::Routine GamePlayManager::ShowPoints(int who) {
     if (!scoreManager || !model) co_return;
     const int total = who == 1 ? scoreManager->botScore : scoreManager->PlayerScore();
     scoreManager->RandomSubScore(total);
-    if (uiManager) uiManager->ShowPoint(scoreManager->subScore1, scoreManager->subScore2, scoreManager->subScore3);
+    if (uiManager)
+        uiManager->ShowPoint(scoreManager->subScore1, scoreManager->subScore2, scoreManager->subScore3);
     if (characterManager) characterManager->CallCharacterShowUILastGame(who, total);
     if (model->PetBonusStar() <= 0) co_return;
     co_await eng::Seconds(4.5);
@@ -158,7 +159,8 @@ void GamePlayManager::WinActionEvent() {
     if (eng::Node* cam = _playerCamera.Get()) cam->SetParent(nullptr, true);
     if (playerWon()) {
         if (mapManager) mapManager->PlayWinEffect();
-        summaryTimer_ = world().timers().After(eng::Ref<eng::Object>(this), 10.0, [this] { SummaryGamePlaySession(); });
+        summaryTimer_ =
+            world().timers().After(eng::Ref<eng::Object>(this), 10.0, [this] { SummaryGamePlaySession(); });
         if (uiAttackAnim) uiAttackAnim->LoadItemState();
         world().timers().After(eng::Ref<eng::Object>(this), 0.35, [this] { ShowAttackTut(); });
         if (uiAttackAnim)
@@ -172,7 +174,8 @@ void GamePlayManager::WinActionEvent() {
         else
             world().timers().After(eng::Ref<eng::Object>(this), 1.0, [this] { PlayerWin(); });
     } else {
-        summaryTimer_ = world().timers().After(eng::Ref<eng::Object>(this), 5.0, [this] { SummaryGamePlaySession(); });
+        summaryTimer_ =
+            world().timers().After(eng::Ref<eng::Object>(this), 5.0, [this] { SummaryGamePlaySession(); });
         if (characterManager && winPosition) characterManager->PlayerLose(winPosition->position());
         PlaySound(ClipName::Lose);
     }

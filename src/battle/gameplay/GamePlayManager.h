@@ -151,7 +151,8 @@ class GamePlayManager : public eng::Component, public BattleStage {
     // ---- Rewarded ads: every reward of the battle asks through here
     /// Asks for a rewarded ad; true when a show was queued. Empty: the game's ad policy.
     std::function<bool(const std::string& placement, Tovan::AdsManager::AdAction success)> rewardedAds;
-    bool ShowRewardedAd(const std::string& placement, eng::Ref<eng::Object> owner, std::function<void()> success);
+    bool ShowRewardedAd(const std::string& placement, eng::Ref<eng::Object> owner,
+                        std::function<void()> success);
 
     // ---- Home load and battle start
     void GetData(UserData& userData, GameManager& gameManager, Tovan::GameSettings& gameSettings,

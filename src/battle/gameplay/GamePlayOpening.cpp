@@ -83,7 +83,8 @@ void GamePlayManager::DressBotAs(const std::string& name) {
         bot->SpawnEffect(kind, EffectKey(kind, world().random().Range(0, 4)));
         if (queenEventData && !queenEventData->rank.empty()) {
             const int ranks = std::min<int>(6, static_cast<int>(queenEventData->rank.size()));
-            bot->SetCharacterNameTag(queenEventData->rank[static_cast<std::size_t>(world().random().Range(0, ranks))].nameTagPath);
+            bot->SetCharacterNameTag(
+                queenEventData->rank[static_cast<std::size_t>(world().random().Range(0, ranks))].nameTagPath);
         }
     }
 }

@@ -19,7 +19,8 @@ void GamePlaySound::ChangeMusicState() {
 void TimeManager::Update() { world().clock().SetTimeScale(timeScale); }
 
 void OnclickChangeAnim::Start() {
-    if (auto* button = node().Get<eng::ui::Button>()) button->OnClick(eng::Ref<eng::Object>(this), [this] { OnClick(); });
+    if (auto* button = node().Get<eng::ui::Button>())
+        button->OnClick(eng::Ref<eng::Object>(this), [this] { OnClick(); });
 }
 
 void OnclickChangeAnim::OnClick() {

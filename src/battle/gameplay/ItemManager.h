@@ -52,7 +52,8 @@ class ItemManager : public eng::Component {
     void GetData(const Topic& topic, const std::vector<eng::Ref<eng::Node>>& uiItemsHolder,
                  eng::Ref<eng::Node> uiItemPanel, eng::Ref<eng::Node> uiLockItemPanel,
                  GamePlayManager& gamePlayManager, std::vector<glm::vec3>& itemPos,
-                 const std::vector<eng::Ref<eng::Node>>& uiItems, const std::vector<std::string>& itemIventory);
+                 const std::vector<eng::Ref<eng::Node>>& uiItems,
+                 const std::vector<std::string>& itemIventory);
     /// Loads the four items of stop `currentChoseCount`; nothing after the fifth.
     void CallLoadItem();
     /// The panel slides in.

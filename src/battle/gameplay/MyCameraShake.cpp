@@ -25,7 +25,8 @@ void MyCameraShake::Update() {
     if (!active) return;
     if (duration > 0) {
         if (camTransform)
-            camTransform->SetLocalPosition(originalPos + InsideUnitSphere(world().cosmeticRandom()) * shakeAmount);
+            camTransform->SetLocalPosition(originalPos +
+                                           InsideUnitSphere(world().cosmeticRandom()) * shakeAmount);
         duration -= world().clock().deltaTime() * decreaseFactor;
     } else {
         duration = 0;

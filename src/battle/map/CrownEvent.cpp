@@ -46,9 +46,11 @@ void CrownEvent::ShowCelebrity(const std::string& pictureKey) {
     if (!celebAvatar || pictureKey.empty()) return;
     eng::Ref<eng::ui::Image> avatar = celebAvatar;
     world().Service<eng::AssetStore>().LoadAsync<eng::Image>(
-        pictureKey, eng::Ref<eng::Object>(this), [this, avatar, pictureKey](std::shared_ptr<eng::Image> picture) {
+        pictureKey, eng::Ref<eng::Object>(this),
+        [this, avatar, pictureKey](std::shared_ptr<eng::Image> picture) {
             if (picture && avatar)
-                avatar->sprite = world().Service<eng::ui::UiSystem>().sprites().FromImage(pictureKey, *picture);
+                avatar->sprite =
+                    world().Service<eng::ui::UiSystem>().sprites().FromImage(pictureKey, *picture);
         });
 }
 
@@ -58,8 +60,9 @@ void CrownEvent::ShowUI() {
         skipBtn->OnClick(*this, &CrownEvent::OnClickSkip);
     }
     if (crownUI) crownUI->SetActive(true);
-    const int offered =
-        gamePlayManager && gamePlayManager->itemManager ? static_cast<int>(gamePlayManager->itemManager->adsItem.size()) : 0;
+    const int offered = gamePlayManager && gamePlayManager->itemManager
+                            ? static_cast<int>(gamePlayManager->itemManager->adsItem.size())
+                            : 0;
     auto arrived = [this, offered] {
         OnClickEquipCelebItem();
         const auto index = static_cast<std::size_t>(offered - 1);

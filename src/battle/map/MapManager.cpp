@@ -39,7 +39,8 @@ void MapManager::AddLineCollider() {
     const glm::vec3 b = lineRendererHide->points.back();
     eng::BoxCollider& box = *meshCollider;
     const glm::vec3 centre = (a + b) * 0.5f;
-    box.center = meshCollider->node().InverseTransformPoint({centre.x, centre.y + kTriggerHeight * 0.5f, centre.z});
+    box.center =
+        meshCollider->node().InverseTransformPoint({centre.x, centre.y + kTriggerHeight * 0.5f, centre.z});
     box.size = {std::abs(b.x - a.x) + kTriggerDepth, kTriggerHeight, std::abs(b.z - a.z) + kTriggerDepth};
     box.isTrigger = true;
     box.SetEnabled(true);
@@ -121,8 +122,8 @@ void MapManager::TurnOffLigh() {
     eng::Light* light = directionalLigh.Get();
     if (!light) return;
     world().Service<eng::Tweens>().To<float>(
-        eng::Ref<eng::Object>(light), [light] { return light->intensity; }, [light](float v) { light->intensity = v; },
-        0.0f, 2.0f);
+        eng::Ref<eng::Object>(light), [light] { return light->intensity; },
+        [light](float v) { light->intensity = v; }, 0.0f, 2.0f);
 }
 
 // ---- The start point

@@ -6,10 +6,12 @@
 #include "battle/gameplay/GamePlayManager.h"
 #include "battle/gameplay/GamePlaySound.h"
 #include "battle/map/Map.h"
+#include "battle/map/MapManager.h"
 #include "battle/ui/UIManager.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "engine/render/Light.h"
 #include "engine/storage/SavePackage.h"
 #include "foundation/flow/FakeLoadingScene.h"
 #include "foundation/flow/SceneLoaders.h"
@@ -183,7 +185,12 @@ void GameManager::LoadMap(int mapId) {
             }
             eng::Node& root = world().Instantiate(*map);
             currentMap = root.Get<Map>();
-            if (GamePlayManager* home = gamePlayManager.Get()) home->loadMapDone = true;
+            if (GamePlayManager* home = gamePlayManager.Get()) {
+                home->loadMapDone = true;
+                // The battle dims the map's own light as the show begins.
+                if (home->mapManager && !home->mapManager->directionalLigh)
+                    home->mapManager->directionalLigh = root.GetInChildren<eng::Light>(true);
+            }
             if (!currentMap) spdlog::warn("GameManager: Map/Map_{0}.prefab has no Map on its root", mapId);
         });
 }
