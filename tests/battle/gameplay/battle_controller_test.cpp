@@ -3,6 +3,7 @@
 #include "battle/gameplay/GamePlaySound.h"
 #include "battle/gameplay/MyCameraShake.h"
 #include "battle_fixture.h"
+#include "engine/storage/SavePackage.h"
 #include "foundation/defs/Item.h"
 
 namespace battletest {
@@ -198,6 +199,24 @@ TEST_F(BattleTest, RubiesStillFlyingAreCreditedWhenTheSceneGoes) {
     world.Destroy(battle->node());
     Frames(1);
     EXPECT_FLOAT_EQ(save().currentRuby, 235);
+}
+
+TEST_F(BattleTest, RubiesStillFlyingAreCreditedWhenTheGameQuits) {
+    HomeLoad();
+    save().currentRuby = 0;
+    score->playerScore = 20;
+    battle->WinHandle();
+    auto ruby = std::make_shared<eng::Template>();
+    ruby->name = "ruby";
+    ruby->build = [](eng::Node&) {};
+    battle->rubyPrefab = ruby;
+    battle->spawnPos = &world.CreateNode("spawnPos");
+    battle->GetRubyReward(2);
+    Run(0.5);
+    world.Quit();
+    eng::SavePackage package(folder.path());
+    EXPECT_FLOAT_EQ(LoadUserData(package, eng::SystemNow()).currentRuby, 2.0f * battle->sessionRuby)
+        << "the whole multiplied reward is in the saved record";
 }
 
 TEST_F(BattleTest, AReplayOfASpecialTopicLeavesTheBasicTopicAlone) {
