@@ -289,29 +289,29 @@ void GamePlayManager::LoseGame() { GoToScene(GameManager::kHomeScene); }
 
 void GamePlayManager::UICallClaimWinReward(int kind, int index, EffectType effectType, int animKind) {
     world().clock().SetTimeScale(1);
-    ShowRewardedAd("UI Call Claim Win Reward", eng::Ref<eng::Object>(this),
-                   [this, kind, index, effectType, animKind] {
-                       if (!userData) return;
-                       UserData& save = *userData;
-                       const auto i = static_cast<std::size_t>(index);
-                       if (kind == 2) {
-                           if (animKind != 0) {
-                               if (i < save.walkAnimState.size()) save.walkAnimState[i] = 1;
-                               save.currentWalkAnim = index;
-                               LoadPlayerAnim();
-                           } else {
-                               if (i < save.winAnimState.size()) save.winAnimState[i] = 1;
-                               save.currentWinAnim = index;
-                               if (player) player->CharacterChangeWinAnim(fmt::format("Win {0}", index));
-                           }
-                       } else if (kind == 1) {
-                           ClaimInGameReward(GamePlayRewardItem::EFFECT, index, effectType);
-                           LoadPlayerEffect();
-                       } else if (kind == 0) {
-                           if (i < save.activeModel.size()) save.activeModel[i] = 1;
-                           save.currentModel = index;
-                           LoadPlayerModel(true);
-                       }
-                       Save();
-                   });
+    ShowRewardedAd(
+        "UI Call Claim Win Reward", eng::Ref<eng::Object>(this),
+        [this, kind, index, effectType, animKind] { GrantWinReward(kind, index, effectType, animKind); });
+}
+
+void GamePlayManager::GrantWinReward(int kind, int index, EffectType effectType, int animKind) {
+    if (!userData) return;
+    UserData& save = *userData;
+    const auto i = static_cast<std::size_t>(index);
+    if (kind == 2 && animKind != 0) {
+        if (i < save.walkAnimState.size()) save.walkAnimState[i] = 1;
+        save.currentWalkAnim = index;
+        LoadPlayerAnim();
+    } else if (kind == 2) {
+        if (i < save.winAnimState.size()) save.winAnimState[i] = 1;
+        save.currentWinAnim = index;
+        if (player) player->CharacterChangeWinAnim(fmt::format("Win {0}", index));
+    } else if (kind == 1) {
+        ClaimInGameReward(GamePlayRewardItem::EFFECT, index, effectType);  // puts the effects on again
+    } else if (kind == 0) {
+        if (i < save.activeModel.size()) save.activeModel[i] = 1;
+        save.currentModel = index;
+        LoadPlayerModel(true);
+    }
+    Save();
 }

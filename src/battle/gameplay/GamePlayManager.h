@@ -260,6 +260,7 @@ class GamePlayManager : public eng::Component, public BattleStage {
     void PayRubies(float total, int icons);
     void CreditInFlightRubies();
     void LoadGetModelReward();
+    void GrantWinReward(int kind, int index, EffectType effectType, int animKind);
     void CheckPoint(int prefix, int index);
 
     bool isPlayGame_ = false;
