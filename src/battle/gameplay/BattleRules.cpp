@@ -69,3 +69,10 @@ int DayOfMonth(std::chrono::system_clock::time_point moment) {
     localtime_r(&t, &local);
     return local.tm_mday;
 }
+
+std::array<glm::vec3, 2> IconBend(eng::Random& random, glm::vec3 from, float scale) {
+    const float a = random.Range(-0.5f, 0.5f) * scale;
+    const float b = random.Range(-0.375f, 0.375f) * scale;
+    const float h = random.Range(0.0f, 0.5f) * scale;
+    return {from + glm::vec3(0.5f * a, h, 0), from + glm::vec3(a, b, 0)};
+}

@@ -2,10 +2,14 @@
 // The battle's rules that need no scene: prices, likes, rewards, the opponent's strength, the model
 // offer. GamePlayManager calls them; tables test them.
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
+#include "engine/core/Random.h"
 #include "engine/storage/DateText.h"
 #include "foundation/defs/AllModelData.h"
 #include "foundation/defs/CustomizeData.h"
@@ -45,3 +49,10 @@ int ModelOfferFor(const UserData& save, const AllModelData& models, const std::f
 
 /// The local day of the month, 1 to 31.
 int DayOfMonth(std::chrono::system_clock::time_point moment);
+
+/// The flying icons' random bends are drawn in world units; on a canvas a unit is this many.
+inline constexpr float kCanvasUnitsPerUnit = 400;
+
+/// The two-point bend a flying star or ruby takes from `from`: a sideways swing a, a rise b and a lift
+/// h, scaled by `scale`.
+std::array<glm::vec3, 2> IconBend(eng::Random& random, glm::vec3 from, float scale);

@@ -21,10 +21,6 @@
 
 using Tovan::Firebase::Analytics::GAManager;
 
-namespace {
-constexpr float kCanvasUnitsPerUnit = 400;
-}
-
 void GamePlayManager::SummaryGamePlaySession() {
     // Once a battle: at its time, or just before the win screen when the player gets there first.
     if (summaryDone_ || !userData) return;
@@ -106,23 +102,20 @@ void GamePlayManager::GetRubyReward(float multiplier) {
 void GamePlayManager::PayRubies(float total, int icons) {
     if (!userData || icons <= 0) return;
     const float share = total / static_cast<float>(icons);
+    if (!rubyPrefab || !spawnPos) {
+        // No icon to fly: the reward lands at once.
+        userData->currentRuby += total;
+        Save();
+        if (uiManager) uiManager->RenderRuby(userData->currentRuby);
+        return;
+    }
     for (int i = 0; i < icons; ++i) {
         rubiesInFlight_ += share;
-        if (!rubyPrefab || !spawnPos) {
-            // No icon to fly: the share lands at once.
-            rubiesInFlight_ -= share;
-            userData->currentRuby += share;
-            Save();
-            if (uiManager) uiManager->RenderRuby(userData->currentRuby);
-            continue;
-        }
         eng::Node& ruby = world().Instantiate(*rubyPrefab, spawnPos.Get());
         ruby.SetLocalPosition({0, 0, 0});
-        const float a = world().random().Range(-0.5f, 0.5f) * kCanvasUnitsPerUnit;
-        const float b = world().random().Range(-0.375f, 0.375f) * kCanvasUnitsPerUnit;
-        const float h = world().random().Range(0.0f, 0.5f) * kCanvasUnitsPerUnit;
-        wayPoints[0] = {0.5f * a, h, 0};
-        wayPoints[1] = {a, b, 0};
+        const auto bend = IconBend(world().cosmeticRandom(), glm::vec3(0), kCanvasUnitsPerUnit);
+        wayPoints[0] = bend[0];
+        wayPoints[1] = bend[1];
         const float seconds = 0.75f - static_cast<float>(i) / 25.0f;
         eng::Ref<eng::Node> self(&ruby);
         eng::Ref<eng::Node> wallet = walletPos;

@@ -6,6 +6,7 @@
 #include "battle/character/Bot2.h"
 #include "battle/character/CharacterManager.h"
 #include "battle/character/Player.h"
+#include "battle/gameplay/BattleRules.h"
 #include "battle/gameplay/GamePlayManager.h"
 #include "battle/gameplay/MyCameraShake.h"
 #include "battle/gameplay/ScoreManager.h"
@@ -25,17 +26,6 @@
 #include "services/adpolicy/NativeTraveling.h"
 
 namespace {
-// The flying icons' random bends are drawn in world units; on the canvas a unit is this many.
-constexpr float kCanvasUnitsPerUnit = 400;
-
-/// A two-point bend from `p`, as the flying stars and rubies take.
-std::vector<glm::vec3> Bend(eng::Random& random, glm::vec3 p, float scale) {
-    const float a = random.Range(-0.5f, 0.5f) * scale;
-    const float b = random.Range(-0.375f, 0.375f) * scale;
-    const float h = random.Range(0.0f, 0.5f) * scale;
-    return {p + glm::vec3(0.5f * a, h, 0), p + glm::vec3(a, b, 0)};
-}
-
 /// Where a world point shows on `content`, in its local units.
 std::optional<glm::vec2> OnCanvas(eng::Camera* worldCam, eng::Node& content, glm::vec3 world) {
     if (!worldCam) return std::nullopt;
@@ -138,12 +128,12 @@ void GamePlayManager::SpawnStar(Character& character, int startKind, glm::vec3 s
         else
             star.SetPosition(startPosition);
         const float seconds = 0.75f - static_cast<float>(i) / 25.0f;
-        std::vector<glm::vec3> path = Bend(world().random(), star.localPosition(), kCanvasUnitsPerUnit);
-        wayPoints[0] = path[0];
-        wayPoints[1] = path[1];
+        const auto bend = IconBend(world().cosmeticRandom(), star.localPosition(), kCanvasUnitsPerUnit);
+        wayPoints[0] = bend[0];
+        wayPoints[1] = bend[1];
         eng::Ref<eng::Node> self(&star);
         eng::Ref<eng::Node> end = starEndPos;
-        eng::tween::LocalPath(star, path, seconds).OnComplete([self, end, seconds] {
+        eng::tween::LocalPath(star, {bend[0], bend[1]}, seconds).OnComplete([self, end, seconds] {
             if (!self) return;
             const glm::vec3 to = end ? end->localPosition() : self->localPosition();
             eng::tween::LocalMove(*self, to, seconds).OnComplete([self] {
