@@ -66,27 +66,28 @@ constexpr float kFieldOfView = 62;
 
 void ClickSound(eng::ui::Button& b) { b.node().Add<ButtonSound>().clipName = ClipName::ButtonClick; }
 
-// The settings popup: the music and sound switches. A stand-in until the screens' own settings popup
-// is in place.
-void BuildSettings(eng::Node& canvas) {
+// The settings popup: the music and sound switches, through the controller so that the saved flag,
+// the preference and the switch agree. A stand-in until the screens' own settings popup is in place.
+void BuildSettings(eng::Node& canvas, GamePlayManager& battle) {
     eng::Node& panel = kit::Popup(canvas, "uiSetting", "Settings", {860, 900});
     eng::Node& popup = *panel.parent();
     kit::Label(panel, "musicLabel", "Music", {-170, 130}, {340, 100}, 70);
     kit::Label(panel, "soundLabel", "Sound", {-170, -60}, {340, 100}, 70);
     OnOffButton& music = kit::Switch(panel, "btnMusic", {200, 130});
     OnOffButton& sound = kit::Switch(panel, "btnSound", {200, -60});
+    eng::Ref<GamePlayManager> controller(&battle);
     for (OnOffButton* sw : {&music, &sound}) {
         const bool isMusic = sw == &music;
-        auto flip = [isMusic] {
-            if (SoundManager* s = SoundManager::Instance.Get()) {
-                if (isMusic)
-                    s->ChangeStatusMusic();
-                else
-                    s->ChangeStatusSound();
-            }
+        auto set = [controller, isMusic](bool on) {
+            GamePlayManager* g = controller.Get();
+            if (!g) return;
+            if (isMusic)
+                g->ChangeMusicState(on);
+            else
+                g->ChangeSoundState(on);
         };
-        sw->onClickOn.Subscribe(eng::Ref<eng::Object>(sw), flip);
-        sw->onClickOff.Subscribe(eng::Ref<eng::Object>(sw), flip);
+        sw->onClickOn.Subscribe(eng::Ref<eng::Object>(sw), [set] { set(true); });
+        sw->onClickOff.Subscribe(eng::Ref<eng::Object>(sw), [set] { set(false); });
         sw->LoadSavedState(isMusic ? SoundManager::IsMusicOn() : SoundManager::IsSoundOn());
         ClickSound(*sw->clickBtn);
     }
@@ -372,7 +373,7 @@ void BuildHomeScene(eng::Scene& scene, const GameDefinitions& defs) {
     WireItemButtons(*battle.itemManager, screens);
     WireCrown(crown, screens.crownUI, defs);
     crownNode.SetActive(false);  // only live, special and replayed battles have a crown stop
-    BuildSettings(screens.canvas);
+    BuildSettings(screens.canvas, battle);
     BuildEnvironmentLabel(screens.canvas);
 
     BuildLoadingOverlay(scene, battle, listener);
