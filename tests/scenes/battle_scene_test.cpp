@@ -122,12 +122,13 @@ TEST_F(BattleScene, ALostBattleIsReplayedFromTheHomeLoad) {
     EXPECT_EQ(save().currentBasicTopic, 1);
     EXPECT_EQ(save().playTime, 4);
     // Home again: the replay starts at once, on the same topic, with the crown stop.
-    ASSERT_TRUE(RunUntil([this, &b] { return Battle() && Battle() != &b && Battle()->isPlayGame(); }, 20));
+    // The home load clears the replay mark as it starts the battle (the new controller may even stand
+    // where the old one stood, so the mark is what tells them apart).
+    ASSERT_TRUE(RunUntil([this] { return !save().replay && Battle() && Battle()->isPlayGame(); }, 20));
     GamePlayManager& again = *Battle();
     EXPECT_TRUE(again.isReplayGame);
     EXPECT_FALSE(again.isLiveGame);
     EXPECT_EQ(again.topic.topicID, topic);
-    EXPECT_FALSE(save().replay);
     EXPECT_TRUE(again.crownEvent->node().activeSelf());
 }
 
