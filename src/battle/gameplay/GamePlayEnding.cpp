@@ -120,11 +120,14 @@ void GamePlayManager::PayRubies(float total, int icons) {
         eng::Ref<eng::Node> self(&ruby);
         eng::Ref<eng::Node> wallet = walletPos;
         eng::Ref<GamePlayManager> battle(this);
+        const int round = creditRound_;
         eng::tween::LocalPath(ruby, {wayPoints[0], wayPoints[1]}, seconds).OnComplete([=] {
             if (!self) return;
             const glm::vec3 to = wallet ? wallet->position() : self->position();
             eng::tween::Move(*self, to, seconds).OnComplete([=] {
-                if (GamePlayManager* g = battle.Get()) {
+                GamePlayManager* g = battle.Get();
+                // Rubies credited early, as the scene was left, are not credited again on arrival.
+                if (g && g->creditRound_ == round) {
                     g->rubiesInFlight_ -= share;
                     g->userData->currentRuby += share;
                     g->Save();
@@ -142,6 +145,7 @@ void GamePlayManager::CreditInFlightRubies() {
     userData->currentRuby += rubiesInFlight_;
     spdlog::info("GamePlayManager: {} rubies still flying are credited", rubiesInFlight_);
     rubiesInFlight_ = 0;
+    ++creditRound_;
     Save();
 }
 

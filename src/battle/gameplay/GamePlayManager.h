@@ -274,5 +274,6 @@ class GamePlayManager : public eng::Component, public BattleStage {
     bool photoTaken_ = false;
     bool wayOutDone_ = false;
     float rubiesInFlight_ = 0;
+    int creditRound_ = 0;  // advances when the rubies in flight are credited before they land
     eng::TimerId summaryTimer_ = 0;
 };

@@ -196,6 +196,10 @@ TEST_F(BattleTest, RubiesStillFlyingAreCreditedWhenTheSceneGoes) {
     Run(0.9);
     EXPECT_GT(battle->rubiesInFlight(), 0.0f);
     EXPECT_LT(save().currentRuby, 235.0f);
+    battle->CombackHome();  // the transition scene takes a few frames: the icons land meanwhile
+    EXPECT_FLOAT_EQ(save().currentRuby, 235);
+    Run(2);
+    EXPECT_FLOAT_EQ(save().currentRuby, 235) << "credited once";
     world.Destroy(battle->node());
     Frames(1);
     EXPECT_FLOAT_EQ(save().currentRuby, 235);
