@@ -63,13 +63,16 @@ void CrownEvent::ShowUI() {
     const int offered = gamePlayManager && gamePlayManager->itemManager
                             ? static_cast<int>(gamePlayManager->itemManager->adsItem.size())
                             : 0;
-    auto arrived = [this, offered] {
-        OnClickEquipCelebItem();
+    // The panel's tween belongs to the panel, so the arrival checks that the crown stop is still there.
+    auto arrived = [self = eng::Ref<CrownEvent>(this), offered] {
+        CrownEvent* crown = self.Get();
+        if (!crown) return;
+        crown->OnClickEquipCelebItem();
         const auto index = static_cast<std::size_t>(offered - 1);
-        if (celebDes && index < des.size()) {
-            eng::ui::Text* label = celebDes.Get();
-            world().Service<eng::Tweens>().Text(eng::Ref<eng::Object>(label), des[index], 0.5f,
-                                                [label](const std::string& t) { label->text = t; });
+        if (crown->celebDes && index < crown->des.size()) {
+            eng::ui::Text* label = crown->celebDes.Get();
+            crown->world().Service<eng::Tweens>().Text(eng::Ref<eng::Object>(label), crown->des[index], 0.5f,
+                                                       [label](const std::string& t) { label->text = t; });
         }
     };
     if (uiTime)
