@@ -220,7 +220,6 @@ class GamePlayManager : public eng::Component, public BattleStage {
 
     // ---- Steps the operations above share (public for the screens' and the tests' sake)
     void RefreshUpgradeButtons();
-    void ShowBattleSummaryOnce() { SummaryGamePlaySession(); }
     /// Whether the summary has run in this battle.
     bool summaryDone() const { return summaryDone_; }
     /// Rubies on their way to the wallet, not yet credited.
