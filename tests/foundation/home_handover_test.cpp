@@ -10,7 +10,8 @@ namespace {
 TEST_F(BattleTest, AMapThatFailsFallsBackToMapOneAndTellsTheHomeControllerWhenPlaced) {
     game->gamePlayManager = battle;
     store().Provide<eng::Template>("Map/Map_1.prefab", [] {
-        return std::make_shared<eng::Template>(eng::Template{"Map_1", [](eng::Node& root) { root.Add<Map>(); }});
+        return std::make_shared<eng::Template>(
+            eng::Template{"Map_1", [](eng::Node& root) { root.Add<Map>(); }});
     });
     game->LoadMap(9);
     Frames(4);
