@@ -247,6 +247,7 @@ class GamePlayManager : public eng::Component, public BattleStage {
     void DressBotAs(const std::string& name);
     void LoadBotAnim();
     eng::Routine WalkOff();
+    eng::Routine WalkOnWhenDressed();
     void AddLikeByTime();
     // Stops
     void EndStop();
@@ -265,6 +266,7 @@ class GamePlayManager : public eng::Component, public BattleStage {
     bool isPlayGame_ = false;
     bool playerReady_ = false;
     bool walkOffStarted_ = false;
+    bool walkingOff_ = false;  // the models have been sent down the runway
     bool judgingStarted_ = false;
     bool verdictGiven_ = false;
     bool summaryDone_ = false;

@@ -3,6 +3,7 @@
 #include "battle/gameplay/GamePlaySound.h"
 #include "battle/gameplay/MyCameraShake.h"
 #include "battle_fixture.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/storage/SavePackage.h"
 #include "foundation/defs/Item.h"
 
@@ -313,6 +314,69 @@ TEST_F(BattleTest, TheRouletteEndsTheOpeningOnceAndTheLikeTimerTicks) {
     EXPECT_EQ(battle->like, before + 2);
     battle->ClosePopupReward();
     EXPECT_EQ(battle->like, before + 2);
+}
+
+TEST_F(BattleTest, TheOpponentReachingTheJudgingLineFirstStopsThereAndStartsTheJudging) {
+    HomeLoad();
+    Run(3);  // dressed and standing
+    for (Character* model : {static_cast<Character*>(player), static_cast<Character*>(bot)}) {
+        auto& capsule = model->node().Add<eng::CharacterController>();
+        capsule.radius = 0.16f;
+        capsule.height = 1.5f;
+        capsule.center = {0, 0.76f, 0};
+    }
+    for (int stop = 0; stop < 5; ++stop) map->DragLineNow();  // each advance rebuilds the trigger
+    ASSERT_TRUE(map->itIsShowTime);
+    const float judgingZ = hide->points[0].z;
+    EXPECT_FLOAT_EQ(judgingZ, 2.93f + 4 * 3.66f + 3);
+    player->move = bot->move = true;
+    bot->node().SetPosition({-1.15f, 0, judgingZ});
+    Frames(3);
+    EXPECT_TRUE(map->called);
+    EXPECT_FALSE(bot->move) << "she stops at the line";
+    EXPECT_TRUE(player->move) << "the player walks on until she gets there";
+    player->node().SetPosition({0, 0, judgingZ});
+    Frames(3);
+    EXPECT_FALSE(player->move);
+}
+
+TEST_F(BattleTest, LeavingTheRunwayTwiceReloadsOnce) {
+    for (Character* model : {static_cast<Character*>(player)}) {
+        auto& capsule = model->node().Add<eng::CharacterController>();
+        capsule.radius = 0.16f;
+        capsule.height = 1.5f;
+    }
+    eng::Node& volume = world.CreateNode("MoveError");
+    volume.SetPosition({8, 0, 0});
+    auto& box = volume.Add<eng::BoxCollider>();
+    box.isTrigger = true;
+    box.size = {2, 4, 40};
+    volume.Add<MoveError>();
+    game->tempSceneIndex = 0;
+    for (int i = 0; i < 2; ++i) {
+        player->node().SetPosition({8, 0, 0});
+        Frames(3);
+        player->node().SetPosition({0, 0, 0});
+        Frames(3);
+    }
+    EXPECT_EQ(log.Count("Error Move Out"), 1u);
+    EXPECT_EQ(game->tempSceneIndex, GameManager::kHomeScene);
+}
+
+TEST_F(BattleTest, APopupClosedBeforeTheRouletteEndsLeavesTheOpponentWalking) {
+    HomeLoad();
+    save().playTime = 6;
+    battle->popup_reward_state = true;
+    battle->popup_reward_time = 3;
+    battle->StartGame();
+    battle->PlayerReady();
+    ASSERT_TRUE(battle->onShowEndGameHintPopup) << "the pet popup";
+    Run(0.2);
+    battle->ResetPlayerMoldel();  // the popup's decline
+    battle->ClosePopupReward();
+    Run(3);
+    EXPECT_TRUE(player->move);
+    EXPECT_TRUE(bot->move) << "dressed after the walk-off began, and walking";
 }
 
 TEST(CameraShake, AZeroShakePutsTheCameraBackOnTheNextFrame) {
