@@ -10,6 +10,8 @@
 #include <sstream>
 
 #include "Probe.h"
+#include "battle/gameplay/GamePlayManager.h"
+#include "battle/gameplay/ItemManager.h"
 #include "engine/core/Random.h"
 #include "engine/render/DrawStats.h"
 #include "engine/render/Image.h"
@@ -164,6 +166,77 @@ void Driver::Monkey(double seconds) {
     }
 }
 
+bool Driver::CanTap(const std::string& name) {
+    eng::Node* n = FindNode(world(), name);
+    return n && OnScreen(world(), *n) && IsControl(world(), *n) && Tappable(world(), *n);
+}
+
+bool Driver::TapFirst(std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        if (CanTap(name)) {
+            TapNode(name);
+            return true;
+        }
+    return false;
+}
+
+// The popups that open by themselves over the home screen, and how each is closed.
+constexpr std::initializer_list<const char*> kHomeDismissers = {"btnContinue", "closeBtn"};
+
+void Driver::Home(double timeout) {
+    const int frames = static_cast<int>(std::lround(timeout * 60.0));
+    int idle = 0;
+    for (int i = 0; i < frames && !world().quitAsked(); ++i) {
+        // The home screen takes input once its start button can be tapped and stays so for a moment.
+        idle = CanTap("startBtn") ? idle + 1 : 0;
+        if (idle >= 30) return;
+        if (idle == 0 && i % 15 == 0 && TapFirst(kHomeDismissers)) continue;
+        Tick();
+    }
+    throw Failure{fmt::format("the home screen did not take input within {} s", timeout)};
+}
+
+namespace {
+GamePlayManager* Battle(eng::World& world) {
+    eng::Node* n = world.FindWithTag("GamePlayManager");
+    return n ? n->Get<GamePlayManager>() : nullptr;
+}
+}  // namespace
+
+void Driver::Battle(const std::string& pick) {
+    if (pick != "best" && pick != "worst" && pick != "none")
+        throw Failure{"battle takes best, worst or none"};
+    Home(90);
+    TapNode("startBtn");
+    const eng::Scene* arena = world().scenes().active();
+    int picked = 0;  // the stops picked at, counted by the item panel's openings
+    constexpr double kLimit = 240;
+    for (int i = 0; i < static_cast<int>(kLimit * 60); ++i) {
+        if (world().quitAsked()) return;
+        // The battle is over once the scene has changed: home again, or the queen road after a live win.
+        if (world().scenes().active() != arena) {
+            if (world().scenes().active() && world().scenes().active()->buildIndex() == 1) Home(90);
+            return;
+        }
+        GamePlayManager* b = ::playtest::Battle(world());
+        const int stops = b && b->itemManager ? b->itemManager->choseTime : 0;
+        if (pick != "none" && stops > picked && CanTap("slot0")) {
+            if (pick == "worst")
+                TapNode("slot0");
+            else if (!TapFirst({"adsClaimArea"}))
+                TapNode("slot3");
+            picked = stops;
+            continue;
+        }
+        // Declines every offer but the plain rubies; the end screen's own buttons then lead home.
+        if (i % 20 == 0 && TapFirst({"btnContinue", "ignorePetBtn", "noThanksBtn", "skipBtn", "loseItBtn",
+                                     "noReplayBtn", "topicNothanksBtn", "homeBtn"}))
+            continue;
+        Tick();
+    }
+    throw Failure{fmt::format("the battle did not end within {} s", kLimit)};
+}
+
 void Driver::Dump() {
     nlohmann::json j;
     eng::Scene* active = world().scenes().active();
@@ -232,6 +305,12 @@ void Driver::Command(const std::vector<std::string>& a) {
         for (auto& label : VisibleLabels(world()))
             if (label.find(text) != std::string::npos) return;
         throw Failure{fmt::format("no visible label contains '{}'", text)};
+    } else if (c == "home") {
+        need(0);
+        Home(90);
+    } else if (c == "battle") {
+        need(1);
+        Battle(a[1]);
     } else if (c == "dump") {
         need(0);
         Dump();

@@ -34,6 +34,11 @@ class Driver {
     void Drag(glm::vec2 from, glm::vec2 to);
     void TapNode(const std::string& name);
     void Monkey(double seconds);
+    /// Taps the first of `names` that can be tapped now; false when none can.
+    bool TapFirst(std::initializer_list<const char*> names);
+    bool CanTap(const std::string& name);
+    void Home(double timeout);
+    void Battle(const std::string& pick);
     void Dump();
     void Shot(const std::string& file);
     eng::GlContext& Gl();

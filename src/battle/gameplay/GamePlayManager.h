@@ -5,6 +5,7 @@
 // UIManager draws. It stands on the scene object tagged "GamePlayManager", where the game manager finds
 // it when the scene has loaded.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "foundation/defs/Enums.h"
 #include "foundation/defs/QueenEventData.h"
 #include "foundation/defs/TopicData.h"
+#include "services/ads/AdAction.h"
 
 namespace Tovan {
 class GameSettings;
@@ -146,6 +148,12 @@ class GamePlayManager : public eng::Component, public BattleStage {
 
     bool isPlayGame() const { return isPlayGame_; }
 
+    // ---- Rewarded ads: every reward of the battle asks through here
+    /// Asks for a rewarded ad; true when a show was queued. Empty: the game's ad policy.
+    std::function<bool(const std::string& placement, Tovan::AdsManager::AdAction success)> rewardedAds;
+    bool ShowRewardedAd(const std::string& placement, eng::Ref<eng::Object> owner,
+                        std::function<void()> success);
+
     // ---- Home load and battle start
     void GetData(UserData& userData, GameManager& gameManager, Tovan::GameSettings& gameSettings,
                  int popupRewardTime, int popupRewardWinTime, bool popupRewardState);
@@ -210,6 +218,63 @@ class GamePlayManager : public eng::Component, public BattleStage {
     void PlayCameraShake() override;
     void CaptureScreen() override;
 
+    // ---- Steps the operations above share (public for the screens' and the tests' sake)
+    void RefreshUpgradeButtons();
+    /// Whether the summary has run in this battle.
+    bool summaryDone() const { return summaryDone_; }
+    /// Rubies on their way to the wallet, not yet credited.
+    float rubiesInFlight() const { return rubiesInFlight_; }
+    /// Whether the verdict has been given, and whom it favoured.
+    bool verdictGiven() const { return verdictGiven_; }
+    bool playerWon() const;
+
+  protected:
+    void Start() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
+
   private:
+    // Home
+    void HomeLoad();
+    void OpenDailyPopupWhenLoaded();
+    void GoToScene(int sceneIndex);
+    void Save();
+    // Opening
+    void LoadPopupReward();
+    void SpawnBot(int spawnPoint);
+    BotIQ RandomBotIQ();
+    eng::Routine SpinBotName(int turns);
+    void DressBotAs(const std::string& name);
+    void LoadBotAnim();
+    eng::Routine WalkOff();
+    eng::Routine WalkOnWhenDressed();
+    void AddLikeByTime();
+    // Stops
+    void EndStop();
+    eng::Routine TextReaction(int score);
+    // Judging
+    void CameraTour();
+    eng::Routine ShowPoints(int who);
+    void WinActionEvent();
+    // Ending
+    void PayRubies(float total, int icons);
+    void CreditInFlightRubies();
+    void LoadGetModelReward();
+    void GrantWinReward(int kind, int index, EffectType effectType, int animKind);
+    void CheckPoint(int prefix, int index);
+
     bool isPlayGame_ = false;
+    bool playerReady_ = false;
+    bool walkOffStarted_ = false;
+    bool walkingOff_ = false;  // the models have been sent down the runway
+    bool judgingStarted_ = false;
+    bool verdictGiven_ = false;
+    bool summaryDone_ = false;
+    bool summaryRaisedBasicTopic_ = false;
+    bool stopOpen_ = false;
+    bool photoTaken_ = false;
+    bool wayOutDone_ = false;
+    float rubiesInFlight_ = 0;
+    int creditRound_ = 0;  // advances when the rubies in flight are credited before they land
+    eng::TimerId summaryTimer_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 
 class Item;
+class GamePlayManager;
 namespace eng::ui {
 class Button;
 class Image;
@@ -23,4 +24,14 @@ class CelebUiItem : public eng::Component {
     void ActiveItem();
     /// The item is not owned: it costs a rewarded ad.
     void LockItem();
+    /// Puts the item on, for a rewarded ad when it is locked; the crown stop's countdown restarts.
+    void OnClickItem();
+
+  protected:
+    void Start() override;
+
+  private:
+    void WireClick();
+    void PutOn(GamePlayManager& battle, bool claimed);
+    bool wired_ = false;
 };

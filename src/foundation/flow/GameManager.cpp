@@ -3,14 +3,22 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include "battle/gameplay/GamePlayManager.h"
+#include "battle/gameplay/GamePlaySound.h"
 #include "battle/map/Map.h"
+#include "battle/map/MapManager.h"
+#include "battle/ui/UIManager.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "engine/render/Light.h"
 #include "engine/storage/SavePackage.h"
+#include "foundation/flow/FakeLoadingScene.h"
 #include "foundation/flow/SceneLoaders.h"
 #include "foundation/settings/GameSettings.h"
 #include "foundation/sound/SoundManager.h"
+#include "services/adpolicy/MyAdController.h"
+#include "services/adpolicy/ShowBannerEvent.h"
 
 eng::Ref<GameManager> GameManager::Instance;
 
@@ -32,6 +40,29 @@ void GameManager::Awake() {
     loginApp = true;
     loginAppTime = Now();
     requireTime = Now();
+    // The customize and queen-event overlays raise their own events once those scenes carry them.
+    FakeLoadingScene::onFakeLoadingDone.Subscribe(eng::Ref<eng::Object>(this), [this] { ToggleBannerOn(); });
+    bannerEventSubscription_ = world().bus().Subscribe<ShowBannerEvent>(
+        eng::Ref<eng::Object>(this), [this](const ShowBannerEvent& e) {
+            if (GamePlayManager* home = gamePlayManager.Get())
+                if (home->uiManager) home->uiManager->FakeHidebannerActive(e.active);
+        });
+}
+
+void GameManager::OnDestroy() {
+    if (bannerEventSubscription_) world().bus().Unsubscribe<ShowBannerEvent>(bannerEventSubscription_);
+    bannerEventSubscription_ = 0;
+}
+
+void GameManager::ToggleBannerOn() {
+    if (auto* ads = world().FindComponent<MyAdController>(true)) ads->ToggleBanner(true);
+}
+
+void GameManager::ShowMapBanner() {
+    const int every = gameSettings ? gameSettings->play_count_show_banner_map : 3;
+    if (playCount < every) return;
+    if (GamePlayManager* home = gamePlayManager.Get()) home->ShowMapBanner();
+    playCount = 0;
 }
 
 void GameManager::OnEnable() {
@@ -102,13 +133,32 @@ void GameManager::OnSceneLoaded(eng::Scene& scene) {
 }
 
 eng::Routine GameManager::HomeHandOver(eng::Ref<GameManager> self) {
-    GameManager& gm = *self;
-    if (!gm.hasUserData) gm.LoadUserData();
-    gm.userData.openSessionPlay = true;
-    gm.SaveUserData();
-    gm.LoadMap(gm.userData.currentMap);
-    gm.SelectTopic();
-    if (SoundManager* sound = gm.soundManager.Get()) sound->GetBgMusic(gm.userData.currentMap - 1);
+    GameManager* gm = self.Get();
+    eng::Node* holder = gm->world().FindWithTag("GamePlayManager");
+    gm->gamePlayManager = holder ? holder->Get<GamePlayManager>() : nullptr;
+    if (!gm->hasUserData) gm->LoadUserData();
+    // A home scene without its controller still gets its map, topic pools and music.
+    if (!gm->gamePlayManager) spdlog::warn("GameManager: the home scene has no GamePlayManager");
+    GamePlayManager* home = gm->gamePlayManager.Get();
+    gm->userData.openSessionPlay = true;
+    gm->SaveUserData();
+    if (home && home->gamePlaySound && gm->soundManager) home->gamePlaySound->soundManager = gm->soundManager;
+    Tovan::GameSettings* settings = gm->gameSettings ? gm->gameSettings : Tovan::GameSettings::Instance();
+    if (home && settings)
+        home->GetData(gm->userData, *gm, *settings, settings->time_to_show_popup_reward,
+                      settings->time_to_show_win_popup_reward, settings->show_popup_reward);
+    gm->LoadMap(gm->userData.currentMap);
+    const TopicChoice choice = gm->SelectTopic();
+    if (home && gm->topicData && choice.topicIndex >= 0 &&
+        static_cast<std::size_t>(choice.topicIndex) < gm->topicData->topics.size()) {
+        home->GetTopicData(&gm->topicData->topics[static_cast<std::size_t>(choice.topicIndex)], gm->topicData,
+                           gm->queenEventData);
+        if (choice.isSpecialGame) home->isSpecialGame = true;
+        if (choice.isReplayGame) home->isReplayGame = true;
+        if (choice.startGame) home->StartGame();
+    }
+    if (SoundManager* sound = gm->soundManager.Get()) sound->GetBgMusic(gm->userData.currentMap - 1);
+    gm->ShowMapBanner();
     co_return;
 }
 
@@ -135,6 +185,12 @@ void GameManager::LoadMap(int mapId) {
             }
             eng::Node& root = world().Instantiate(*map);
             currentMap = root.Get<Map>();
+            if (GamePlayManager* home = gamePlayManager.Get()) {
+                home->loadMapDone = true;
+                // The battle dims the map's own light as the show begins.
+                if (home->mapManager && !home->mapManager->directionalLigh)
+                    home->mapManager->directionalLigh = root.GetInChildren<eng::Light>(true);
+            }
             if (!currentMap) spdlog::warn("GameManager: Map/Map_{0}.prefab has no Map on its root", mapId);
         });
 }

@@ -23,6 +23,7 @@ class SoundManager;
 class ChangeSceneManager;
 class LoadingSceneManager;
 class Map;
+class GamePlayManager;
 
 class GameManager : public eng::Component {
   public:
@@ -33,6 +34,7 @@ class GameManager : public eng::Component {
     static eng::Ref<GameManager> Instance;
 
     // ---- Wired by the scene builder, except where said
+    eng::Ref<GamePlayManager> gamePlayManager;        // set when the home scene loads
     eng::Ref<ChangeSceneManager> changeSceneManager;  // set when the transition scene loads
     eng::Ref<LoadingSceneManager> loadingSceneManager;
     eng::Ref<SoundManager> soundManager;
@@ -80,12 +82,17 @@ class GameManager : public eng::Component {
     /// Loads "Map/Map_{id}.prefab" and places it; a failed map other than 1 falls back once to map 1.
     void LoadMap(int mapId);
     int RandomTopic(int maxValue);
+    /// Offers the locked-map banner once every `play_count_show_banner_map` battles of a run.
+    void ShowMapBanner();
+    /// Asks the ad policy to show the banner.
+    void ToggleBannerOn();
 
   protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnApplicationQuit() override;
+    void OnDestroy() override;
 
   private:
     /// What the home scene is given each time it loads: the session mark, its map, the next topic and
@@ -96,5 +103,6 @@ class GameManager : public eng::Component {
 
     bool kept_ = false;
     std::uint64_t sceneLoadedSubscription_ = 0;
+    std::uint64_t bannerEventSubscription_ = 0;
     std::uint64_t sceneLoads_ = 0;  // scenes loaded so far: tells a late map load from a current one
 };
