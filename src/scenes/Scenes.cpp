@@ -9,6 +9,7 @@
 #include "scenes/character/EffectAssets.h"
 #include "scenes/character/PetAssets.h"
 #include "scenes/character/WardrobeAssets.h"
+#include "scenes/flow/ComingSoonScenes.h"
 #include "scenes/flow/FlowScenes.h"
 #include "scenes/home/HomeScene.h"
 #include "scenes/maps/Maps.h"
@@ -46,6 +47,16 @@ void RegisterScenes(eng::World& world, const SceneOptions& options, GameContent 
     world.scenes().Register(kAdScene, {"AdScene", {}, [](eng::Scene& s) { BuildAdScene(s); }});
     world.scenes().Register(kTransitionScene,
                             {"Transition", {}, [](eng::Scene& s) { BuildTransitionScene(s); }});
+    // Scenes still to come: a page each that leads home, so that no button of the home screen or the
+    // end screens leads nowhere.
+    const std::pair<int, const char*> comingSoon[] = {{kCustomizeScene, "Style Studio"},
+                                                      {kQueenEventScene, "Queen Road"},
+                                                      {kDressRoomScene, "Dress Room"},
+                                                      {kPhotoFeedScene, "Photos"}};
+    for (const auto& [index, title] : comingSoon)
+        world.scenes().Register(index, {title, {}, [title = title](eng::Scene& s) {
+                                            BuildComingSoonScene(s, title, "Coming soon!");
+                                        }});
 }
 
 }  // namespace scenes

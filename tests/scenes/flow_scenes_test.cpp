@@ -78,7 +78,7 @@ TEST(Scenes, TheHomeModelWearsTheSavedModelAndOutfit) {
 }
 
 // The ad objects of the boot scene: they live on, start by themselves, and the ad key stays secret.
-TEST(Scenes, TheAdObjectsComeAlongAndStartWhileThePolicyWaitsForTheHomeScreen) {
+TEST(Scenes, TheAdObjectsComeAlongAndStartAndTheHomeOverlaySwitchesThePolicyOn) {
     TempFolder data;
     LogCapture log;
     eng::World world({.seed = 3, .dataDir = data.path()});
@@ -93,8 +93,8 @@ TEST(Scenes, TheAdObjectsComeAlongAndStartWhileThePolicyWaitsForTheHomeScreen) {
     EXPECT_TRUE(AdsManager::Instance().isAdsReady);
     EXPECT_TRUE(AdsManager::IsRewardedAdReady()) << "loaded through the game's adapter and the local service";
     EXPECT_EQ(AdsManager::Instance().adsMediation->sdkKey, key);
-    EXPECT_FALSE(MyAdController::Instance().node().activeInHierarchy())
-        << "off until the home screen's overlay";
+    EXPECT_TRUE(MyAdController::Instance().node().activeInHierarchy())
+        << "switched on by the home screen's loading overlay";
     ASSERT_TRUE(NativeTraveling::Instance);
     EXPECT_TRUE(NativeTraveling::Instance->nativeUI->activeInHierarchy())
         << "the home scene shows the native panel";

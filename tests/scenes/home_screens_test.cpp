@@ -11,6 +11,7 @@
 #include "battle/ui/GetModelUI.h"
 #include "battle/ui/UIManager.h"
 #include "battle/widgets/ChoseItem.h"
+#include "battle/widgets/MultiRewardRuby.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -21,7 +22,6 @@
 #include "scenes/Scenes.h"
 #include "scenes/home/HomeScreens.h"
 #include "services/connectivity/RetryInternet.h"
-#include "support/ControllerStandIns.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 

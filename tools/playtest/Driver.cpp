@@ -1,6 +1,7 @@
 #include "Driver.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <spdlog/spdlog.h>
 #include <nlohmann/json.hpp>
 
@@ -181,7 +182,7 @@ bool Driver::TapFirst(std::initializer_list<const char*> names) {
 }
 
 // The popups that open by themselves over the home screen, and how each is closed.
-constexpr std::initializer_list<const char*> kHomeDismissers = {"btnContinue", "closeBtn"};
+constexpr std::initializer_list<const char*> kHomeDismissers = {"btnContinue", "noThankBtn", "closeBtn"};
 
 void Driver::Home(double timeout) {
     const int frames = static_cast<int>(std::lround(timeout * 60.0));
@@ -193,7 +194,10 @@ void Driver::Home(double timeout) {
         if (idle == 0 && i % 15 == 0 && TapFirst(kHomeDismissers)) continue;
         Tick();
     }
-    throw Failure{fmt::format("the home screen did not take input within {} s", timeout)};
+    const eng::Scene* now = world().scenes().active();
+    throw Failure{fmt::format("the home screen did not take input within {} s (scene {}, tappable: {})",
+                              timeout, now ? now->buildIndex() : -1,
+                              fmt::join(TappableControls(world()), ", "))};
 }
 
 namespace {
@@ -213,10 +217,18 @@ void Driver::Battle(const std::string& pick) {
     constexpr double kLimit = 240;
     for (int i = 0; i < static_cast<int>(kLimit * 60); ++i) {
         if (world().quitAsked()) return;
-        // The battle is over once the scene has changed: home again, or the queen road after a live win.
+        // The battle is over once the scene has changed; the way home may lead through the queen road
+        // after a win, whose home button is taken.
         if (world().scenes().active() != arena) {
-            if (world().scenes().active() && world().scenes().active()->buildIndex() == 1) Home(90);
-            return;
+            const eng::Scene* now = world().scenes().active();
+            const int index = now ? now->buildIndex() : -1;
+            if (index == 1) {
+                Home(90);
+                return;
+            }
+            if (i % 20 == 0 && index != 4) TapFirst({"homeBtn"});
+            Tick();
+            continue;
         }
         GamePlayManager* b = ::playtest::Battle(world());
         const int stops = b && b->itemManager ? b->itemManager->choseTime : 0;
@@ -230,7 +242,7 @@ void Driver::Battle(const std::string& pick) {
         }
         // Declines every offer but the plain rubies; the end screen's own buttons then lead home.
         if (i % 20 == 0 && TapFirst({"btnContinue", "ignorePetBtn", "noThanksBtn", "skipBtn", "loseItBtn",
-                                     "noReplayBtn", "topicNothanksBtn", "homeBtn"}))
+                                     "noReplayBtn", "topicNothanksBtn", "topicUnlockButton", "homeBtn"}))
             continue;
         Tick();
     }

@@ -41,8 +41,22 @@ void CrownEvent::StartChoseTime() {
     ShowUI();
 }
 
+std::string CelebrityName(const std::string& pictureKey) {
+    // The picture's own name, as a name reads: "Topic/fairy_avatar.png" is Fairy.
+    std::string name = std::filesystem::path(pictureKey).stem().string();
+    constexpr std::string_view kSuffix = "_avatar";
+    if (name.size() > kSuffix.size() && name.ends_with(kSuffix)) name.resize(name.size() - kSuffix.size());
+    bool wordStart = true;
+    for (char& c : name) {
+        if (c == '_') c = ' ';
+        if (wordStart && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        wordStart = c == ' ';
+    }
+    return name;
+}
+
 void CrownEvent::ShowCelebrity(const std::string& pictureKey) {
-    if (celebName) celebName->text = std::filesystem::path(pictureKey).stem().string();
+    if (celebName) celebName->text = CelebrityName(pictureKey);
     if (!celebAvatar || pictureKey.empty()) return;
     eng::Ref<eng::ui::Image> avatar = celebAvatar;
     world().Service<eng::AssetStore>().LoadAsync<eng::Image>(

@@ -62,3 +62,6 @@ class CrownEvent : public eng::Component {
     bool opened_ = false;
     bool skipWired_ = false;
 };
+
+/// The name a celebrity's picture gives her: its file name without "_avatar", words capitalised.
+std::string CelebrityName(const std::string& pictureKey);

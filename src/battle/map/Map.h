@@ -12,6 +12,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+namespace eng {
+class Light;
+class ParticleSystem;
+}  // namespace eng
+
 class Map : public eng::Component {
   public:
     /// Turn to the stage at judging.
@@ -22,6 +27,9 @@ class Map : public eng::Component {
     /// Cheering fans placed on spots of `mapRandomPosAnim` the same way.
     std::vector<eng::Ref<eng::Node>> randomMapViewersAnim;
     std::vector<eng::Ref<eng::Node>> mapRandomPosAnim;
+    /// The hall's light, which the battle dims as the show begins, and the runway's win particles.
+    eng::Ref<eng::Light> mainLight;
+    std::vector<eng::Ref<eng::ParticleSystem>> winEffects;
 
     /// Seconds a viewer takes to turn to the stage.
     static constexpr float kTurnSeconds = 0.5f;

@@ -59,6 +59,7 @@ void UIManager::ShowUIFirstTime() {
     if (eng::Node* home = uiHome.Get())
         for (std::size_t i = 2; i < home->childCount(); ++i) home->child(i).SetActive(false);
     if (eng::Node* tap = tapToPlayTmp.Get()) {
+        tap->SetActive(true);
         glm::vec3 p = tap->localPosition();
         p.y = -250;
         tap->SetLocalPosition(p);

@@ -17,16 +17,7 @@ void SetShown(const eng::Ref<eng::Node>& n, bool on) {
     if (n) n->SetActive(on);
 }
 
-// The picker's only reaches into the battle controller. The sanitizers' type check of a cast or member
-// access needs the controller's type information, which a program holding only its declaration (no
-// virtual operation defined) lacks; these skip that one check, so the handle is read here too.
-[[gnu::no_sanitize("vptr")]] GamePlayManager* BattleOf(const eng::Ref<GamePlayManager>& ref) {
-    return static_cast<GamePlayManager*>(eng::Object::Resolve(ref.handle()));
-}
-
-[[gnu::no_sanitize("vptr")]] UserData* RecordOf(GamePlayManager& battle) { return battle.userData; }
-
-[[gnu::no_sanitize("vptr")]] void AddBonusStars(GamePlayManager& battle, int stars, glm::vec3 from) {
+void AddBonusStars(GamePlayManager& battle, int stars, glm::vec3 from) {
     battle.bonusStar += stars;
     if (Player* player = battle.player.Get()) {
         player->StartRoutine(player->AddBonusScore(stars));
@@ -89,8 +80,8 @@ void UiAttackAnimItem::UnlockRewarded() {
 // ---- The panel
 
 UserData* UiAttackAnimPanel::userData() const {
-    if (GamePlayManager* battle = BattleOf(gamePlayManager))
-        if (UserData* record = RecordOf(*battle)) return record;
+    if (GamePlayManager* battle = gamePlayManager.Get())
+        if (UserData* record = battle->userData) return record;
     if (GameManager* game = GameManager::Instance.Get()) return &game->userData;
     return nullptr;
 }
@@ -130,7 +121,7 @@ void UiAttackAnimPanel::OnHide() {
 void UiAttackAnimPanel::Choose(int animId, int stars, UiAttackAnimItem& from) {
     granted_ = true;
     if (UserData* save = userData()) save->currentAttackAnim = animId;
-    if (GamePlayManager* battle = BattleOf(gamePlayManager); battle && stars > 0)
+    if (GamePlayManager* battle = gamePlayManager.Get(); battle && stars > 0)
         AddBonusStars(*battle, stars, from.node().position());
     if (GameManager* game = GameManager::Instance.Get()) game->SaveUserData();
     if (!closing_) OnHide();  // a late ad reward finds it already on its way down

@@ -187,9 +187,11 @@ void GameManager::LoadMap(int mapId) {
             currentMap = root.Get<Map>();
             if (GamePlayManager* home = gamePlayManager.Get()) {
                 home->loadMapDone = true;
-                // The battle dims the map's own light as the show begins.
-                if (home->mapManager && !home->mapManager->directionalLigh)
-                    home->mapManager->directionalLigh = root.GetInChildren<eng::Light>(true);
+                // The battle dims the map's own light as the show begins, and plays its win particles.
+                if (MapManager* lines = home->mapManager.Get(); lines && currentMap) {
+                    if (!lines->directionalLigh) lines->directionalLigh = currentMap->mainLight;
+                    for (const auto& effect : currentMap->winEffects) lines->winEffect.push_back(effect);
+                }
             }
             if (!currentMap) spdlog::warn("GameManager: Map/Map_{0}.prefab has no Map on its root", mapId);
         });

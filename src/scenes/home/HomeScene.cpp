@@ -33,10 +33,8 @@
 #include "foundation/flow/FakeLoadingScene.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/settings/EnvironmentDebug.h"
-#include "foundation/sound/OnOffButton.h"
-#include "foundation/sound/SoundManager.h"
+#include "scenes/battle/BattleWidgets.h"
 #include "scenes/character/CharacterBuilder.h"
-#include "scenes/connectivity/ConnectionPopups.h"
 #include "scenes/home/HomeScreens.h"
 #include "scenes/kit/Kit.h"
 #include "services/adpolicy/MyAdController.h"
@@ -63,50 +61,6 @@ constexpr float kLineLeft = -1.8f, kLineRight = 0.65f;
 // and with this field of view both models stand whole in a 9:16 frame, above the item panel.
 constexpr glm::vec3 kCameraHolder{0, -0.12f, 1.075f};
 constexpr float kFieldOfView = 62;
-
-void ClickSound(eng::ui::Button& b) { b.node().Add<ButtonSound>().clipName = ClipName::ButtonClick; }
-
-// The settings popup: the music and sound switches, through the controller so that the saved flag,
-// the preference and the switch agree. A stand-in until the screens' own settings popup is in place.
-void BuildSettings(eng::Node& canvas, GamePlayManager& battle) {
-    eng::Node& panel = kit::Popup(canvas, "uiSetting", "Settings", {860, 900});
-    eng::Node& popup = *panel.parent();
-    kit::Label(panel, "musicLabel", "Music", {-170, 130}, {340, 100}, 70);
-    kit::Label(panel, "soundLabel", "Sound", {-170, -60}, {340, 100}, 70);
-    OnOffButton& music = kit::Switch(panel, "btnMusic", {200, 130});
-    OnOffButton& sound = kit::Switch(panel, "btnSound", {200, -60});
-    eng::Ref<GamePlayManager> controller(&battle);
-    for (OnOffButton* sw : {&music, &sound}) {
-        const bool isMusic = sw == &music;
-        auto set = [controller, isMusic](bool on) {
-            GamePlayManager* g = controller.Get();
-            if (!g) return;
-            if (isMusic)
-                g->ChangeMusicState(on);
-            else
-                g->ChangeSoundState(on);
-        };
-        sw->onClickOn.Subscribe(eng::Ref<eng::Object>(sw), [set] { set(true); });
-        sw->onClickOff.Subscribe(eng::Ref<eng::Object>(sw), [set] { set(false); });
-        sw->LoadSavedState(isMusic ? SoundManager::IsMusicOn() : SoundManager::IsSoundOn());
-        ClickSound(*sw->clickBtn);
-    }
-    auto& close = kit::PinkButton(panel, "closeBtn", "OK", {0, -300}, {420, 170});
-    ClickSound(close);
-    eng::Ref<eng::Node> popupRef(&popup);
-    close.OnClick(eng::Ref<eng::Object>(&popup), [popupRef] {
-        if (popupRef) popupRef->SetActive(false);
-    });
-    auto& open = kit::IconButton(canvas, "settingBtn", "gear", {0, 0});
-    auto& ort = eng::ui::Rt(open.node());
-    ort.SetAnchors({1, 1}, {1, 1});
-    ort.SetAnchoredPosition({-100, -110});
-    ClickSound(open);
-    open.OnClick(eng::Ref<eng::Object>(&popup), [popupRef] {
-        if (popupRef) popupRef->SetActive(true);
-    });
-    popup.SetAsLastSibling();
-}
 
 // Names the build in the top-left corner; it switches itself off outside development builds.
 void BuildEnvironmentLabel(eng::Node& canvas) {
@@ -194,31 +148,24 @@ void WireCrown(CrownEvent& crown, eng::Node& crownUI, const GameDefinitions& def
     crownUI.SetActive(false);
 }
 
-/// The item panel's buttons: a slot's own button picks it, the ad-claim control over the best slot
-/// watches the ad for it.
+/// The item panel's buttons: the four slots pick their items, the fifth, the ad-claim control over the
+/// best slot, watches the ad for it.
 void WireItemButtons(ItemManager& items, const HomeScreens& screens) {
-    for (std::size_t i = 0; i < screens.uiItems.size() && i < ItemManager::kSlots; ++i) {
-        eng::Node* slot = screens.uiItems[i];
-        if (!slot) continue;
-        const int index = static_cast<int>(i);
-        eng::Ref<ItemManager> ref(&items);
-        if (auto* button = slot->Get<eng::ui::Button>())
-            button->OnClick(eng::Ref<eng::Object>(&items), [ref, index] {
-                if (ItemManager* m = ref.Get()) m->OnClickItem(index);
-            });
-        if (i == 3)
-            if (eng::Node* claim = slot->FindDeep("adsClaimArea"))
-                if (auto* button = claim->GetInChildren<eng::ui::Button>(true))
-                    button->OnClick(eng::Ref<eng::Object>(&items), [ref] {
-                        if (ItemManager* m = ref.Get()) m->OnClickItem(ItemManager::kAdClaim);
-                    });
+    eng::Ref<ItemManager> ref(&items);
+    for (std::size_t i = 0; i < screens.itemButtons.size(); ++i) {
+        eng::ui::Button* button = screens.itemButtons[i];
+        if (!button) continue;
+        const int index = i < ItemManager::kSlots ? static_cast<int>(i) : ItemManager::kAdClaim;
+        button->OnClick(eng::Ref<eng::Object>(&items), [ref, index] {
+            if (ItemManager* m = ref.Get()) m->OnClickItem(index);
+        });
     }
 }
 
 /// The loading overlay over the home scene until its content is ready.
 FakeLoadingScene& BuildLoadingOverlay(eng::Scene& scene, GamePlayManager& battle, eng::Node& listener) {
     eng::Node& canvas = kit::ScreenCanvas(scene, "FakeLoadingCanvas", 50);
-    kit::Background(canvas);
+    kit::Background(canvas).raycastTarget = true;  // nothing behind it takes taps while it shows
     kit::Logo(canvas, {0, 260}, 760);
     auto& bar = kit::LoadingBar(canvas, "fakeFill", {0, -560}, {720, 84});
     bar.fillAmount = 0.1f;
@@ -342,15 +289,9 @@ void BuildHomeScene(eng::Scene& scene, const GameDefinitions& defs) {
         volume.Add<MoveError>();
     }
 
-    // ---- The photo of a won battle, taken by its own camera.
-    eng::Node& photo = scene.CreateNode("ScreenshotHandler");
-    ScreenshotHandler& screenshot = photo.Add<ScreenshotHandler>();
-    eng::Node& photoCam = photo.AddChild("photoCamera");
-    auto& photoCamera = photoCam.Add<eng::Camera>();
-    photoCamera.fieldOfView = 40;
-    photoCamera.SetEnabled(false);
-    screenshot.cam = &photoCamera;
-    battle.screenshot = &screenshot;
+    // ---- The photo of a won battle, taken by its own camera; and the map banners.
+    battle.screenshot = &BuildPhotoCamera(scene.CreateNode("ScreenshotHandler"));
+    battle.bannerPopup = MapBannerContent();
 
     // ---- The screens.
     HomeScreens screens = BuildHomeScreens(scene, battle);
@@ -373,14 +314,10 @@ void BuildHomeScene(eng::Scene& scene, const GameDefinitions& defs) {
     WireItemButtons(*battle.itemManager, screens);
     WireCrown(crown, screens.crownUI, defs);
     crownNode.SetActive(false);  // only live, special and replayed battles have a crown stop
-    BuildSettings(screens.canvas, battle);
+    battle.itemPos = screens.itemPos;
     BuildEnvironmentLabel(screens.canvas);
 
     BuildLoadingOverlay(scene, battle, listener);
-    // No screen of this scene answers a refused rewarded ad itself yet, so the scene's chooser does. A
-    // screen controller that answers it takes the popups into its own fields instead, and the chooser
-    // goes: two answers would stack two popups.
-    BuildCheckingInternetManager(scene);
 }
 
 }  // namespace scenes

@@ -166,18 +166,20 @@ void BuildHome(eng::Node& canvas, UIManager& ui, GamePlayManager& game, UINextCo
     eng::Node& home = Stretched(canvas, "uiHome");
     ui.uiHome = &home;
 
-    // Child 0: what the very first game keeps: the start button with its hints.
+    // Child 0: what the very first game keeps: the start button with its hints. The band below the
+    // upgrades is the native ad panel's.
     eng::Node& play = home.AddChild("playArea");
     kit::Place(play, {0, -230}, {10, 10});
-    auto& start = kit::PinkButton(play, "startBtn", "PLAY", {0, -100}, {580, 200});
+    auto& start = kit::PinkButton(play, "startBtn", "PLAY", {0, 45}, {580, 200});
     Wire(start, ui, &UIManager::OnClickStartGame);
     tween::Scale(start.node(), 1.05f, 0.6f).SetLoops(-1, eng::LoopType::Yoyo).SetEase(eng::Ease::InOutSine);
     auto& tap = kit::Label(play, "tapToPlayTmp", "Tap to play!", {0, -250}, {560, 80}, 58, kit::kWhite, 6,
                            kit::kMagenta);
+    tap.node().SetActive(false);  // the first game's
     ui.tapToPlayTmp = &tap.node();
-    eng::ui::Image& finger = Picture(play, "fingerAnim", "finger", {210, -180}, {120, 150});
+    eng::ui::Image& finger = Picture(play, "fingerAnim", "finger", {210, -35}, {120, 150});
     finger.node().SetLocalEulerAngles({0, 0, 25});
-    tween::LocalMove(finger.node(), {180, -150, 0}, 0.5f).SetLoops(-1, eng::LoopType::Yoyo);
+    tween::LocalMove(finger.node(), {180, -5, 0}, 0.5f).SetLoops(-1, eng::LoopType::Yoyo);
     finger.node().SetActive(false);
     ui.fingerAnim = &finger.node();
 
@@ -190,13 +192,13 @@ void BuildHome(eng::Node& canvas, UIManager& ui, GamePlayManager& game, UINextCo
 
     // The rest is hidden in the very first game.
     eng::Node& upgrades = Stretched(home, "upgrades");
-    const UpgradeFaces r = BuildUpgrade(upgrades, ui, "upgradeRuby", "Rubies", "ruby", {-268, -650},
+    const UpgradeFaces r = BuildUpgrade(upgrades, ui, "upgradeRuby", "Rubies", "ruby", {-268, -415},
                                         &UIManager::OnClickUpgradeRuby);
     ui.upgradeRubyRuby = r.ruby;
     ui.upgradeRubyAds = r.ads;
     ui.upgradeRubyTmp = r.price;
     ui.bonusRubyLevel = r.level;
-    const UpgradeFaces l = BuildUpgrade(upgrades, ui, "upgradeLike", "Likes", "heart", {268, -650},
+    const UpgradeFaces l = BuildUpgrade(upgrades, ui, "upgradeLike", "Likes", "heart", {268, -415},
                                         &UIManager::OnClickUpgradeLike);
     ui.upgradeLikeRuby = l.ruby;
     ui.upgradeLikeAds = l.ads;

@@ -7,6 +7,8 @@
 #include "battle/map/Map.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Light.h"
 
 namespace scenes {
 namespace {
@@ -20,6 +22,12 @@ eng::Template MapTemplate(int id, art::maps::MapRecipe recipe) {
                 for (eng::Node* n : audience.fanSpots) map.mapRandomPos.emplace_back(n);
                 for (eng::Node* n : audience.cheerers) map.randomMapViewersAnim.emplace_back(n);
                 for (eng::Node* n : audience.cheerSpots) map.mapRandomPosAnim.emplace_back(n);
+                if (eng::Node* light = root.FindDeep(art::maps::kMainLight))
+                    map.mainLight = light->Get<eng::Light>();
+                if (eng::Node* wins = root.FindDeep(art::maps::kWinEffects))
+                    for (std::size_t i = 0; i < wins->childCount(); ++i)
+                        if (auto* effect = wins->child(i).Get<eng::ParticleSystem>())
+                            map.winEffects.emplace_back(effect);
             }};
 }
 

@@ -5,6 +5,7 @@
 #include "battle/gameplay/BattleRules.h"
 #include "battle/gameplay/ItemManager.h"
 #include "battle/gameplay/ScoreManager.h"
+#include "battle/map/CrownEvent.h"
 
 namespace {
 
@@ -90,3 +91,10 @@ TEST(BattleRules, ModelOfferFollowsTheFixedListThenTheLockedModels) {
 }
 
 }  // namespace
+
+TEST(CrownStop, TheCelebritysNameComesFromHerPicture) {
+    EXPECT_EQ(CelebrityName("Topic/fairy_avatar.png"), "Fairy");
+    EXPECT_EQ(CelebrityName("Avatar/Mia.png"), "Mia");
+    EXPECT_EQ(CelebrityName("Topic/royal_ball_avatar.png"), "Royal Ball");
+    EXPECT_EQ(CelebrityName(""), "");
+}
