@@ -72,6 +72,10 @@ std::shared_ptr<eng::Texture> LabelPicture(const LabelLook& look) {
 }
 
 void BuildLabel(eng::Node& root, std::shared_ptr<eng::Texture> picture, const LabelLook& look) {
+    // Built facing -z and turned about: the board faces the battle camera, which walks ahead of the models
+    // looking back at them.
+    eng::Node& sign = root.AddChild("sign");
+    sign.SetLocalEulerAngles({0, 180, 0});
     // The easel: two legs in front, one behind, in the board's frame gold, and the board's back.
     Batch easel;
     const glm::vec4 gold{1, 0.83f, 0.43f, 1}, back = look.bottom;
@@ -87,7 +91,7 @@ void BuildLabel(eng::Node& root, std::shared_ptr<eng::Texture> picture, const La
     // The board's back, inside the picture's rounded corners.
     easel.Add(Box(), tilt * Place({0, 0, 0.012f}, {}, {kBoardWidth * 0.84f, kBoardHeight * 0.66f, 0.02f}),
               back);
-    eng::Node& stand = root.AddChild("easel");
+    eng::Node& stand = sign.AddChild("easel");
     auto& sr = stand.Add<eng::MeshRenderer>();
     sr.mesh = easel.Build("label easel");
     auto lit = eng::Material::Make({1, 1, 1, 1});
@@ -95,7 +99,7 @@ void BuildLabel(eng::Node& root, std::shared_ptr<eng::Texture> picture, const La
     sr.SetMaterial(lit);
 
     // The board's face: the picture on a quad facing -z.
-    eng::Node& face = root.AddChild("board");
+    eng::Node& face = sign.AddChild("board");
     face.SetLocalPosition(board);
     face.SetLocalEulerAngles({kTilt, 0, 0});
     auto mesh = std::make_shared<eng::Mesh>();

@@ -1,6 +1,7 @@
 #pragma once
 // The category signs that stand on the catwalk before each stop: a little easel with a glossy board that
-// names what is chosen there ("Hair", "Shoes"), lettered big enough to read from behind the models.
+// names what is chosen there ("Hair", "Shoes"), lettered big enough to read from the camera ahead of the
+// models.
 
 #include <glm/glm.hpp>
 #include <memory>
@@ -21,7 +22,8 @@ struct LabelLook {
 /// The board's picture, drawn once per look (null, logged, when it cannot be drawn).
 std::shared_ptr<eng::Texture> LabelPicture(const LabelLook& look);
 
-/// A sign under `root`, its board facing -z (back down the catwalk) a little above the node, its feet
+/// A sign under `root`, its board facing +z (up the catwalk, where the battle camera looks back from) a
+/// little above the node, its feet
 /// 0.175 below it on the catwalk's top.
 void BuildLabel(eng::Node& root, std::shared_ptr<eng::Texture> picture, const LabelLook& look);
 

@@ -118,7 +118,9 @@ MyNativeAdView& BuildNativePanel(eng::Scene& boot) {
         rt.SetAnchoredPosition({0, y});
         return eng::Ref<eng::Node>(&n);
     };
-    traveling.homeWayPoint = {spot("homeSpot0", 300), spot("homeSpot1", 1620)};
+    // At home above the banner ad and below the upgrade buttons; in a battle at the top, above the topic
+    // banner.
+    traveling.homeWayPoint = {spot("homeSpot0", 300), spot("homeSpot1", 1790)};
     traveling.customizeWayPoint = {spot("customizeSpot0", 300)};
     traveling.queenEventWayPoint = {spot("queenEventSpot0", 300)};
 

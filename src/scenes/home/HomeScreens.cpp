@@ -264,10 +264,12 @@ void BuildRubyPanel(eng::Node& canvas, UIManager& ui, eng::Node*& wallet) {
 
 void BuildTopicBanner(eng::Node& hud, UIManager& ui) {
     eng::Node& soul = hud.AddChild("uiTopicSoul");
-    kit::Place(soul, {0, 1400}, {10, 10});
+    // It comes to rest just under the native ad panel's battle place at the top of the screen.
+    kit::Place(soul, {0, 1210}, {10, 10});
     ui.uiTopicSoul = &soul;
     eng::Node& banner = hud.AddChild("uiTopic");
-    kit::Place(banner, {0, 1400}, {800, 280});
+    kit::Place(banner, {0, 1210}, {800, 280});
+    banner.SetLocalScale(glm::vec3(0.85f));
     auto& ribbon = banner.Add<eng::ui::Image>();
     for (const char* r : {"ribbon0", "ribbon1", "ribbon2"})
         ui.topicRandomImage.push_back(kit::GameIcon(banner, r));
@@ -296,7 +298,7 @@ void BuildTopicBanner(eng::Node& hud, UIManager& ui) {
 
 void BuildLikeCounter(eng::Node& hud, UIManager& ui) {
     eng::Node& like = hud.AddChild("sessionLike");
-    kit::Place(like, {-940, 550}, {340, 110});
+    kit::Place(like, {-940, 380}, {340, 110});
     kit::Card(like).raycastTarget = false;
     Picture(like, "heart", "heart", {-118, 4}, {84, 84});
     auto& text = kit::Label(like, "tmpSessionLike", "0 LIKE", {40, 0}, {220, 70}, 46, kit::kMagenta);
