@@ -48,15 +48,22 @@ void RegisterScenes(eng::World& world, const SceneOptions& options, GameContent 
     world.scenes().Register(kTransitionScene,
                             {"Transition", {}, [](eng::Scene& s) { BuildTransitionScene(s); }});
     // Scenes still to come: a page each that leads home, so that no button of the home screen or the
-    // end screens leads nowhere.
-    const std::pair<int, const char*> comingSoon[] = {{kCustomizeScene, "Style Studio"},
-                                                      {kQueenEventScene, "Queen Road"},
-                                                      {kDressRoomScene, "Dress Room"},
-                                                      {kPhotoFeedScene, "Photos"}};
-    for (const auto& [index, title] : comingSoon)
-        world.scenes().Register(index, {title, {}, [title = title](eng::Scene& s) {
-                                            BuildComingSoonScene(s, title, "Coming soon!");
-                                        }});
+    // end screens leads nowhere. The customize scene will answer refused rewarded ads with a screen of
+    // its own; the others carry the chooser.
+    struct Page {
+        int index;
+        const char* title;
+        bool answersRefusedAds;
+    };
+    const Page comingSoon[] = {{kCustomizeScene, "Style Studio", false},
+                               {kQueenEventScene, "Queen Road", true},
+                               {kDressRoomScene, "Dress Room", true},
+                               {kPhotoFeedScene, "Photos", true}};
+    for (const Page& page : comingSoon)
+        world.scenes().Register(page.index, {page.title, {}, [page](eng::Scene& s) {
+                                                 BuildComingSoonScene(s, page.title, "Coming soon!",
+                                                                      page.answersRefusedAds);
+                                             }});
 }
 
 }  // namespace scenes

@@ -17,6 +17,7 @@
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsMediation.h"
 #include "services/ads/AdsSettings.h"
+#include "services/connectivity/RewardedAdRefusal.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -106,4 +107,22 @@ TEST(Scenes, TheAdObjectsComeAlongAndStartAndTheHomeOverlaySwitchesThePolicyOn) 
     EXPECT_NE(outbox.find("\"loaded\""), std::string::npos);
     EXPECT_EQ(outbox.find(key), std::string::npos);
     EXPECT_EQ(log.Count(key), 0u);
+}
+
+// The scenes still to come lead home, and those without a screen controller of their own answer a refused
+// rewarded ad with the connection popups' chooser.
+TEST(Scenes, TheScenesToComeLeadHomeAndTheQueenRoadAnswersRefusedAds) {
+    TempFolder data;
+    eng::World world({.seed = 3, .dataDir = data.path()});
+    scenes::RegisterScenes(world, {}, scenes::LoadGameContent());
+    for (int index : {scenes::kCustomizeScene, scenes::kQueenEventScene}) {
+        world.scenes().Load(index);
+        for (int i = 0; i < 10; ++i) world.Step(1 / 60.0f);
+        ASSERT_EQ(world.scenes().active()->buildIndex(), index);
+        bool home = false;
+        for (const auto& root : world.scenes().active()->roots()) home = home || root->FindDeep("homeBtn");
+        EXPECT_TRUE(home);
+        EXPECT_EQ(world.FindComponent<CheckingInternetManager>() != nullptr,
+                  index == scenes::kQueenEventScene);
+    }
 }

@@ -4,11 +4,12 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "foundation/flow/GameManager.h"
+#include "scenes/connectivity/ConnectionPopups.h"
 #include "scenes/kit/Kit.h"
 
 namespace scenes {
 
-void BuildComingSoonScene(eng::Scene& scene, const char* title, const char* line) {
+void BuildComingSoonScene(eng::Scene& scene, const char* title, const char* line, bool answersRefusedAds) {
     eng::Node& cam = scene.CreateNode("Main Camera");
     cam.tag = "MainCamera";
     cam.Add<eng::Camera>().backgroundColor = {0.2f, 0.08f, 0.3f, 1};
@@ -21,6 +22,7 @@ void BuildComingSoonScene(eng::Scene& scene, const char* title, const char* line
     home.OnClick(eng::Ref<eng::Object>(&home), [] {
         if (GameManager* game = GameManager::Instance.Get()) game->CallLoadScene(GameManager::kHomeScene);
     });
+    if (answersRefusedAds) BuildCheckingInternetManager(scene);
 }
 
 }  // namespace scenes
