@@ -82,8 +82,9 @@ void Game::Draw(eng::GlContext& gl) {
     glViewport(0, 0, gl.width(), gl.height());
     glClearColor(0.97f, 0.80f, 0.90f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    world_->Service<eng::Renderer>().Render(gl);
-    world_->Service<eng::ui::UiSystem>().Draw(gl);
+    auto& ui = world_->Service<eng::ui::UiSystem>();
+    if (!ui.ScreenCover()) world_->Service<eng::Renderer>().Render(gl);  // nothing of it would show
+    ui.Draw(gl);
 }
 
 void Game::Frame(float realDelta) {

@@ -1,14 +1,32 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/DrawStats.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ReflectiveFloor.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "render_fixture.h"
 
 namespace eng::test {
 namespace {
 
-using GroundingTest = RenderFixture;
+class GroundingTest : public RenderFixture {
+  protected:
+    /// A see-through floor 12 wide at height `y`, drawn in the floor queue.
+    MeshRenderer& GlossyFloor(float y) {
+        auto mat = Material::Make({0.8f, 0.6f, 0.9f, 0.5f});
+        mat->blend = Material::Blend::Alpha;
+        mat->queue = Material::kFloor;
+        auto plane = std::make_shared<Mesh>();
+        MeshBuilder pb;
+        pb.Plane({0, 0, 0}, 12, 12);
+        pb.Build(*plane);
+        return AddMesh("floor", plane, mat, {0, y, 0});
+    }
+};
 
 TEST_F(GroundingTest, MirroredCopyShowsThroughTheFloorAndBlobDarkensIt) {
     renderer().SetScreenSize({kWidth, kHeight});
@@ -16,14 +34,7 @@ TEST_F(GroundingTest, MirroredCopyShowsThroughTheFloorAndBlobDarkensIt) {
     camera->node().LookAt({0, -0.8f, 0});
     AddLight({0.3f, -1, 0.5f});
 
-    auto floorMat = Material::Make({0.8f, 0.6f, 0.9f, 0.5f});
-    floorMat->blend = Material::Blend::Alpha;
-    floorMat->queue = Material::kFloor;
-    auto plane = std::make_shared<Mesh>();
-    MeshBuilder pb;
-    pb.Plane({0, 0, 0}, 12, 12);
-    pb.Build(*plane);
-    auto& floor = AddMesh("floor", plane, floorMat, {0, -1, 0});
+    auto& floor = GlossyFloor(-1);
     auto& mirror = floor.node().Add<ReflectiveFloor>();
     mirror.strength = 1;
     mirror.fadeDistance = 3;
@@ -74,19 +85,69 @@ TEST_F(GroundingTest, MirroredCopyShowsThroughTheFloorAndBlobDarkensIt) {
     EXPECT_EQ(seenFromBelow, 3) << "the floor's base, the floor and the ball: no mirror pass";
 }
 
+// Mirrored copies leave out what stands beyond the floor's fade: a standing figure mirrors her lower
+// part, a lying one the whole of her, and a ball held high nothing.
+TEST_F(GroundingTest, MirroredCopyDrawsOnlyWhatTheFadeLeavesVisible) {
+    renderer().SetScreenSize({kWidth, kHeight});
+    camera->node().SetLocalPosition({0, 2.5f, -6});
+    camera->node().LookAt({0, 0, 0});
+    GlossyFloor(0).node().Add<ReflectiveFloor>().fadeDistance = 1.0f;  // all but faded 0.9 down
+
+    // A column of ten boxes 0.2 high, each following the bone at its foot.
+    constexpr int kBoxes = 10;
+    auto column = std::make_shared<Mesh>();
+    MeshBuilder b;
+    for (int i = 0; i < kBoxes; ++i) b.Box({0, 0.2f * i + 0.1f, 0}, {0.3f, 0.2f, 0.3f});
+    b.Build(*column);
+    for (const glm::vec3& p : column->positions) {
+        const int bone = std::clamp(static_cast<int>(std::floor(p.y / 0.2f - 0.01f)), 0, kBoxes - 1);
+        column->boneIndices.emplace_back(bone, 0, 0, 0);
+        column->boneWeights.emplace_back(1, 0, 0, 0);
+    }
+    Node& figure = world->CreateNode("figure");
+    figure.Add<Reflected>();
+    auto& skin = figure.AddChild("column").Add<SkinnedMeshRenderer>();
+    skin.mesh = column;
+    skin.SetMaterial(Material::Make({0.1f, 1, 0.2f, 1}, Material::Shading::Unlit));
+    Node* parent = &figure;
+    for (int i = 0; i < kBoxes; ++i) {
+        parent = &parent->AddChild("bone" + std::to_string(i));
+        parent->SetLocalPosition({0, i == 0 ? 0.0f : 0.2f, 0});
+        skin.bones.emplace_back(parent);
+    }
+    skin.BindCurrentPose();
+    auto& held = figure.AddChild("held").Add<MeshRenderer>();
+    held.node().SetLocalPosition({0.5f, 1.5f, 0});
+    held.mesh = Sphere(0.1f);
+    held.SetMaterial(Material::Make({1, 0, 0, 1}, Material::Shading::Unlit));
+
+    auto mirrored = [&](const Node& n) {
+        std::vector<DrawRecord> log;
+        FrameDrawStats().log = &log;
+        Frame();
+        FrameDrawStats().log = nullptr;
+        std::int64_t tris = 0;
+        for (const DrawRecord& r : log)
+            if (r.mirrored && r.node == &n) tris += r.triangles;
+        return tris;
+    };
+    // Bones up to 0.8 stand within the reach, so triangles from 0.85 up stay out: four whole boxes and
+    // the fifth without its top.
+    EXPECT_EQ(mirrored(skin.node()), 4 * 12 + 10);
+    EXPECT_EQ(mirrored(held.node()), 0);
+    EXPECT_EQ(skin.mesh->triangleCount(), kBoxes * 12) << "the main pass draws all of it";
+
+    figure.SetLocalEulerAngles({0, 0, 90});  // lying on the floor
+    figure.SetLocalPosition({1, 0.15f, 0});
+    EXPECT_EQ(mirrored(skin.node()), kBoxes * 12);
+}
+
 // A double-sided surface drawn right after the mirror pass is lit from the side it shows, whatever the
 // mirrored draws before it left behind.
 TEST_F(GroundingTest, DoubleSidedSurfaceIsLitTheSameWithMirroredCopiesAround) {
     renderer().SetScreenSize({kWidth, kHeight});
     AddLight({0, 0, 1});  // shines away from the camera, onto what faces it
-    auto floorMat = Material::Make({0.8f, 0.6f, 0.9f, 0.5f});
-    floorMat->blend = Material::Blend::Alpha;
-    floorMat->queue = Material::kFloor;
-    auto plane = std::make_shared<Mesh>();
-    MeshBuilder pb;
-    pb.Plane({0, 0, 0}, 12, 12);
-    pb.Build(*plane);
-    AddMesh("floor", plane, floorMat, {0, -1, 0}).node().Add<ReflectiveFloor>();
+    GlossyFloor(-1).node().Add<ReflectiveFloor>();
 
     // Draw order among opaque things follows the materials' addresses: give the double-sided one the
     // lower, so it is the first drawn after the single-sided ball's mirrored copy.

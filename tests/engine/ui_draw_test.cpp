@@ -93,17 +93,47 @@ TEST_F(DrawTest, QuadsSharingAnAtlasPageBatchIntoOneDrawCall) {
     EXPECT_EQ(Draw(), 1);
     EXPECT_EQ(FrameDrawStats().triangles, static_cast<std::int64_t>(passes[0].indices.size() / 3));
 
-    // A texture of its own in the middle of the order splits the run in three.
+    // A texture of its own in the middle of the order costs one call, as nothing after it overlaps it;
+    // a page quad over it must follow it, and splits the run in three.
     Node& model = Box(*root, "model", {0, 600}, {200, 200});
     model.SetSiblingIndex(10);
     const std::uint8_t px[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
     model.Add<RawImage>().texture = std::make_shared<Texture>(2, 2, px);
+    EXPECT_EQ(Draw(), 2);
+    Solid(model, "badge", {0, 0}, {40, 40}, 0x00ff00ff);
     EXPECT_EQ(Draw(), 3);
+    EXPECT_EQ(Pixel(270, 180), glm::ivec4(0, 255, 0, 255)) << "the badge stays over the model";
     // The texture holds its top row first: red, green over blue, white. The model covers x 220..320, y
     // 130..230.
     const glm::ivec4 topLeft = Pixel(245, 155), bottomRight = Pixel(295, 205);
     EXPECT_TRUE(topLeft.r > 240 && topLeft.g < 16 && topLeft.b < 16) << topLeft.r << " " << topLeft.g;
     EXPECT_TRUE(bottomRight.r > 240 && bottomRight.g > 240 && bottomRight.b > 240) << bottomRight.b;
+}
+
+TEST_F(DrawTest, ACanvasThatCoversTheScreenHidesWhatLiesBeneathWhileItHoldsSomething) {
+    ASSERT_TRUE(gl);
+    Solid(*root, "game", {0, 0}, {200, 200}, 0xff0000ff);
+    Node& adNode = world.CreateNode("Ads");
+    auto& ads = adNode.Add<Canvas>();
+    ads.sortingOrder = 100;
+    ads.coversScreen = true;
+    EXPECT_EQ(ui.ScreenCover(), nullptr) << "an empty cover hides nothing";
+    EXPECT_EQ(ui.BuildPasses().size(), 2u);
+
+    Node& ad = Box(adNode, "ad", {0, 0}, {1080, 1920});
+    Solid(ad, "backdrop", {0, 0}, {1080, 1920}, 0x0000ffff);
+    EXPECT_EQ(ui.ScreenCover(), &ads);
+    auto passes = ui.BuildPasses();
+    ASSERT_EQ(passes.size(), 1u);
+    EXPECT_EQ(passes[0].canvas, &ads);
+    EXPECT_EQ(Draw(), 1);
+    EXPECT_EQ(Pixel(270, 480), glm::ivec4(0, 0, 255, 255));
+
+    ad.SetActive(false);
+    EXPECT_EQ(ui.ScreenCover(), nullptr);
+    EXPECT_EQ(ui.BuildPasses().size(), 2u);
+    EXPECT_EQ(Draw(), 1) << "the game's square again; the empty cover draws nothing";
+    EXPECT_EQ(Pixel(270, 480), glm::ivec4(255, 0, 0, 255));
 }
 
 TEST_F(DrawTest, DrawingLeavesTheCallersStateAsItWas) {

@@ -145,6 +145,18 @@ TEST_F(ImageTest, SvgSpritesAreCachedByKeyAndRedrawnForANewResolution) {
     EXPECT_EQ(ui.sprites().Svg("bad", "<nothing", {10, 10}), nullptr);
 }
 
+// Small pictures share pages; a backdrop-sized one takes a texture of its own instead of a page's room.
+TEST(UiAtlasTest, LargePicturesLeaveThePagesToTheSmallOnes) {
+    UiAtlas atlas(256);
+    const UiAtlas::Slot a = atlas.Place(eng::Image::Blank(20, 20, 0xffffffff));
+    const UiAtlas::Slot b = atlas.Place(eng::Image::Blank(30, 10, 0xffffffff));
+    EXPECT_EQ(a.page, b.page);
+    const UiAtlas::Slot large = atlas.Place(eng::Image::Blank(70, 70, 0xffffffff));
+    EXPECT_NE(large.page, a.page);
+    EXPECT_EQ(large.page->width(), 74) << "its own size, padding included";
+    EXPECT_EQ(atlas.Place(eng::Image::Blank(40, 40, 0xffffffff)).page, a.page);
+}
+
 TEST_F(ImageTest, ShineSweepsOnceOverTheGraphicsOwnShape) {
     image->type = Image::Type::Simple;
     Shine& shine = node->Add<Shine>();

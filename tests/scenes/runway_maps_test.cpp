@@ -175,6 +175,16 @@ TEST_F(RunwayMaps, MapOneDrawsInFewCallsAndTriangles) {
     }
 }
 
+// The hall, its lamps and its crowds are cut along the runway: the battle camera, which looks back over
+// the walked stretch, leaves what lies behind it undrawn.
+TEST_F(RunwayMaps, WhatLiesBehindTheCameraIsLeftUndrawn) {
+    Spawn("Map/Map_1.prefab");
+    Frames(2);
+    const eng::DrawStats whole = Draw({-0.5f, 1.5f, 24}, {-0.5f, 0.9f, 0});
+    const eng::DrawStats start = Draw({-0.5f, 1.5f, 2}, {-0.5f, 0.9f, -4});
+    EXPECT_LT(start.triangles, whole.triangles * 6 / 10) << start.triangles << " of " << whole.triangles;
+}
+
 // Each label the topics name is served, stands where it is put and shows a picture.
 TEST_F(RunwayMaps, EveryLabelTheTopicsNameIsServed) {
     std::ifstream in(std::string(LUMEVIA_ASSET_DIR) + "/data/TopicData.json");

@@ -262,6 +262,45 @@ void Driver::Dump() {
     std::fflush(stdout);
 }
 
+void Driver::Draws(std::size_t depth) {
+    std::vector<eng::DrawRecord> log;
+    eng::FrameDrawStats().log = &log;
+    Tick(true);
+    eng::FrameDrawStats().log = nullptr;
+    // Grouped by the first `depth` names of the drawing node's path, the costliest first.
+    struct Group {
+        std::string node;
+        bool mirrored;
+        int calls = 0;
+        std::int64_t triangles = 0;
+    };
+    std::vector<Group> groups;
+    std::int64_t total = 0;
+    for (const eng::DrawRecord& r : log) {
+        std::vector<std::string> names;
+        for (const eng::Node* n = r.node; n; n = n->parent()) names.insert(names.begin(), n->name);
+        if (names.size() > depth) names.resize(depth);
+        const std::string path = r.node ? fmt::format("{}", fmt::join(names, "/")) : "(interface)";
+        auto g = std::find_if(groups.begin(), groups.end(),
+                              [&](const Group& x) { return x.node == path && x.mirrored == r.mirrored; });
+        if (g == groups.end()) g = groups.insert(groups.end(), Group{path, r.mirrored});
+        ++g->calls;
+        g->triangles += r.triangles;
+        total += r.triangles;
+    }
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const Group& a, const Group& b) { return a.triangles > b.triangles; });
+    nlohmann::json j;
+    j["drawCalls"] = log.size();
+    j["triangles"] = total;
+    j["by"] = nlohmann::json::array();
+    for (const Group& g : groups)
+        j["by"].push_back(
+            {{"node", g.node}, {"mirrored", g.mirrored}, {"calls", g.calls}, {"triangles", g.triangles}});
+    std::printf("%s\n", j.dump().c_str());
+    std::fflush(stdout);
+}
+
 void Driver::Shot(const std::string& file) {
     game_->Draw(Gl());
     eng::Image img = eng::ReadFramebuffer(Gl());
@@ -326,6 +365,9 @@ void Driver::Command(const std::vector<std::string>& a) {
     } else if (c == "dump") {
         need(0);
         Dump();
+    } else if (c == "draws") {
+        if (a.size() > 2) throw Failure{"draws takes [DEPTH]"};
+        Draws(a.size() == 2 ? static_cast<std::size_t>(std::max(1.0, num(1))) : 3);
     } else if (c == "shot") {
         need(1);
         Shot(a[1]);

@@ -40,6 +40,7 @@ class Driver {
     void Home(double timeout);
     void Battle(const std::string& pick);
     void Dump();
+    void Draws(std::size_t depth);
     void Shot(const std::string& file);
     eng::GlContext& Gl();
     eng::World& world() { return game_->world(); }

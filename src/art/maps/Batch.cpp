@@ -1,5 +1,7 @@
 #include "art/maps/Batch.h"
 
+#include <algorithm>
+
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -226,6 +228,58 @@ std::shared_ptr<eng::Mesh> Batch::Build(const char* name) const {
     }
     mesh->RecalculateBounds();
     return mesh;
+}
+
+std::vector<Batch::Piece> Batch::BuildPieces(const char* name, int count,
+                                             const std::function<int(const glm::vec3&, int)>& pieceOf) const {
+    struct Building {
+        Piece piece;
+        std::vector<std::int64_t> vertexOf;  // batch vertex -> piece vertex, -1 while unused
+        std::vector<int> boneOf;             // batch bone -> piece bone
+    };
+    std::vector<Building> parts(static_cast<std::size_t>(std::max(count, 0)));
+    for (std::size_t t = 0; t + 2 < indices_.size(); t += 3) {
+        const std::uint32_t* tri = &indices_[t];
+        const glm::vec3 centre = (positions_[tri[0]] + positions_[tri[1]] + positions_[tri[2]]) / 3.0f;
+        const int k = pieceOf(centre, bones_[tri[0]]);
+        if (k < 0 || k >= count) continue;
+        Building& part = parts[static_cast<std::size_t>(k)];
+        if (!part.piece.mesh) {
+            part.piece.mesh = std::make_shared<eng::Mesh>();
+            part.piece.mesh->name = name;
+            part.piece.mesh->submeshes = {{}};
+            part.vertexOf.assign(positions_.size(), -1);
+        }
+        eng::Mesh& m = *part.piece.mesh;
+        for (int v = 0; v < 3; ++v) {
+            const std::uint32_t i = tri[v];
+            if (part.vertexOf[i] < 0) {
+                part.vertexOf[i] = static_cast<std::int64_t>(m.positions.size());
+                m.positions.push_back(positions_[i]);
+                m.normals.push_back(normals_[i]);
+                m.colors.push_back(colors_[i]);
+                if (skinned_) {
+                    const int b = std::max(bones_[i], 0);
+                    if (part.boneOf.size() <= static_cast<std::size_t>(b)) part.boneOf.resize(b + 1, -1);
+                    if (part.boneOf[b] < 0) {
+                        part.boneOf[b] = static_cast<int>(part.piece.bones.size());
+                        part.piece.bones.push_back(b);
+                    }
+                    m.boneIndices.push_back(
+                        glm::u16vec4(static_cast<std::uint16_t>(part.boneOf[b]), 0, 0, 0));
+                    m.boneWeights.push_back({1, 0, 0, 0});
+                }
+            }
+            m.submeshes[0].push_back(static_cast<std::uint32_t>(part.vertexOf[i]));
+        }
+    }
+    std::vector<Piece> out;
+    for (Building& part : parts)
+        if (part.piece.mesh) {
+            part.piece.mesh->RecalculateBounds();
+            out.push_back(std::move(part.piece));
+        }
+    return out;
 }
 
 }  // namespace art::maps

@@ -8,6 +8,7 @@
 // need not care about their index order.
 
 #include <cstdint>
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <vector>
@@ -64,6 +65,17 @@ class Batch {
     bool empty() const { return indices_.empty(); }
     /// The mesh of everything added; with bones when any piece had one.
     std::shared_ptr<eng::Mesh> Build(const char* name) const;
+
+    /// A part of the batch as a mesh of its own, so that what is out of view can be left undrawn.
+    struct Piece {
+        std::shared_ptr<eng::Mesh> mesh;
+        std::vector<int> bones;  ///< the batch's bone numbers, in the order the piece's mesh numbers them
+    };
+    /// The batch cut into `count` pieces: each triangle goes to piece `pieceOf(centre, bone)` (its centre
+    /// and its first vertex's bone, -1 for none; a number outside 0..count-1 leaves it out). Pieces keep
+    /// only the vertices they use; empty ones are left out.
+    std::vector<Piece> BuildPieces(const char* name, int count,
+                                   const std::function<int(const glm::vec3&, int)>& pieceOf) const;
 
   private:
     std::vector<glm::vec3> positions_, normals_;

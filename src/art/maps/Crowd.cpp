@@ -1,6 +1,10 @@
 #include "art/maps/Crowd.h"
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <limits>
 
 #include "art/figure/FigureRecipe.h"
 #include "engine/core/Node.h"
@@ -207,12 +211,29 @@ void Crowd::Finish(std::shared_ptr<eng::Material> material) {
     if (bones_.size() > static_cast<std::size_t>(eng::SkinnedMeshRenderer::kMaxBones))
         spdlog::error("Crowd: {} has {} moving parts, more than a mesh can carry", name_, bones_.size());
     eng::Node& node = root_.AddChild(name_);
-    auto& r = node.Add<eng::SkinnedMeshRenderer>();
-    r.mesh = batch_.Build(name_.c_str());
-    r.SetMaterial(std::move(material));
-    for (eng::Node* b : bones_) r.bones.emplace_back(b);
-    // Every piece was laid out in its own bone's space.
-    r.inverseBindMatrices.assign(bones_.size(), glm::mat4(1));
+    // Cut along the runway into stretches, so that the viewers behind the camera are not drawn.
+    constexpr float kStretch = 8.0f;
+    float front = std::numeric_limits<float>::max();
+    std::vector<float> along;
+    for (eng::Node* b : bones_) {
+        along.push_back(b->position().z);
+        front = std::min(front, along.back());
+    }
+    const int count = 8;
+    const auto pieces = batch_.BuildPieces(name_.c_str(), count, [&](const glm::vec3&, int bone) {
+        if (bone < 0) return 0;
+        return std::clamp(static_cast<int>((along[static_cast<std::size_t>(bone)] - front) / kStretch), 0,
+                          count - 1);
+    });
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        eng::Node& part = pieces.size() == 1 ? node : node.AddChild(fmt::format("{} {}", name_, k));
+        auto& r = part.Add<eng::SkinnedMeshRenderer>();
+        r.mesh = pieces[k].mesh;
+        r.SetMaterial(material);
+        for (int b : pieces[k].bones) r.bones.emplace_back(bones_[static_cast<std::size_t>(b)]);
+        // Every piece was laid out in its own bone's space.
+        r.inverseBindMatrices.assign(r.bones.size(), glm::mat4(1));
+    }
 }
 
 }  // namespace art::maps

@@ -86,6 +86,23 @@ void AddMesh(eng::Node& root, const char* name, const Batch& batch, std::shared_
     r.reflect = reflect;
 }
 
+/// The same, cut along the runway into stretches, so that what lies behind the camera is not drawn.
+void AddSlicedMesh(eng::Node& root, const char* name, const Batch& batch,
+                   const std::shared_ptr<eng::Material>& material) {
+    if (batch.empty()) return;
+    constexpr float kStretch = 8.0f;
+    const int count = static_cast<int>(std::ceil((kEnd - kStart) / kStretch));
+    const auto pieces = batch.BuildPieces(name, count, [count](const glm::vec3& c, int) {
+        return std::clamp(static_cast<int>(std::floor((c.z - kStart) / kStretch)), 0, count - 1);
+    });
+    eng::Node& node = root.AddChild(name);
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        auto& r = node.AddChild(fmt::format("{} {}", name, k)).Add<eng::MeshRenderer>();
+        r.mesh = pieces[k].mesh;
+        r.SetMaterial(material);
+    }
+}
+
 // ---- Sky
 
 void BuildSky(Batches& b, const MapRecipe& m, Rng& rng) {
@@ -930,15 +947,15 @@ RunwayAudience BuildRunway(eng::Node& root, const MapRecipe& m) {
     sky->queue = eng::Material::kBackground;
     sky->doubleSided = true;
     AddMesh(root, "Sky", b.sky, sky);
-    AddMesh(root, "Hall", b.lit, LitMaterial());
+    AddSlicedMesh(root, "Hall", b.lit, LitMaterial());
     auto bright = eng::Material::Make({1, 1, 1, 1}, eng::Material::Shading::Unlit);
     bright->name = "map lamps";
-    AddMesh(root, "Lamps", b.bright, bright);
+    AddSlicedMesh(root, "Lamps", b.bright, bright);
     auto glow = eng::Material::Make({1, 1, 1, 1}, eng::Material::Shading::Unlit);
     glow->name = "map glow";
     glow->blend = eng::Material::Blend::Additive;
     glow->doubleSided = true;
-    AddMesh(root, "Glow", b.glow, glow);
+    AddSlicedMesh(root, "Glow", b.glow, glow);
     auto floor = eng::Material::Make({1, 1, 1, 0.5f});
     floor->name = "catwalk";
     floor->blend = eng::Material::Blend::Alpha;
@@ -951,7 +968,7 @@ RunwayAudience BuildRunway(eng::Node& root, const MapRecipe& m) {
     if (eng::Node* top = root.Find("Catwalk")) {
         auto& mirror = top->Add<eng::ReflectiveFloor>();
         mirror.strength = 0.85f;
-        mirror.fadeDistance = 1.8f;
+        mirror.fadeDistance = 1.0f;
     }
     BuildLights(root, m);
     BuildWinEffects(root, m);

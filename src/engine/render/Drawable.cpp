@@ -6,6 +6,8 @@
 
 namespace eng {
 
+std::int64_t Drawable::MirroredTriangles(const DrawItem&, float, float) const { return -1; }
+
 void Drawable::OnEnable() { world().Service<Renderer>().Register(*this); }
 void Drawable::OnDisable() { world().Service<Renderer>().Unregister(*this); }
 

@@ -3,10 +3,13 @@
 // While it is enabled on an active node it is drawn by every camera whose culling mask has its node's
 // layer.
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 
 namespace eng {
 
+struct DrawItem;
 struct DrawList;
 
 class Drawable : public Component {
@@ -18,6 +21,9 @@ class Drawable : public Component {
 
     /// Engine use: adds what it draws for the camera of `list`.
     virtual void Submit(DrawList& list) = 0;
+    /// Engine use: how many of `item`'s triangles its mirrored copy under a floor at height `planeY` needs,
+    /// when the copy has faded out `reach` below the floor (negative: all; 0: none).
+    virtual std::int64_t MirroredTriangles(const DrawItem& item, float planeY, float reach) const;
 
   protected:
     void OnEnable() override;

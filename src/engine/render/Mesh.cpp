@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <glm/gtc/constants.hpp>
+#include <limits>
 
 #include "engine/render/Gl.h"
 
@@ -209,13 +210,52 @@ bool Mesh::Bind() {
     return true;
 }
 
-std::int64_t Mesh::DrawSubmesh(int submesh) const {
+std::int64_t Mesh::DrawSubmesh(int submesh, std::int64_t maxTriangles) const {
     if (submesh < 0 || submesh >= static_cast<int>(ranges_.size())) return 0;
-    const auto [first, count] = ranges_[static_cast<std::size_t>(submesh)];
+    auto [first, count] = ranges_[static_cast<std::size_t>(submesh)];
+    if (maxTriangles >= 0)
+        count = static_cast<std::uint32_t>(std::min<std::int64_t>(count, maxTriangles * 3));
     if (count == 0) return 0;
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(static_cast<std::size_t>(first) * 4));
     return count / 3;
+}
+
+void Mesh::OrderTrianglesUpward() {
+    lowest_.assign(submeshes.size(), {});
+    const auto lowestY = [this](const std::uint32_t* t) {
+        float y = std::numeric_limits<float>::max();
+        for (int k = 0; k < 3; ++k)
+            if (t[k] < positions.size()) y = std::min(y, positions[t[k]].y);
+        return y;
+    };
+    std::vector<std::pair<float, std::size_t>> order;
+    for (std::size_t s = 0; s < submeshes.size(); ++s) {
+        auto& list = submeshes[s];
+        const std::size_t n = list.size() / 3;
+        order.clear();
+        for (std::size_t t = 0; t < n; ++t) order.emplace_back(lowestY(&list[t * 3]), t);
+        std::stable_sort(order.begin(), order.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<std::uint32_t> sorted;
+        sorted.reserve(list.size());
+        for (const auto& [y, t] : order) {
+            sorted.insert(sorted.end(), list.begin() + static_cast<std::ptrdiff_t>(t * 3),
+                          list.begin() + static_cast<std::ptrdiff_t>(t * 3 + 3));
+            lowest_[s].push_back(y);
+        }
+        sorted.insert(sorted.end(), list.begin() + static_cast<std::ptrdiff_t>(n * 3), list.end());
+        list = std::move(sorted);
+    }
+    MarkChanged();
+    orderedVersion_ = version_;
+}
+
+std::int64_t Mesh::TrianglesBelow(int submesh, float y) const {
+    if (submesh < 0 || submesh >= submeshCount()) return 0;
+    if (!orderedUpward()) return triangleCount(submesh);
+    const auto& l = lowest_[static_cast<std::size_t>(submesh)];
+    return std::lower_bound(l.begin(), l.end(), y) - l.begin();
 }
 
 // ---- MeshBuilder

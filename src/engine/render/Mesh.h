@@ -68,15 +68,27 @@ class Mesh {
     // ---- Drawing (engine use): binds the vertex array, uploading first when needed. False when the
     // mesh cannot be drawn.
     bool Bind();
-    /// Draws one submesh of the bound mesh; returns its triangle count.
-    std::int64_t DrawSubmesh(int submesh) const;
+    /// Draws the first `maxTriangles` triangles of one submesh of the bound mesh (all when negative);
+    /// returns how many were drawn.
+    std::int64_t DrawSubmesh(int submesh, std::int64_t maxTriangles = -1) const;
+
+    // ---- Lowest first: for drawing only what lies below a height (mirrored copies under a floor).
+    /// Orders each submesh's triangles by their lowest point, lowest first.
+    void OrderTrianglesUpward();
+    /// True while the lists are as OrderTrianglesUpward left them.
+    bool orderedUpward() const { return orderedVersion_ == version_; }
+    /// How many of a submesh's first triangles have their lowest point below `y`; all of them unless
+    /// the mesh is ordered upward.
+    std::int64_t TrianglesBelow(int submesh, float y) const;
 
   private:
     void ReleaseGpu();
 
     std::uint64_t version_ = 1;
-    std::uint64_t uploaded_ = 0;  // version on the card; 0: nothing there
-    bool refused_ = false;        // refusedVersion_ failed validation
+    std::uint64_t orderedVersion_ = 0;        // version OrderTrianglesUpward left
+    std::vector<std::vector<float>> lowest_;  // per submesh: each triangle's lowest y, ascending
+    std::uint64_t uploaded_ = 0;              // version on the card; 0: nothing there
+    bool refused_ = false;                    // refusedVersion_ failed validation
     std::uint64_t refusedVersion_ = 0;
     std::uint32_t vao_ = 0, vbo_ = 0, ibo_ = 0;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> ranges_;  // first index, count per submesh

@@ -25,6 +25,12 @@ void MeshRenderer::Submit(DrawList& list) {
     SubmitSubmeshes(list, item);
 }
 
+std::int64_t MeshRenderer::MirroredTriangles(const DrawItem& item, float planeY, float reach) const {
+    if (!item.mesh) return 0;
+    const Bounds world = item.mesh->bounds.Transformed(item.model);
+    return world.valid && world.min.y - planeY >= reach ? 0 : -1;
+}
+
 void MeshRenderer::SubmitSubmeshes(DrawList& list, DrawItem item) const {
     for (int s = 0; s < mesh->submeshCount(); ++s) {
         Material* m = MaterialFor(s);

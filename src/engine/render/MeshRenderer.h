@@ -26,6 +26,8 @@ class MeshRenderer : public Drawable {
     void SetMaterial(std::shared_ptr<Material> m) { materials = {std::move(m)}; }
 
     void Submit(DrawList& list) override;
+    /// None when the whole mesh stands beyond the reach of the floor's mirror.
+    std::int64_t MirroredTriangles(const DrawItem& item, float planeY, float reach) const override;
 
   protected:
     /// Adds `item` once for each submesh that has a material.

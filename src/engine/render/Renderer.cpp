@@ -238,8 +238,10 @@ void SetMaterialUniforms(const Program& p, const Material& m, const DrawItem& it
     }
 }
 
-/// Draws one item; mirrorY non-null draws it mirrored in that plane.
-void DrawOne(Renderer::Gpu& gpu, Frame& f, const DrawItem& item, const glm::vec3* mirror) {
+/// Draws one item, or its first maxTriangles when that is not negative; mirror non-null draws it mirrored
+/// in that plane.
+void DrawOne(Renderer::Gpu& gpu, Frame& f, const DrawItem& item, const glm::vec3* mirror,
+             std::int64_t maxTriangles = -1) {
     if (!item.mesh || !item.material) return;
     const Material& m = *item.material;
     const Program& p = gpu.Get(VariantOf(item, mirror != nullptr));
@@ -295,8 +297,8 @@ void DrawOne(Renderer::Gpu& gpu, Frame& f, const DrawItem& item, const glm::vec3
     }
     const bool background = item.queue < Material::kGeometry - 500;
     glDepthMask(m.transparent() || background ? GL_FALSE : GL_TRUE);
-    const std::int64_t tris = item.mesh->DrawSubmesh(item.submesh);
-    if (tris > 0) FrameDrawStats().Add(tris);
+    const std::int64_t tris = item.mesh->DrawSubmesh(item.submesh, maxTriangles);
+    if (tris > 0) FrameDrawStats().Add(tris, item.owner ? &item.owner->node() : nullptr, mirror != nullptr);
 }
 
 }  // namespace
@@ -526,9 +528,15 @@ void Renderer::DrawCamera(Camera& camera, std::uint32_t screenFbo, glm::ivec2 sc
             glStencilFunc(GL_EQUAL, 1, 0xFF);
             glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
             const glm::vec3 mirror(planeY, floor->strength, floor->fadeDistance);
-            for (const DrawItem& d : items)
-                if (d.reflect && (d.queue < Material::kFloor || d.queue >= Material::kTransparent))
-                    DrawOne(*gpu_, f, d, &mirror);  // not what lies on floors
+            // Nine tenths down the fade the copy shows at under 3% of its strength.
+            const float reach = 0.9f * floor->fadeDistance;
+            for (const DrawItem& d : items) {
+                if (!d.reflect || (d.queue >= Material::kFloor && d.queue < Material::kTransparent))
+                    continue;  // not what lies on floors
+                // What stands higher than the mirror reaches would draw nothing but faded pixels.
+                const std::int64_t n = d.owner ? d.owner->MirroredTriangles(d, planeY, reach) : -1;
+                if (n != 0) DrawOne(*gpu_, f, d, &mirror, n);
+            }
             glDepthMask(GL_TRUE);
             glClear(GL_DEPTH_BUFFER_BIT);
         }

@@ -2,6 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/Node.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Gl.h"
@@ -22,6 +25,33 @@ void SkinnedMeshRenderer::BindCurrentPose() {
         inverseBindMatrices.push_back(b ? glm::inverse(b->localToWorld()) * meshToWorld : glm::mat4(1));
 }
 
+void SkinnedMeshRenderer::UpdateBindHeights() {
+    if (bindSource_ == inverseBindMatrices) return;
+    bindSource_ = inverseBindMatrices;
+    bindHeights_.clear();
+    for (const glm::mat4& inv : inverseBindMatrices) bindHeights_.push_back(glm::inverse(inv)[3].y);
+}
+
+std::int64_t SkinnedMeshRenderer::MirroredTriangles(const DrawItem& item, float planeY, float reach) const {
+    if (!item.boneTexture) return MeshRenderer::MirroredTriangles(item, planeY, reach);
+    for (const auto& m : materials)
+        if (m && m->transparent()) return -1;
+    // A vertex lies near the bones it follows; the margin covers the stretch between them.
+    constexpr float kMargin = 0.05f;
+    constexpr float kNone = -std::numeric_limits<float>::max();
+    float limit = kNone, top = kNone;
+    const std::size_t n = std::min(boneHeights_.size(), bindHeights_.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        top = std::max(top, bindHeights_[i]);
+        if (boneHeights_[i] - planeY < reach + kMargin) limit = std::max(limit, bindHeights_[i]);
+    }
+    if (n < boneHeights_.size()) return -1;  // bones without a bind pose: no telling where they reach
+    if (limit == kNone) return 0;
+    if (limit >= top) return -1;  // what lies above the topmost bone follows it
+    if (!item.mesh->orderedUpward()) item.mesh->OrderTrianglesUpward();
+    return item.mesh->TrianglesBelow(item.submesh, limit + kMargin);
+}
+
 void SkinnedMeshRenderer::Submit(DrawList& list) {
     if (batched || !mesh || mesh->submeshes.empty()) return;
     if (!mesh->skinned() || bones.empty()) {
@@ -34,8 +64,14 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
     const glm::mat4& meshToWorld = node().localToWorld();
     // Left out when the bones, widened by the whole mesh's size, are out of view.
     Bounds world;
+    boneHeights_.assign(static_cast<std::size_t>(count), std::numeric_limits<float>::max());
     for (int i = 0; i < count; ++i)
-        if (Node* b = bones[static_cast<std::size_t>(i)].Get()) world.Add(glm::vec3(b->localToWorld()[3]));
+        if (Node* b = bones[static_cast<std::size_t>(i)].Get()) {
+            const glm::vec3 p(b->localToWorld()[3]);
+            world.Add(p);
+            boneHeights_[static_cast<std::size_t>(i)] = p.y;
+        }
+    UpdateBindHeights();
     if (world.valid) {
         const float reach = glm::length(mesh->bounds.extents()) * glm::length(glm::vec3(meshToWorld[0]));
         if (!list.view.SphereVisible(world.center(), glm::length(world.extents()) + reach)) return;

@@ -29,9 +29,18 @@ class SkinnedMeshRenderer final : public MeshRenderer {
     void BindCurrentPose();
 
     void Submit(DrawList& list) override;
+    /// The triangles below the highest bind-pose height of the bones posed within the mirror's reach, so
+    /// that a standing figure mirrors her legs and a lying one all of her. The mesh is ordered lowest
+    /// first when it is first mirrored (opaque materials only: their order does not show).
+    std::int64_t MirroredTriangles(const DrawItem& item, float planeY, float reach) const override;
     ~SkinnedMeshRenderer() override;
 
   private:
+    void UpdateBindHeights();
+
+    std::vector<float> boneHeights_;     // world height of each bone at the last Submit
+    std::vector<float> bindHeights_;     // mesh-space height of each bone in the bind pose
+    std::vector<glm::mat4> bindSource_;  // the inverse bind matrices bindHeights_ were read from
     std::uint32_t boneTexture_ = 0;
     std::vector<glm::vec4> boneData_;
 };

@@ -34,6 +34,9 @@ class Canvas : public Component {
     glm::mat4 viewProjection{1.0f};
     /// World canvases take part in hit-testing only when this is set.
     bool worldRaycasts = false;
+    /// A screen canvas whose content, whenever it has an active child, hides the whole screen with opaque
+    /// pixels (a full-screen ad): neither the 3D scene nor the canvases beneath it are drawn meanwhile.
+    bool coversScreen = false;
 
     /// No canvas above it: it owns a pass and a coordinate space.
     bool isRoot() const;

@@ -176,12 +176,70 @@ void UiSystem::UpdateLayout() {
 
 // ---- Geometry
 
+Canvas* UiSystem::ScreenCover() {
+    Canvas* cover = nullptr;
+    for (Canvas* c : PassCanvases()) {
+        if (!c->coversScreen || !IsScreenPass(*c)) continue;
+        const auto& kids = c->node().children();
+        if (std::any_of(kids.begin(), kids.end(), [](const auto& k) { return k->activeSelf(); })) cover = c;
+    }
+    return cover;
+}
+
+namespace {
+/// Gathers a pass's quads into as few draw calls as the picture allows: a quad joins the latest batch of
+/// its texture and clip when nothing drawn after that batch overlaps it, so that what lies apart on
+/// screen needn't follow the tree's order.
+class BatchOrder {
+  public:
+    void Add(UiTexture* texture, const Rect& clip, const Rect& bounds, std::uint32_t firstVertex) {
+        std::size_t target = runs_.size();
+        for (std::size_t i = runs_.size(), looked = 0; i-- > 0 && looked < kLookBack; ++looked) {
+            Run& r = runs_[i];
+            if (r.texture == texture && r.clip == clip) {
+                target = i;
+                break;
+            }
+            if (r.bounds.Overlaps(bounds)) break;  // it must stay drawn over what came before
+        }
+        if (target == runs_.size()) runs_.push_back({texture, clip, bounds, {}});
+        Run& r = runs_[target];
+        r.bounds = {glm::min(r.bounds.min, bounds.min), glm::max(r.bounds.max, bounds.max)};
+        for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) r.indices.push_back(firstVertex + k);
+    }
+    void Finish(UiSystem::Pass& pass) {
+        for (Run& r : runs_) {
+            pass.batches.push_back({r.texture, r.clip, static_cast<std::uint32_t>(pass.indices.size()),
+                                    static_cast<std::uint32_t>(r.indices.size())});
+            pass.indices.insert(pass.indices.end(), r.indices.begin(), r.indices.end());
+        }
+        runs_.clear();
+    }
+
+  private:
+    static constexpr std::size_t kLookBack = 12;
+    struct Run {
+        UiTexture* texture;
+        Rect clip;
+        Rect bounds;
+        std::vector<std::uint32_t> indices;
+    };
+    std::vector<Run> runs_;
+};
+}  // namespace
+
 std::vector<UiSystem::Pass> UiSystem::BuildPasses(float pixelRatio) {
     UpdateLayout();
     std::vector<Pass> passes;
     QuadMesh mesh;
     const glm::vec2 window = glm::vec2(world_.input().screenSize()) * pixelRatio;
+    // Nothing beneath a canvas that covers the screen would show.
+    Canvas* cover = ScreenCover();
     for (Canvas* pc : PassCanvases()) {
+        if (cover) {
+            if (pc != cover) continue;
+            cover = nullptr;
+        }
         auto start = StateOf(pc->node());
         if (!start) continue;
         Canvas& root = pc->rootCanvas();
@@ -194,6 +252,7 @@ std::vector<UiSystem::Pass> UiSystem::BuildPasses(float pixelRatio) {
         ctx.pixelOrigin = {window.x * 0.5f, -window.y * 0.5f};
         ctx.realTime = world_.clock().unscaledTime();
         const bool screen = root.renderMode == RenderMode::Screen;
+        BatchOrder order;
         Walk(pc->node(), *start, [&](const Node& n, const NodeState& s) {
             if (s.alpha <= 0) return false;  // nothing below a faded-out group shows
             const Mask* mask = n.Get<Mask>();
@@ -229,17 +288,12 @@ std::vector<UiSystem::Pass> UiSystem::BuildPasses(float pixelRatio) {
                     const Rect clip = inside || cut ? Rect::Infinite() : s.clip;
                     const auto base = static_cast<std::uint32_t>(pass.vertices.size());
                     for (const UiVertex& v : q.v) pass.vertices.push_back(v);
-                    for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) pass.indices.push_back(base + k);
-                    if (!pass.batches.empty() && pass.batches.back().texture == q.texture &&
-                        pass.batches.back().clip == clip)
-                        pass.batches.back().indexCount += 6;
-                    else
-                        pass.batches.push_back(
-                            {q.texture, clip, static_cast<std::uint32_t>(pass.indices.size() - 6), 6});
+                    order.Add(q.texture, clip, b, base);
                 }
             }
             return true;
         });
+        order.Finish(pass);
         passes.push_back(std::move(pass));
     }
     return passes;

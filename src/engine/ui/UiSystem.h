@@ -68,6 +68,8 @@ class UiSystem {
     /// This frame's geometry in drawing order: world canvases, then screen canvases, each by sorting order.
     /// `pixelRatio`: framebuffer pixels per window pixel.
     std::vector<Pass> BuildPasses(float pixelRatio = 1.0f);
+    /// The topmost screen canvas that covers the screen now (see Canvas::coversScreen), or nullptr.
+    Canvas* ScreenCover();
     /// Draws every canvas into the context's framebuffer over what is there: no depth test, blending on,
     /// GL state restored afterwards. Adds its draw calls to FrameDrawStats().
     void Draw(GlContext& gl);

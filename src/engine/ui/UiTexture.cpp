@@ -87,7 +87,9 @@ UiAtlas::Slot UiAtlas::Place(const eng::Image& image, int padding) {
     const int w = image.width + 2 * padding, h = image.height + 2 * padding;
     std::shared_ptr<UiTexture> page;
     std::optional<glm::ivec2> at;
-    if (w > pageSize_ / 2 || h > pageSize_ / 2) {
+    const bool large = w > pageSize_ / 2 || h > pageSize_ / 2 ||
+                       static_cast<long long>(w) * h >= static_cast<long long>(pageSize_) * pageSize_ / 16;
+    if (large) {
         page = std::make_shared<UiTexture>(std::max(w, 1), std::max(h, 1));
         at = page->Allocate(w, h);
         pages_.push_back(page);

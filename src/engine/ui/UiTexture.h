@@ -63,7 +63,9 @@ class UiAtlas {
         Rect pixels;  // x right, y down from the page's top left
     };
     /// Copies a straight-alpha picture onto a page, with `padding` transparent pixels around it so that
-    /// filtering never picks up a neighbour. A picture larger than a page gets a page of its own.
+    /// filtering never picks up a neighbour. A large picture (a sixteenth of a page or more, or over half
+    /// its side) gets a page of its own, so that backdrops don't crowd the small pieces that are drawn
+    /// together onto other pages.
     Slot Place(const eng::Image& image, int padding = 2);
     /// A small white block, for quads of a plain colour.
     const Slot& white() const { return white_; }

@@ -197,6 +197,7 @@ class LocalMediation final : public Mediation {
         s.info = Info(f, unit, placement);
         s.skip = services_.config()->adsShow == "skip";
         eng::Node& canvas = local::AdCanvas(world_, "LocalFullScreenAds", local::kFullScreenSortingOrder);
+        canvas.Get<eng::ui::Canvas>()->coversScreen = true;  // its backdrop is opaque, edge to edge
         s.parts = local::BuildFullScreenAd(canvas, "houseAd", creative, f == AdFormat::Rewarded);
         local::ShowCountdown(s.parts, kCountdownSeconds, kCountdownSeconds);
         s.parts.close->OnClick(eng::Ref<eng::Object>(s.parts.close.Get()), [this] { CloseAd(); });
@@ -220,7 +221,7 @@ class LocalMediation final : public Mediation {
             const auto f = static_cast<AdFormat>(i);
             rows.emplace_back(Facts(f).label, UnitOf(f));
         }
-        eng::Node& canvas = local::AdCanvas(world_, "LocalFullScreenAds", local::kFullScreenSortingOrder);
+        eng::Node& canvas = local::AdCanvas(world_, "LocalAdDebugger", local::kFullScreenSortingOrder);
         debugger_ = local::BuildDebugger(canvas, rows);
         debugger_->close->OnClick(eng::Ref<eng::Object>(debugger_->close.Get()), [this] { CloseDebugger(); });
         RefreshDebugger();
