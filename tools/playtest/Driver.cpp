@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "Probe.h"
@@ -207,13 +209,14 @@ GamePlayManager* Battle(eng::World& world) {
 }
 }  // namespace
 
-void Driver::Battle(const std::string& pick) {
+void Driver::Battle(const std::string& pick, bool accept) {
     if (pick != "best" && pick != "worst" && pick != "none")
-        throw Failure{"battle takes best, worst or none"};
+        throw Failure{"battle takes best, worst or none, then optionally accept"};
     Home(90);
     TapNode("startBtn");
     const eng::Scene* arena = world().scenes().active();
     int picked = 0;  // the stops picked at, counted by the item panel's openings
+    bool replayed = false, replayPending = false;
     constexpr double kLimit = 240;
     for (int i = 0; i < static_cast<int>(kLimit * 60); ++i) {
         if (world().quitAsked()) return;
@@ -222,6 +225,12 @@ void Driver::Battle(const std::string& pick) {
         if (world().scenes().active() != arena) {
             const eng::Scene* now = world().scenes().active();
             const int index = now ? now->buildIndex() : -1;
+            if (index == 1 && replayPending) {  // the replay plays in a fresh scene
+                replayPending = false;
+                arena = now;
+                picked = 0;
+                continue;
+            }
             if (index == 1) {
                 Home(90);
                 return;
@@ -232,6 +241,7 @@ void Driver::Battle(const std::string& pick) {
         }
         GamePlayManager* b = ::playtest::Battle(world());
         const int stops = b && b->itemManager ? b->itemManager->choseTime : 0;
+        if (stops < picked) picked = 0;  // a replay began
         if (pick != "none" && stops > picked && CanTap("slot0")) {
             if (pick == "worst")
                 TapNode("slot0");
@@ -240,13 +250,25 @@ void Driver::Battle(const std::string& pick) {
             picked = stops;
             continue;
         }
-        // Declines every offer but the plain rubies; the end screen's own buttons then lead home.
-        if (i % 20 == 0 && TapFirst({"btnContinue", "ignorePetBtn", "noThanksBtn", "skipBtn", "loseItBtn",
-                                     "noReplayBtn", "topicNothanksBtn", "topicUnlockButton", "homeBtn"}))
+        // Accepting takes the first reward card, the pet, the multiplier, the model and one replay, each
+        // for its ad.
+        if (accept && i % 20 == 0) {
+            if (TapFirst({"claimBtn", "pickPetBtn", "adsBtn", "getNowBtn"})) continue;
+            if (!replayed && TapFirst({"replayBtn"})) {
+                replayed = replayPending = true;
+                continue;
+            }
+        }
+        // Declines every other offer; the end screen's own buttons then lead home.
+        if (i % 20 == 0 &&
+            TapFirst({"okBtn", "btnContinue", "ignorePetBtn", "nothankRewardBtn", "noThanksBtn", "skipBtn",
+                      "loseItBtn", "noReplayBtn", "topicNothanksBtn", "topicUnlockButton", "homeBtn"}))
             continue;
         Tick();
     }
-    throw Failure{fmt::format("the battle did not end within {} s", kLimit)};
+    const eng::Scene* now = world().scenes().active();
+    throw Failure{fmt::format("the battle did not end within {} s (scene {}, tappable: {})", kLimit,
+                              now ? now->buildIndex() : -1, fmt::join(TappableControls(world()), ", "))};
 }
 
 void Driver::Dump() {
@@ -360,11 +382,19 @@ void Driver::Command(const std::vector<std::string>& a) {
         need(0);
         Home(90);
     } else if (c == "battle") {
-        need(1);
-        Battle(a[1]);
+        if ((a.size() != 2 && a.size() != 3) || (a.size() == 3 && a[2] != "accept"))
+            throw Failure{"battle takes best, worst or none, then optionally accept"};
+        Battle(a[1], a.size() == 3);
     } else if (c == "dump") {
         need(0);
         Dump();
+    } else if (c == "services") {
+        if (a.size() < 2) throw Failure{"services takes the JSON text of services.json"};
+        std::string text = a[1];
+        for (std::size_t i = 2; i < a.size(); ++i) text += " " + a[i];
+        const std::filesystem::path file = options_.dataDir / "services.json";
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        if (!(out << text << "\n")) throw Failure{fmt::format("cannot write {}", file.string())};
     } else if (c == "draws") {
         if (a.size() > 2) throw Failure{"draws takes [DEPTH]"};
         Draws(a.size() == 2 ? static_cast<std::size_t>(std::max(1.0, num(1))) : 3);
