@@ -93,7 +93,10 @@ eng::Routine ScreenshotHandler::CaptureScreenshot(
     std::function<void(std::shared_ptr<eng::ui::Sprite>)> action, int like) {
     co_await eng::EndOfFrame();
     if (!cam) {
-        spdlog::error("ScreenshotHandler: no photo camera");
+        // No photo, but the win screen behind it still comes.
+        spdlog::error("ScreenshotHandler: no photo camera; no post is added");
+        co_await eng::Seconds(1);
+        if (action) action(nullptr);
         co_return;
     }
     auto job = std::make_shared<Writing>();

@@ -2,11 +2,13 @@
 // Takes the photo of a won battle with its own camera, writes it as a PNG in the data folder and adds a
 // post to the save record's feed.
 //
-// The photo is a portrait 1080 x 1350 (the feed's 4:5) of the winner, taken from her end-of-game camera
+// The photo is `width` x `height` pixels (1920 x 1080 unless the scene sets another size; the home scene
+// takes a portrait 1080 x 1350, the feed's 4:5) of the winner, taken from her end-of-game camera
 // holder. Drawing it is the main thread's; encoding and writing run on a thread of their own, and the
 // routine waits for them without holding the frame. A photo never replaces an earlier one: a name
 // already taken gets "_2", "_3"... before ".png". A photo that cannot be written is logged and adds no
-// post; the picture is still handed on, so the win screen comes all the same.
+// post; the picture is still handed on, so the win screen comes all the same (without a camera it
+// hands on no picture).
 
 #include <filesystem>
 #include <functional>
@@ -34,8 +36,8 @@ std::string PhotoFileName(eng::DateTime moment, const std::function<bool(const s
 
 class ScreenshotHandler : public eng::Component {
   public:
-    int width = 1080;
-    int height = 1350;
+    int width = 1920;
+    int height = 1080;
     eng::Ref<eng::Camera> cam;
     std::vector<std::string> caption;
 

@@ -69,11 +69,9 @@ void UINextConceptHome::StartShow() {
     for (std::size_t i = 0; i < 3; ++i) {
         NextConceptLevelItem* item = Item(i);
         if (!item) continue;
-        if (!marks.shown[i]) {
-            item->node().SetActive(false);
-            continue;
-        }
-        if (item->levelTmp) item->levelTmp->text = marks.labels[i];
+        // A hidden marker keeps its marks: the third game's target is the hidden third marker.
+        if (!marks.shown[i]) item->node().SetActive(false);
+        if (item->levelTmp && marks.shown[i]) item->levelTmp->text = marks.labels[i];
         if (marks.passed[i]) item->LevelPass();
         if (marks.target[i]) item->LevelTarget();
     }

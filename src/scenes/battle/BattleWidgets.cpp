@@ -409,6 +409,8 @@ MultiRewardRuby& BuildMultiRewardRuby(eng::Node& parent) {
 ScreenshotHandler& BuildPhotoCamera(eng::Node& parent) {
     eng::Node& n = parent.AddChild("screenshot");
     auto& handler = n.Add<ScreenshotHandler>();
+    handler.width = 1080;  // a portrait photo, the feed's 4:5
+    handler.height = 1350;
     eng::Node& camNode = n.AddChild("photoCamera");
     // The end-of-game holder stands 1.9 in front of her, a little to her right, at chest height: the
     // camera looks back at her and a touch down, framing her from the crown to the shoes in 4:5.

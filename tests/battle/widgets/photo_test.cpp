@@ -123,4 +123,15 @@ TEST_F(PhotoTest, APhotoThatCannotBeWrittenAddsNoPostButStillArrives) {
     EXPECT_FALSE(log.Has("Screenshot saved to"));
 }
 
+TEST_F(PhotoTest, WithoutACameraNoPhotoIsTakenButTheCallbackStillComes) {
+    TempFolder folder;
+    LogCapture log;
+    Start(folder.path());
+    photo->cam = nullptr;
+    const std::size_t before = game->userData.PostInfos.size();
+    EXPECT_FALSE(Take({9})[0]) << "no picture to hand on";
+    EXPECT_EQ(game->userData.PostInfos.size(), before);
+    EXPECT_TRUE(log.Has("no photo camera"));
+}
+
 }  // namespace
