@@ -133,7 +133,9 @@ void Character::SettlePlacement() {
     itemAnimator->SetEnabled(true);
     itemAnimator->speed = anim ? anim->speed : 1.0f;
     itemAnimator->SetFloat("Speed", 0.2f);
-    itemAnimator->Play(catwalkAnimName, anim ? anim->normalizedTime() : 0.0f);
+    // Dressed before her walk is chosen (the opponent, say), the piece takes up what the body plays.
+    const std::string& state = !catwalkAnimName.empty() || !anim ? catwalkAnimName : anim->currentStateName();
+    if (!state.empty()) itemAnimator->Play(state, anim ? anim->normalizedTime() : 0.0f);
     itemAnimator->Advance(0);
 }
 

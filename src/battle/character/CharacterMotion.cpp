@@ -79,7 +79,8 @@ void Character::AnimStop() {
     float t = 0;
     if (anim) {
         anim->SetFloat("Speed", 0);
-        anim->Play(idleAnimName, anim->normalizedTime());
+        // Stopped before her clips are chosen (an opponent still being set up), she keeps her pose.
+        if (!idleAnimName.empty()) anim->Play(idleAnimName, anim->normalizedTime());
         anim->Advance(0);
         t = anim->normalizedTime();
     }
@@ -87,6 +88,7 @@ void Character::AnimStop() {
 }
 
 void Character::ItemsToIdle(float normalizedTime) {
+    if (idleAnimName.empty()) return;
     EachItemAnim(itemAnim, [&](eng::Animator& a) {
         a.SetBool(idleAnimName, true);
         a.SetFloat("Speed", 0);

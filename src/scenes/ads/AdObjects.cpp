@@ -110,19 +110,20 @@ MyNativeAdView& BuildNativePanel(eng::Scene& boot) {
     auto& handler = canvas.Add<NativeAdHandler>();
     handler.AndroidNativeAdUnitId = Settings().androidNativeAdUnitId;
 
-    // Spots, from the bottom edge: above the banner; near the top during a battle.
-    auto spot = [&canvas](const std::string& name, float y) {
+    // Spots from the bottom edge (edge 0) or the top one (edge 1): above the banner; at the top during a
+    // battle, whatever the screen's shape.
+    auto spot = [&canvas](const std::string& name, float edge, float y) {
         eng::Node& n = canvas.AddChild(name);
         auto& rt = eng::ui::Rt(n);
-        rt.SetAnchors({0.5f, 0}, {0.5f, 0});
+        rt.SetAnchors({0.5f, edge}, {0.5f, edge});
         rt.SetAnchoredPosition({0, y});
         return eng::Ref<eng::Node>(&n);
     };
     // At home above the banner ad and below the upgrade buttons; in a battle at the top, above the topic
     // banner.
-    traveling.homeWayPoint = {spot("homeSpot0", 300), spot("homeSpot1", 1790)};
-    traveling.customizeWayPoint = {spot("customizeSpot0", 300)};
-    traveling.queenEventWayPoint = {spot("queenEventSpot0", 300)};
+    traveling.homeWayPoint = {spot("homeSpot0", 0, 300), spot("homeSpot1", 1, -130)};
+    traveling.customizeWayPoint = {spot("customizeSpot0", 0, 300)};
+    traveling.queenEventWayPoint = {spot("queenEventSpot0", 0, 300)};
 
     eng::Node& panel = kit::Panel(canvas, "nativeUI", {0, 300}, {1000, 260});
     eng::ui::Rt(panel).SetAnchors({0.5f, 0}, {0.5f, 0});

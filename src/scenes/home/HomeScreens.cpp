@@ -251,7 +251,8 @@ void BuildHome(eng::Node& canvas, UIManager& ui, GamePlayManager& game, UINextCo
 
 void BuildRubyPanel(eng::Node& canvas, UIManager& ui, eng::Node*& wallet) {
     eng::Node& panel = canvas.AddChild("rubtTrans");
-    kit::Place(panel, {390, 850}, {270, 100});
+    kit::Place(panel, {0, 0}, {270, 100});
+    Pin(panel, {0.5f, 1}, {390, -110});
     kit::Card(panel).raycastTarget = false;
     eng::ui::Image& ruby = Picture(panel, "walletPos", "ruby", {-92, 2}, {78, 70});
     wallet = &ruby.node();
@@ -265,10 +266,12 @@ void BuildRubyPanel(eng::Node& canvas, UIManager& ui, eng::Node*& wallet) {
 void BuildTopicBanner(eng::Node& hud, UIManager& ui) {
     eng::Node& soul = hud.AddChild("uiTopicSoul");
     // It comes to rest just under the native ad panel's battle place at the top of the screen.
-    kit::Place(soul, {0, 1210}, {10, 10});
+    kit::Place(soul, {0, 0}, {10, 10});
+    Pin(soul, {0.5f, 1}, {0, 250});
     ui.uiTopicSoul = &soul;
     eng::Node& banner = hud.AddChild("uiTopic");
-    kit::Place(banner, {0, 1210}, {800, 280});
+    kit::Place(banner, {0, 0}, {800, 280});
+    Pin(banner, {0.5f, 1}, {0, 250});  // the same anchor as its reference: it travels by their heights
     banner.SetLocalScale(glm::vec3(0.85f));
     auto& ribbon = banner.Add<eng::ui::Image>();
     for (const char* r : {"ribbon0", "ribbon1", "ribbon2"})
@@ -339,26 +342,30 @@ struct ItemPanelParts {
 };
 
 void BuildItemPanel(eng::Node& hud, UIManager& ui, ItemPanelParts& out) {
-    eng::Node& panel = kit::Panel(hud, "uiItemPanel", {0, -1210}, {1060, 430});
+    // Kept just below the screen's bottom edge, whatever the screen's shape; risen at a stop, it clears
+    // the banner ad (150 high) at the bottom.
+    eng::Node& panel = kit::Panel(hud, "uiItemPanel", {0, 0}, {1060, 340});
+    Pin(panel, {0.5f, 0}, {0, -170});
     out.uiItemPanel = &panel;
     // The timer bar, the reaction face and the equip-now button along the top.
-    eng::ui::Image& bar = kit::LoadingBar(panel, "choseTime", {-20, 150}, {520, 56});
+    eng::ui::Image& bar = kit::LoadingBar(panel, "choseTime", {-20, 112}, {520, 50});
     bar.fillAmount = 1;
     ui.choseTimeFill = &bar;
     eng::Node& face = panel.AddChild("selectReactionImg");
-    kit::Place(face, {-410, 150}, {120, 120});
+    kit::Place(face, {-410, 112}, {100, 100});
     auto& faceImg = face.Add<eng::ui::Image>();
     for (int i = 0; i < 5; ++i) ui.reactionIcon.push_back(kit::GameIcon(face, fmt::format("face{}", i)));
     faceImg.sprite = ui.reactionIcon[4];
     faceImg.raycastTarget = false;
     ui.selectReactionImg = &faceImg;
-    auto& equip = kit::PinkButton(panel, "equipNowBtn", "DONE", {385, 150}, {230, 120});
+    auto& equip = kit::PinkButton(panel, "equipNowBtn", "DONE", {385, 112}, {220, 96});
     Wire(equip, ui, &UIManager::OnClickEquipNow);
 
     for (int i = 0; i < 4; ++i) {
-        const vec3 at{-390.0f + 260.0f * static_cast<float>(i), -50, 0};
+        const vec3 at{-390.0f + 260.0f * static_cast<float>(i), -45, 0};
         eng::Node& slot = panel.AddChild(fmt::format("slot{}", i));
         kit::Place(slot, {at.x, at.y}, {236, 236});
+        slot.SetLocalScale(0.9f);
         kit::Card(slot);
         auto& button = slot.Add<eng::ui::Button>();
         button.targetGraphic = slot.Get<eng::ui::Image>();
@@ -415,7 +422,8 @@ void BuildReactionAndCards(eng::Node& hud, UIManager& ui) {
     ui.reactionTmp = &img;
 
     eng::Node& cards = hud.AddChild("pointHolder");
-    kit::Place(cards, {0, -1300}, {760, 260});
+    kit::Place(cards, {0, 0}, {760, 260});
+    Pin(cards, {0.5f, 0}, {0, -340});  // below the bottom edge until they rise
     ui.pointHolder = &cards;
     for (int i = 0; i < 3; ++i) {
         eng::Node& card = cards.AddChild(fmt::format("point{}", i + 1));

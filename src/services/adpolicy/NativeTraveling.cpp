@@ -4,6 +4,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/settings/GameSettings.h"
 #include "services/adpolicy/PolicySettings.h"
@@ -82,5 +83,10 @@ void NativeTraveling::Travel(const std::vector<eng::Ref<eng::Node>>& points, int
         spdlog::warn("NativeTraveling: the {} scene has no spot {}", which, step);
         return;
     }
-    if (panel) panel->SetLocalPosition(spot->localPosition());
+    if (!panel) return;
+    // A spot may hang from either edge of the screen: the panel takes its anchors with its place.
+    auto* to = panel->Get<eng::ui::RectTransform>();
+    const auto* from = spot->Get<eng::ui::RectTransform>();
+    if (to && from) to->SetAnchors(from->anchorMin, from->anchorMax);
+    panel->SetLocalPosition(spot->localPosition());
 }
