@@ -10,6 +10,7 @@
 #include "foundation/flow/TopicChoice.h"
 #include "foundation/settings/GameSettings.h"
 #include "foundation/sound/SoundManager.h"
+#include "services/adpolicy/MyAdController.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -236,6 +237,19 @@ TEST_F(FlowTest, EveryChangeOfScenePassesThroughTheTransitionScene) {
     Frames(10);
     EXPECT_EQ(seen, (std::vector<int>{4, 2, 4, 1}));
     EXPECT_EQ(GameManager::Instance.Get(), &gm);  // it survived every load
+}
+
+TEST_F(FlowTest, TheBannerIsHiddenOnTheWayThroughTheTransitionScene) {
+    // The ad policy lives across scenes, switched off until the home overlay starts it.
+    eng::Node& node = world.CreateNode("MyAdController");
+    node.SetActive(false);
+    node.DontDestroyOnLoad();
+    MyAdController& ads = node.Add<MyAdController>();
+    ads.isBannerShowing = true;
+    GameManager::Instance->CallLoadScene(2);
+    Frames(10);
+    ASSERT_EQ(Scene(), 2);
+    EXPECT_FALSE(ads.isBannerShowing);
 }
 
 TEST_F(FlowTest, EachHomeLoadOpensTheSessionPlacesTheMapPicksATopicAndPlaysTheMapsMusic) {

@@ -86,7 +86,17 @@ void GamePlayManager::WinHandle() {
     Save();
 }
 
+void GamePlayManager::GetStarReward() {
+    if (!userData || !scoreManager) return;
+    userData->newStar += scoreManager->PlayerScore() + (player ? player->PetBonusStar() : 0) + bonusStar;
+    Save();
+}
+
 // ---- Ruby payout
+
+int GamePlayManager::GetExactlyRubyReward(int rank, int level) {
+    return 10 * level + (rank % 2 != 0 ? 200 : 0);
+}
 
 void GamePlayManager::GetRuby() {
     PayRubies(static_cast<float>(sessionRuby), 10);
@@ -189,6 +199,39 @@ void GamePlayManager::ClaimModelReward(int modelId) {
     SummaryGamePlaySessionDone();
     showUIDone = true;
 }
+
+void GamePlayManager::PlayNextMapSound() {
+    struct Waiter {
+        static eng::Routine Run(eng::Ref<GamePlayManager> self) {
+            GamePlayManager* g = self.Get();
+            co_await eng::WaitUntil([g] { return g->showUIDone; });
+            self->PlaySound(ClipName::UnlockNewMap);
+        }
+    };
+    StartRoutine(Waiter::Run(this));
+}
+
+void GamePlayManager::DelayTurnOffNative(float delay) {
+    world().timers().After(eng::Ref<eng::Object>(this), delay, [] {
+        if (NativeTraveling* native = NativeTraveling::Instance.Get()) native->TurnOffNative();
+    });
+}
+
+void GamePlayManager::DelayTurnOnNative(float delay) {
+    world().timers().After(eng::Ref<eng::Object>(this), delay, [] {
+        if (NativeTraveling* native = NativeTraveling::Instance.Get()) {
+            native->TurnOnNative();
+            native->HomeSceneTraveling(1);
+        }
+    });
+}
+
+void GamePlayManager::CompareDone() {
+    SummaryGamePlaySessionDone();
+    showUIDone = true;
+}
+
+void GamePlayManager::CameraStartShowEventStep4() { CompareDone(); }
 
 // ---- Way out
 

@@ -136,7 +136,7 @@ void GamePlayManager::HomeLoad() {
             static_cast<float>(world().clock().fixedTime()) + 60.0f);
         save.activeInterAds = true;
         Save();
-        spdlog::info("Active Inter Ads: {}", save.activeInterAds);
+        spdlog::info("Active Inter Ads: {}", save.activeInterAds ? "True" : "False");
     }
 
     // 9. The strip towards the next special topic.

@@ -171,6 +171,8 @@ void GamePlayManager::WinActionEvent() {
     }
 }
 
+void GamePlayManager::CameraStartShowEventStep2() { WinActionEvent(); }
+
 void GamePlayManager::PlayerWin() {
     if (characterManager && winPosition) characterManager->PlayerWin(winPosition->position());
 }

@@ -213,6 +213,34 @@ class GamePlayManager : public eng::Component, public BattleStage {
     void LoseGame();
     void UICallClaimWinReward(int kind, int index, EffectType effectType, int animKind);
 
+    // ---- Spare operations: nothing in the battle calls them; they stay for controls and tools
+    void LoadItem();                   // loads the next stop's items
+    void ResetItem();                  // the item panel goes out
+    void CharacterStartChoseEvent();   // both models slow down as at a stop
+    void CharacterStopChoseEvent();    // and walk on at full speed
+    void CameraStartShowEventStep2();  // the verdict at once
+    void CameraStartShowEventDone() {}
+    void RateFashionDoneNow() {}  // the wait it restarted never led anywhere
+    /// Adds this battle's queen stars to the record at once.
+    void GetStarReward();
+    /// 10 rubies a level, plus 200 for an odd rank.
+    static int GetExactlyRubyReward(int rank, int level);
+    /// Plays the new-map clip once the end screens are finished.
+    void PlayNextMapSound();
+    void DelayTurnOffNative(float delay);
+    /// Shows the native panel at its first battle place after `delay`.
+    void DelayTurnOnNative(float delay);
+    void CompareDone();
+    void CameraStartShowEventStep4();
+    /// Spins the opponent's name through the roulette again.
+    void RandomBotModel();
+    /// Sends the opponent off when no popup is up.
+    void SpawnBotDone();
+    /// A whole number from 0 to `max` - 1 other than the last one drawn (`tempIndex`), kept there.
+    int randomIndex(int max);
+    /// Fills `botIQs` with the strengths that suit the record's battle count.
+    void AddBotType();
+
     // ---- BattleStage: what a finisher asks of the battle
     eng::Node* PlayerCamera() override;
     void PlayCameraShake() override;

@@ -173,3 +173,28 @@ void GamePlayManager::ClaimInGameReward(GamePlayRewardItem kind, int id, EffectT
     }
     Save();
 }
+
+// ---- Spare operations
+
+void GamePlayManager::RandomBotModel() { StartRoutine(SpinBotName(15)); }
+
+void GamePlayManager::SpawnBotDone() {
+    if (!onShowEndGameHintPopup) ClosePopupReward();
+}
+
+int GamePlayManager::randomIndex(int max) {
+    int index = world().random().Range(0, max);
+    // With one value or none there is nothing else to draw.
+    while (max > 1 && index == tempIndex) index = world().random().Range(0, max);
+    tempIndex = index;
+    return index;
+}
+
+void GamePlayManager::AddBotType() {
+    if (!userData) return;
+    const int played = userData->playTime;
+    if (played < 3)
+        botIQs = {BotIQ::Disability, BotIQ::Down, BotIQ::Verylow};
+    else
+        botIQs = {played % 5 == 0 ? BotIQ::Genius : BotIQ::High, BotIQ::Low, BotIQ::Medium};
+}

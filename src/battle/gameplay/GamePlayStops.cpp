@@ -131,3 +131,21 @@ void GamePlayManager::ChoseWithCeleb() {
     for (const eng::Ref<Item>& item : itemManager->adsItem)
         if (item) player->LoadCelebUI(*item);
 }
+
+// ---- Spare operations
+
+void GamePlayManager::LoadItem() {
+    if (itemManager) itemManager->CallLoadItem();
+}
+
+void GamePlayManager::ResetItem() {
+    if (itemManager) itemManager->ResetItem();
+}
+
+void GamePlayManager::CharacterStartChoseEvent() {
+    if (characterManager) characterManager->StartChoseEvent();
+}
+
+void GamePlayManager::CharacterStopChoseEvent() {
+    if (characterManager) characterManager->StopChoseEven();
+}

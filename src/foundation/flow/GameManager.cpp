@@ -126,6 +126,8 @@ void GameManager::OnSceneLoaded(eng::Scene& scene) {
         } else {
             spdlog::error("GameManager: the transition scene has no ChangeSceneManager");
         }
+        // The banner is hidden on the way between scenes.
+        if (auto* ads = world().FindComponent<MyAdController>(true)) ads->ToggleBanner(false);
     }
     if (index == kHomeScene) StartRoutine(HomeHandOver(this));
     // The customize and queen-event scenes take their hand-overs from their own controllers, which

@@ -379,6 +379,29 @@ TEST_F(BattleTest, APopupClosedBeforeTheRouletteEndsLeavesTheOpponentWalking) {
     EXPECT_TRUE(bot->move) << "dressed after the walk-off began, and walking";
 }
 
+TEST_F(BattleTest, SpareOperationsDrawWithoutRepeatsAndFillTheStrengthList) {
+    HomeLoad();
+    int last = battle->randomIndex(3);
+    for (int i = 0; i < 40; ++i) {
+        const int next = battle->randomIndex(3);
+        EXPECT_NE(next, last);
+        EXPECT_TRUE(next >= 0 && next < 3);
+        last = next;
+    }
+    EXPECT_EQ(battle->randomIndex(1), 0);
+    EXPECT_EQ(battle->randomIndex(1), 0) << "a single value comes again rather than never";
+    for (const auto& [played, strengths] : std::vector<std::pair<int, std::vector<BotIQ>>>{
+             {2, {BotIQ::Disability, BotIQ::Down, BotIQ::Verylow}},
+             {10, {BotIQ::Genius, BotIQ::Low, BotIQ::Medium}},
+             {11, {BotIQ::High, BotIQ::Low, BotIQ::Medium}}}) {
+        save().playTime = played;
+        battle->AddBotType();
+        EXPECT_EQ(battle->botIQs, strengths) << "battle " << played;
+    }
+    EXPECT_EQ(GamePlayManager::GetExactlyRubyReward(3, 2), 220);
+    EXPECT_EQ(GamePlayManager::GetExactlyRubyReward(4, 2), 20);
+}
+
 TEST(CameraShake, AZeroShakePutsTheCameraBackOnTheNextFrame) {
     eng::World world;
     eng::Node& cam = world.CreateNode("cam");
