@@ -87,6 +87,15 @@ TEST_F(CharacterScene, TheDisplaysOverHerHeadMoveInHerUnits) {
     EXPECT_GT(side, 0.1f);
     EXPECT_LT(side, 0.4f) << "a picture a hand or two across";
 
+    // The name stands over her head, reads from in front of her (a canvas faces along its -z), and
+    // shows only while she has one.
+    EXPECT_GT(p.characterName->position().y - p.node().position().y, 1.5f);
+    EXPECT_GT(glm::dot(-p.characterName->forward(), p.node().forward()), 0.99f);
+    EXPECT_TRUE(p.characterName->activeSelf());
+    p.SetCharacterName("");
+    EXPECT_FALSE(p.characterName->activeSelf());
+    p.SetCharacterName("Mia");
+
     const float nameBefore = p.characterName->position().y;
     p.RenderUILastGameSession(3);
     for (int i = 0; i < 4 * 60; ++i) world->Step(1.0f / 60);

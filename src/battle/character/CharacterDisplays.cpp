@@ -34,6 +34,8 @@ eng::Tween Fade(eng::ui::Image& image, float alpha, float seconds) {
 }  // namespace
 
 void Character::SetCharacterName(std::string name) {
+    // A plate with nothing on it would float over her head: it shows with a name only.
+    if (characterName) characterName->SetActive(!name.empty());
     if (characterNameTmp) characterNameTmp->text = std::move(name);
 }
 

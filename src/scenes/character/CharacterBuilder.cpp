@@ -71,11 +71,14 @@ constexpr float kCanvasScale = 0.0011f;  // world units per canvas unit over her
 /// A small canvas standing in the world at `at` (world units, her space), `size` canvas units.
 eng::Node& WorldCanvas(eng::Node& parent, const char* name, glm::vec3 at, glm::vec2 size) {
     eng::Node& n = parent.AddChild(name);
-    n.SetLocalPosition(at);
-    n.SetLocalScale(kCanvasScale);
     n.Add<eng::ui::Canvas>().renderMode = eng::ui::RenderMode::World;
     n.Add<WorldCanvasView>();
     kit::Place(n, {0, 0}, size);
+    // Placed after its size: a UI node's anchored position is its local position. Turned to read from
+    // in front of her, where the camera stands (a canvas faces along its node's -z).
+    n.SetLocalPosition(at);
+    n.SetLocalScale(kCanvasScale);
+    n.SetLocalEulerAngles({0, 180, 0});
     return n;
 }
 
@@ -95,6 +98,7 @@ void OverHead(Character& c, eng::Node& root) {
     c.characterNameBgImg = &bg;
     c.characterNameTmp = &kit::Label(name, "characterNameTmp", "", {0, 0}, {520, 96}, 60, kit::kPlum);
     c.characterName = &name;
+    name.SetActive(false);  // until she has a name
 
     eng::Node& tag = WorldCanvas(root, "characterNameTag", above(150), {320, 120});
     auto& tagImg = tag.Add<eng::ui::Image>();
@@ -221,6 +225,10 @@ Player& BuildPlayer(eng::Node& parent, const std::string& name) {
 Bot2& BuildBot(eng::Node& parent, const std::string& name) {
     Bot2& b = Build<Bot2>(parent, name);
     b.spawnEffect = &Sparkle(*b.characterRender, "spawnEffect", {0, 0.8f, 0});
+    // Her name again under her judged score, for when the plate over her head has gone.
+    if (eng::Node* last = b.uiLastGame.Get())
+        b.characterNameTmpScore = &kit::Label(*last, "characterNameTmpScore", "", {0, -95}, {420, 60}, 40,
+                                              kit::kWhite, 5, kit::kPlum);
     return b;
 }
 

@@ -29,6 +29,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "foundation/defs/GameDefinitions.h"
 #include "foundation/flow/FakeLoadingScene.h"
 #include "foundation/flow/GameManager.h"
@@ -37,6 +38,7 @@
 #include "scenes/character/CharacterBuilder.h"
 #include "scenes/home/HomeScreens.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/KitArt.h"
 #include "services/adpolicy/MyAdController.h"
 
 namespace scenes {
@@ -288,6 +290,12 @@ void BuildHomeScene(eng::Scene& scene, const GameDefinitions& defs) {
         Trigger(volume, {0, 0, 0}, size);
         volume.Add<MoveError>();
     }
+
+    // ---- The name plates: the player's pink, the opponent's lilac.
+    auto& sprites = scene.world().Service<eng::ui::UiSystem>().sprites();
+    battle.characterNameImg = {
+        sprites.Svg("plate.player", kit::art::Pill("#ffe6f4", "#ff5fb1"), {120, 80}, {40, 40, 40, 40}),
+        sprites.Svg("plate.bot", kit::art::Pill("#efe4ff", "#9a6bff"), {120, 80}, {40, 40, 40, 40})};
 
     // ---- The photo of a won battle, taken by its own camera; and the map banners.
     battle.screenshot = &BuildPhotoCamera(scene.CreateNode("ScreenshotHandler"));

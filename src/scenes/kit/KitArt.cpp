@@ -92,10 +92,15 @@ std::string Ruby() {
 <polygon points="26,14 40,14 30,26" fill="#ffffff" fill-opacity="0.8"/>)svg");
 }
 
-std::string Pill() {
-    return Svg(120, 80,
-               R"svg(<rect x="4" y="8" width="112" height="68" rx="34" fill="#3b0d45" fill-opacity="0.25"/>
-<rect x="4" y="4" width="112" height="68" rx="34" fill="#ffffff" fill-opacity="0.92" stroke="#ff5fb1" stroke-width="5"/>)svg");
+std::string Pill() { return Pill("#ffffff", "#ff5fb1"); }
+
+std::string Pill(const char* fill, const char* stroke) {
+    return Svg(
+        120, 80,
+        fmt::format(
+            R"svg(<rect x="4" y="8" width="112" height="68" rx="34" fill="#3b0d45" fill-opacity="0.25"/>
+<rect x="4" y="4" width="112" height="68" rx="34" fill="{}" fill-opacity="0.92" stroke="{}" stroke-width="5"/>)svg",
+            fill, stroke));
 }
 
 std::string BarTrack() {

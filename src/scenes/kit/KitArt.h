@@ -18,6 +18,7 @@ std::string ChunkyButton(const char* top, const char* bottom, const char* lip); 
 std::string PlayMark();                                                          // 100 x 100
 std::string Ruby();                                                              // 100 x 90
 std::string Pill();                                                              // 120 x 80, sliced 40
+std::string Pill(const char* fill, const char* stroke);                          // the same, coloured
 std::string BarTrack();                                                          // 120 x 60, sliced 30
 std::string BarFill(int w, int h);        // w x h, to be drawn unstretched
 std::string Tiara();                      // 300 x 160
