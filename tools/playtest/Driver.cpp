@@ -324,6 +324,9 @@ void Driver::Draws(std::size_t depth) {
 }
 
 void Driver::Shot(const std::string& file) {
+    // Drawn twice: what the screens show through a camera of their own (a model in a popup) gets its
+    // picture made at its first drawing, and is filled at the next.
+    game_->Draw(Gl());
     game_->Draw(Gl());
     eng::Image img = eng::ReadFramebuffer(Gl());
     if (!img.SavePng(file)) throw Failure{fmt::format("cannot write {}", file)};
