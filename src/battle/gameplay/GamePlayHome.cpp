@@ -328,6 +328,12 @@ void GamePlayManager::StartGame() {
     // 4.
     startGameTime = std::chrono::time_point_cast<std::chrono::milliseconds>(world().clock().Now());
     if (NativeTraveling* native = NativeTraveling::Instance.Get()) native->HomeSceneTraveling(1);
+    // A replay starts during the home load, before the native panel takes its home place for that load:
+    // it goes up to its battle place again once the load is over.
+    if (isReplayGame)
+        world().timers().After(eng::Ref<eng::Object>(this), 0.0f, [] {
+            if (NativeTraveling* native = NativeTraveling::Instance.Get()) native->HomeSceneTraveling(1);
+        });
     if (mapManager && mapManager->directionalLigh) {
         eng::Light* light = mapManager->directionalLigh.Get();
         world().Service<eng::Tweens>().To<float>(
