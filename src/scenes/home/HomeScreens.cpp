@@ -301,8 +301,8 @@ void BuildTopicBanner(eng::Node& hud, UIManager& ui) {
 
 void BuildLikeCounter(eng::Node& hud, UIManager& ui) {
     eng::Node& like = hud.AddChild("sessionLike");
-    // Slides in to just left of the middle, below the faces, and out of sight again when hidden.
-    kit::Place(like, {-710, 250}, {340, 110});
+    // Slides in to the middle, between the two faces, and out of sight again when hidden.
+    kit::Place(like, {-600, 330}, {340, 110});
     kit::Card(like).raycastTarget = false;
     Picture(like, "heart", "heart", {-118, 4}, {84, 84});
     auto& text = kit::Label(like, "tmpSessionLike", "0 LIKE", {40, 0}, {220, 70}, 46, kit::kMagenta);
