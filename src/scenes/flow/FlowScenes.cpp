@@ -81,6 +81,8 @@ void BuildConsentFlow(eng::Scene& scene) {
     canvas.DontDestroyOnLoad();
     eng::Node& panel = kit::Popup(canvas, "privacyPolicy", "Welcome!", {900, 960});
     eng::Node& popup = *panel.parent();
+    // Over every screen, popups included (the no-connection one may open beneath it): nearly opaque.
+    popup.Get<eng::ui::Image>()->color = eng::ui::Rgba(0x2a0a3ae8);
     auto& title = kit::Label(panel, "privacyPolicyTitle", "", {0, 40}, {760, 440}, 56);
     title.richText = true;
     auto& links = title.node().Add<TextLinkEventHandler>();
