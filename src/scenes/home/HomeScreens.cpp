@@ -206,11 +206,11 @@ void BuildHome(eng::Node& canvas, UIManager& ui, GamePlayManager& game, UINextCo
     ui.bonusLikeLevel = l.level;
 
     eng::Node& left = Stretched(home, "leftColumn");
-    auto& daily = SideButton(left, "btnDaily", "calendar", "Daily", {-430, 330});
+    auto& daily = SideButton(left, "btnDaily", "calendar", "Daily", {-430, 395});
     Wire(daily, ui, &UIManager::OnClickDailyReward, true);
-    auto& online = SideButton(left, "btnOnline", "gift", "Gifts", {-430, 120});
+    auto& online = SideButton(left, "btnOnline", "gift", "Gifts", {-430, 205});
     Wire(online, ui, &UIManager::OnClickOnlineReward, true);
-    auto& achi = SideButton(left, "btnAchi", "trophy", "Goals", {-430, -90});
+    auto& achi = SideButton(left, "btnAchi", "trophy", "Goals", {-430, 15});
     Wire(achi, ui, &UIManager::OnClickAchievement, true);
     for (eng::ui::Button* b : {&daily, &online, &achi}) b->node().SetActive(false);
     ui.btnDaily = &daily.node();
@@ -218,12 +218,12 @@ void BuildHome(eng::Node& canvas, UIManager& ui, GamePlayManager& game, UINextCo
     ui.btnAchi = &achi.node();
 
     eng::Node& right = Stretched(home, "rightColumn");
-    Wire(SideButton(right, "customizeBtn", "palette", "Style", {430, 330}), ui,
+    Wire(SideButton(right, "customizeBtn", "palette", "Style", {430, 395}), ui,
          &UIManager::OnClickGoCustomize);
-    Wire(SideButton(right, "queenBtn", "crown", "Queen", {430, 120}), ui, &UIManager::OnClickGoQueenEvent);
+    Wire(SideButton(right, "queenBtn", "crown", "Queen", {430, 205}), ui, &UIManager::OnClickGoQueenEvent);
     // The battle controller sends these two to the dress room and the photo feed.
-    auto& dress = SideButton(right, "dressRoomBtn", "hanger", "Closet", {430, -90});
-    auto& feed = SideButton(right, "instaBtn", "camera", "Photos", {-430, -300});
+    auto& dress = SideButton(right, "dressRoomBtn", "hanger", "Closet", {430, 15});
+    auto& feed = SideButton(right, "instaBtn", "camera", "Photos", {-430, -175});
     dress.node().Add<ButtonSound>().clipName = ClipName::ButtonClick;
     feed.node().Add<ButtonSound>().clipName = ClipName::ButtonClick;
     game.dressRoomBtn = &dress;
@@ -239,7 +239,7 @@ void BuildHome(eng::Node& canvas, UIManager& ui, GamePlayManager& game, UINextCo
 
     // The hint towards the customize scene, beside its button.
     eng::Node& hint = home.AddChild("suggestCustomizeUI");
-    kit::Place(hint, {205, 330}, {290, 130});
+    kit::Place(hint, {205, 395}, {290, 130});  // beside the Style button
     auto& bubble = kit::PinkButton(hint, "bubble", "New looks!", {0, 0}, {290, 130});
     Wire(bubble, ui, &UIManager::OnClickSuggestCustomizeUI);
     eng::ui::Image& point = Picture(hint, "finger", "finger", {160, -20}, {80, 100});
@@ -301,11 +301,11 @@ void BuildTopicBanner(eng::Node& hud, UIManager& ui) {
 
 void BuildLikeCounter(eng::Node& hud, UIManager& ui) {
     eng::Node& like = hud.AddChild("sessionLike");
-    // Slides in to the middle, between the two faces, and out of sight again when hidden.
-    kit::Place(like, {-600, 330}, {340, 110});
+    // Slides in from beyond the left edge to between the two faces, and out of sight again when hidden.
+    kit::Place(like, {-690, 330}, {290, 104});
     kit::Card(like).raycastTarget = false;
-    Picture(like, "heart", "heart", {-118, 4}, {84, 84});
-    auto& text = kit::Label(like, "tmpSessionLike", "0 LIKE", {40, 0}, {220, 70}, 46, kit::kMagenta);
+    Picture(like, "heart", "heart", {-96, 4}, {76, 76});
+    auto& text = kit::Label(like, "tmpSessionLike", "0 LIKE", {34, 0}, {190, 66}, 44, kit::kMagenta);
     ui.tmpSessionLike = &text;
     // The bursts: hearts that float up from a timed like, stars that pop from a pick.
     eng::Ref<eng::Node> ref(&like);
@@ -314,7 +314,7 @@ void BuildLikeCounter(eng::Node& hud, UIManager& ui) {
         eng::World& w = ref->world();
         for (int i = 0; i < count; ++i) {
             eng::Node& p = ref->AddChild("burst");
-            kit::Place(p, {-118, 0}, {44, 44});
+            kit::Place(p, {-96, 0}, {44, 44});
             auto& img = p.Add<eng::ui::Image>();
             img.sprite = kit::GameIcon(p, icon);
             img.raycastTarget = false;
