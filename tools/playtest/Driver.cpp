@@ -217,6 +217,7 @@ void Driver::Battle(const std::string& pick, bool accept) {
     const eng::Scene* arena = world().scenes().active();
     int picked = 0;  // the stops picked at, counted by the item panel's openings
     bool replayed = false, replayPending = false;
+    int idleHome = 0;  // frames the home screen has been waiting for a tap
     constexpr double kLimit = 240;
     for (int i = 0; i < static_cast<int>(kLimit * 60); ++i) {
         if (world().quitAsked()) return;
@@ -237,6 +238,13 @@ void Driver::Battle(const std::string& pick, bool accept) {
             }
             if (i % 20 == 0 && index != 4) TapFirst({"homeBtn"});
             Tick();
+            continue;
+        }
+        // A popup that opened just as the start button was tapped took the tap: start again.
+        idleHome = CanTap("startBtn") ? idleHome + 1 : 0;
+        if (idleHome >= 60) {
+            idleHome = 0;
+            TapNode("startBtn");
             continue;
         }
         GamePlayManager* b = ::playtest::Battle(world());
