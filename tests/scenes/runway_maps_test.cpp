@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -161,17 +162,20 @@ TEST_F(RunwayMaps, TheStageLightTakesOverAsTheHallDims) {
     EXPECT_LT(glm::dot(ownWay, hallWay), 0.9f) << "the stage shines from elsewhere";
 }
 
-// The whole map, seen from behind the models at the start and from the judging end, stays within its
+// Each map, seen from behind the models at the start and from the judging end, stays within its
 // share of the battle frame.
-TEST_F(RunwayMaps, MapOneDrawsInFewCallsAndTriangles) {
-    Spawn("Map/Map_1.prefab");
-    Frames(2);
-    for (auto [eye, target] : {std::pair{glm::vec3(-0.6f, 1.6f, -3), glm::vec3(-0.6f, 1.0f, 3)},
-                               std::pair{glm::vec3(-0.5f, 1.5f, 24), glm::vec3(-0.5f, 0.9f, 20.6f)}}) {
-        const eng::DrawStats s = Draw(eye, target);
-        EXPECT_LE(s.drawCalls, 40);
-        EXPECT_GE(s.drawCalls, 8) << "sky, hall, lamps, glow, catwalk and the crowds";
-        EXPECT_LE(s.triangles, 40000);
+TEST_F(RunwayMaps, EveryMapDrawsInFewCallsAndTriangles) {
+    for (int map = 1; map <= 3; ++map) {
+        eng::Node& root = Spawn(fmt::format("Map/Map_{}.prefab", map));
+        Frames(2);
+        for (auto [eye, target] : {std::pair{glm::vec3(-0.6f, 1.6f, -3), glm::vec3(-0.6f, 1.0f, 3)},
+                                   std::pair{glm::vec3(-0.5f, 1.5f, 24), glm::vec3(-0.5f, 0.9f, 20.6f)}}) {
+            const eng::DrawStats s = Draw(eye, target);
+            EXPECT_LE(s.drawCalls, 40) << "map " << map;
+            EXPECT_GE(s.drawCalls, 8) << "sky, hall, lamps, glow, catwalk and the crowds";
+            EXPECT_LE(s.triangles, 40000) << "map " << map;
+        }
+        world->DestroyImmediate(root);
     }
 }
 
