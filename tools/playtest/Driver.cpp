@@ -268,9 +268,9 @@ void Driver::Battle(const std::string& pick, bool accept) {
             }
         }
         // Declines every other offer; the end screen's own buttons then lead home.
-        if (i % 20 == 0 &&
-            TapFirst({"okBtn", "btnContinue", "ignorePetBtn", "nothankRewardBtn", "noThanksBtn", "skipBtn",
-                      "loseItBtn", "noReplayBtn", "topicNothanksBtn", "topicUnlockButton", "homeBtn"}))
+        if (i % 20 == 0 && TapFirst({"okBtn", "btnContinue", "noThankBtn", "ignorePetBtn", "nothankRewardBtn",
+                                     "noThanksBtn", "skipBtn", "loseItBtn", "noReplayBtn", "topicNothanksBtn",
+                                     "topicUnlockButton", "homeBtn"}))
             continue;
         Tick();
     }
