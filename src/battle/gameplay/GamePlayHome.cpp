@@ -229,6 +229,26 @@ void GamePlayManager::RefreshUpgradeButtons() {
     uiManager->ShowUpgradeLike(userData->currentRuby > prices.like, prices.like, userData->bonusLikeCost);
 }
 
+bool GamePlayManager::PayForUpgrade(bool ads, const char* placement, int price, const char* what,
+                                    std::function<void()> raise) {
+    if (ads) {
+        ShowRewardedAd(placement, eng::Ref<eng::Object>(this), [raise] {
+            spdlog::info("reward ads test");
+            raise();
+        });
+        return false;
+    }
+    // The button's ruby face acts only when affordable; a tap that comes anyway never runs into debt.
+    if (userData->currentRuby < static_cast<float>(price)) {
+        spdlog::warn("GamePlayManager: the {} upgrade costs {} and the balance is {}", what, price,
+                     userData->currentRuby);
+        return false;
+    }
+    userData->currentRuby -= static_cast<float>(price);
+    raise();
+    return true;
+}
+
 void GamePlayManager::UpgradeRubyBonus(bool ads) {
     if (!userData) return;
     auto raise = [this] {
@@ -239,23 +259,9 @@ void GamePlayManager::UpgradeRubyBonus(bool ads) {
         if (player) player->ShowUpgradeEffect();
         PlaySound(ClipName::UpgradeRuby);
     };
-    if (ads) {
-        ShowRewardedAd("Home Watch Ads Upgrade Ruby Bonus", eng::Ref<eng::Object>(this), [raise] {
-            spdlog::info("reward ads test");
-            raise();
-        });
-        return;
-    }
     const int price = UpgradePricesOf(*userData).ruby;
-    // The button's ruby face acts only when affordable; a tap that comes anyway never runs into debt.
-    if (userData->currentRuby < static_cast<float>(price)) {
-        spdlog::warn("GamePlayManager: the ruby upgrade costs {} and the balance is {}", price,
-                     userData->currentRuby);
-        return;
-    }
-    userData->currentRuby -= static_cast<float>(price);
-    raise();
-    GAManager::VirtualCurrencySpent("ruby", price, "openRandomModel");
+    if (PayForUpgrade(ads, "Home Watch Ads Upgrade Ruby Bonus", price, "ruby", raise))
+        GAManager::VirtualCurrencySpent("ruby", price, "openRandomModel");
 }
 
 void GamePlayManager::UpgradeLikeBonus(bool ads) {
@@ -267,21 +273,7 @@ void GamePlayManager::UpgradeLikeBonus(bool ads) {
         if (uiManager) uiManager->RenderRuby(userData->currentRuby);
         PlaySound(ClipName::UpgradeLike);
     };
-    if (ads) {
-        ShowRewardedAd("Home Watch Ads Upgrade Star Bonus", eng::Ref<eng::Object>(this), [raise] {
-            spdlog::info("reward ads test");
-            raise();
-        });
-        return;
-    }
-    const int price = UpgradePricesOf(*userData).like;
-    if (userData->currentRuby < static_cast<float>(price)) {
-        spdlog::warn("GamePlayManager: the like upgrade costs {} and the balance is {}", price,
-                     userData->currentRuby);
-        return;
-    }
-    userData->currentRuby -= static_cast<float>(price);
-    raise();
+    PayForUpgrade(ads, "Home Watch Ads Upgrade Star Bonus", UpgradePricesOf(*userData).like, "like", raise);
 }
 
 void GamePlayManager::ShowSuggestCustomizeDone() {

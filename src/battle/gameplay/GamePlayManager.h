@@ -267,6 +267,10 @@ class GamePlayManager : public eng::Component, public BattleStage {
     void OpenDailyPopupWhenLoaded();
     void GoToScene(int sceneIndex);
     void Save();
+    /// Pays for an upgrade through the rewarded ad at `placement` or with `price` rubies, then runs
+    /// `raise`; true when rubies were spent.
+    bool PayForUpgrade(bool ads, const char* placement, int price, const char* what,
+                       std::function<void()> raise);
     // Opening
     void LoadPopupReward();
     void SpawnBot(int spawnPoint);
