@@ -173,4 +173,39 @@ TEST_F(DrawTest, WorldCanvasDrawsWhereItsCameraSeesIt) {
     tag.SetActive(false);
 }
 
+// Over a long game, pictures that no screen holds any more fill the shared pages. When small pieces
+// spill onto a further page, what is still held (and the glyphs drawn lately) is packed onto a fresh one,
+// so the screen draws from one page again and looks the same.
+TEST_F(DrawTest, ACrowdedAtlasIsPackedOntoOnePageWithWhatIsStillHeld) {
+    ASSERT_TRUE(gl);
+    Image& kept = Box(*root, "kept", {-200, 400}, {200, 200}).Add<Image>();
+    kept.sprite = ui.sprites().FromImage("kept", eng::Image::Blank(40, 40, 0xff0000ff));
+    Solid(*root, "plain", {200, 400}, {200, 200}, 0xffffffff);
+    Text& label = Box(*root, "label", {0, -300}, {600, 200}).Add<Text>();
+    label.text = "Ab";
+    label.fontSize = 120;
+    label.color = glm::vec4(0, 1, 0, 1);
+    EXPECT_EQ(Draw(), 1);
+    const std::size_t pages = ui.atlas().pageCount();
+    // Pictures of earlier screens, each just below the size that gets a texture of its own.
+    for (int i = 0; ui.atlas().pageCount() == pages; ++i)
+        ASSERT_TRUE(
+            ui.sprites().FromImage("stale" + std::to_string(i), eng::Image::Blank(500, 500, 0x0000ffff)));
+    ASSERT_TRUE(ui.atlas().crowded());
+
+    EXPECT_EQ(Draw(), 1) << "packed before drawing";
+    EXPECT_EQ(ui.atlas().pageCount(), 1u);
+    EXPECT_FALSE(ui.atlas().crowded());
+    EXPECT_EQ(ui.sprites().Find("stale0"), nullptr) << "only the cache held it";
+    EXPECT_EQ(ui.sprites().Find("kept"), kept.sprite);
+    EXPECT_EQ(Pixel(170, 280), glm::ivec4(255, 0, 0, 255)) << "the held picture moved with its pixels";
+    EXPECT_EQ(Pixel(370, 280), glm::ivec4(255, 255, 255, 255)) << "the white block moved too";
+    int green = 0;
+    for (int x = 220; x < 320; ++x) green = std::max(green, Pixel(x, 630).g);
+    EXPECT_GT(green, 200) << "the label's glyphs still draw";
+    EXPECT_EQ(ui.sprites().FromImage("stale0", eng::Image::Blank(500, 500, 0x0000ffff))->texture,
+              kept.sprite->texture)
+        << "room again on the one page";
+}
+
 }  // namespace eng::ui::testing

@@ -61,6 +61,44 @@ eng::GlContext& Driver::Gl() {
     return *gl_;
 }
 
+namespace {
+
+// A frame's draw calls grouped by the first `depth` names of the drawing node's path, the costliest first.
+nlohmann::json DrawBreakdown(const std::vector<eng::DrawRecord>& log, std::size_t depth) {
+    struct Group {
+        std::string node;
+        bool mirrored;
+        int calls = 0;
+        std::int64_t triangles = 0;
+    };
+    std::vector<Group> groups;
+    std::int64_t total = 0;
+    for (const eng::DrawRecord& r : log) {
+        std::vector<std::string> names;
+        for (const eng::Node* n = r.node; n; n = n->parent()) names.insert(names.begin(), n->name);
+        if (names.size() > depth) names.resize(depth);
+        const std::string path = r.node ? fmt::format("{}", fmt::join(names, "/")) : "(interface)";
+        auto g = std::find_if(groups.begin(), groups.end(),
+                              [&](const Group& x) { return x.node == path && x.mirrored == r.mirrored; });
+        if (g == groups.end()) g = groups.insert(groups.end(), Group{path, r.mirrored});
+        ++g->calls;
+        g->triangles += r.triangles;
+        total += r.triangles;
+    }
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const Group& a, const Group& b) { return a.triangles > b.triangles; });
+    nlohmann::json j;
+    j["drawCalls"] = log.size();
+    j["triangles"] = total;
+    j["by"] = nlohmann::json::array();
+    for (const Group& g : groups)
+        j["by"].push_back(
+            {{"node", g.node}, {"mirrored", g.mirrored}, {"calls", g.calls}, {"triangles", g.triangles}});
+    return j;
+}
+
+}  // namespace
+
 void Driver::Tick(bool draw) {
     using clock = std::chrono::steady_clock;
     auto t0 = clock::now();
@@ -68,7 +106,12 @@ void Driver::Tick(bool draw) {
     game_->Frame(kFrame);
     auto t1 = clock::now();
     bool drawn = draw || options_.stats;
+    if (options_.stats && !eng::FrameDrawStats().log) {
+        frameLog_.clear();
+        eng::FrameDrawStats().log = &frameLog_;
+    }
     if (drawn) game_->Draw(Gl());
+    if (eng::FrameDrawStats().log == &frameLog_) eng::FrameDrawStats().log = nullptr;
     auto t2 = clock::now();
     game_->EndFrame();
     auto t3 = clock::now();
@@ -78,8 +121,17 @@ void Driver::Tick(bool draw) {
         auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
         updateMs_.push_back(ms(t1 - t0) + ms(t3 - t2));
         frameMs_.push_back(ms(clock::now() - t0));
-        drawCallsMax_ = std::max(drawCallsMax_, eng::FrameDrawStats().drawCalls);
-        trianglesMax_ = std::max<long long>(trianglesMax_, eng::FrameDrawStats().triangles);
+        // The costliest frames by calls and by triangles, with where they went and when.
+        const eng::DrawStats& drawStats = eng::FrameDrawStats();
+        auto worst = [&](nlohmann::json& into) {
+            into = DrawBreakdown(frameLog_, 4);
+            into["time"] = world().clock().time();
+            if (const eng::Scene* active = world().scenes().active()) into["scene"] = active->buildIndex();
+        };
+        if (drawStats.drawCalls > drawCallsMax_) worst(mostCalls_);
+        if (drawStats.triangles > trianglesMax_) worst(mostTriangles_);
+        drawCallsMax_ = std::max(drawCallsMax_, drawStats.drawCalls);
+        trianglesMax_ = std::max<long long>(trianglesMax_, drawStats.triangles);
     }
 }
 
@@ -297,37 +349,7 @@ void Driver::Draws(std::size_t depth) {
     eng::FrameDrawStats().log = &log;
     Tick(true);
     eng::FrameDrawStats().log = nullptr;
-    // Grouped by the first `depth` names of the drawing node's path, the costliest first.
-    struct Group {
-        std::string node;
-        bool mirrored;
-        int calls = 0;
-        std::int64_t triangles = 0;
-    };
-    std::vector<Group> groups;
-    std::int64_t total = 0;
-    for (const eng::DrawRecord& r : log) {
-        std::vector<std::string> names;
-        for (const eng::Node* n = r.node; n; n = n->parent()) names.insert(names.begin(), n->name);
-        if (names.size() > depth) names.resize(depth);
-        const std::string path = r.node ? fmt::format("{}", fmt::join(names, "/")) : "(interface)";
-        auto g = std::find_if(groups.begin(), groups.end(),
-                              [&](const Group& x) { return x.node == path && x.mirrored == r.mirrored; });
-        if (g == groups.end()) g = groups.insert(groups.end(), Group{path, r.mirrored});
-        ++g->calls;
-        g->triangles += r.triangles;
-        total += r.triangles;
-    }
-    std::stable_sort(groups.begin(), groups.end(),
-                     [](const Group& a, const Group& b) { return a.triangles > b.triangles; });
-    nlohmann::json j;
-    j["drawCalls"] = log.size();
-    j["triangles"] = total;
-    j["by"] = nlohmann::json::array();
-    for (const Group& g : groups)
-        j["by"].push_back(
-            {{"node", g.node}, {"mirrored", g.mirrored}, {"calls", g.calls}, {"triangles", g.triangles}});
-    std::printf("%s\n", j.dump().c_str());
+    std::printf("%s\n", DrawBreakdown(log, depth).dump().c_str());
     std::fflush(stdout);
 }
 
@@ -454,6 +476,8 @@ void Driver::PrintStats() {
     j["frameMsP50"] = Percentile(frameMs_, 0.5);
     j["drawCallsMax"] = drawCallsMax_;
     j["trianglesMax"] = trianglesMax_;
+    j["mostCalls"] = mostCalls_;
+    j["mostTriangles"] = mostTriangles_;
     std::printf("%s\n", j.dump().c_str());
 }
 

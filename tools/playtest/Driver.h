@@ -1,12 +1,15 @@
 #pragma once
 // Driver: runs the game on a virtual clock at 60 frames a second and carries out script commands.
 
+#include <nlohmann/json.hpp>
+
 #include <istream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/Game.h"
+#include "engine/render/DrawStats.h"
 #include "engine/render/GlContext.h"
 
 namespace playtest {
@@ -53,6 +56,8 @@ class Driver {
     std::vector<double> updateMs_, frameMs_;
     int drawCallsMax_ = 0;
     long long trianglesMax_ = 0;
+    std::vector<eng::DrawRecord> frameLog_;
+    nlohmann::json mostCalls_, mostTriangles_;
     long long frames_ = 0;
 };
 

@@ -83,9 +83,13 @@ const Font::Bitmap& Font::Raster(std::uint32_t glyph, float pixelSize, bool bold
     const std::uint64_t key =
         static_cast<std::uint64_t>(glyph) | (q << 24) | (qo << 40) | (bold ? 1ull << 63 : 0);
     Impl& im = *impl_;
-    if (auto it = im.bitmaps.find(key); it != im.bitmaps.end()) return it->second;
+    if (auto it = im.bitmaps.find(key); it != im.bitmaps.end()) {
+        it->second.lastUse = atlas.frame();
+        return it->second;
+    }
 
     Bitmap& out = im.bitmaps[key];
+    out.lastUse = atlas.frame();
     out.pixelSize = static_cast<float>(q) / 4.0f;
     const auto size26 = static_cast<FT_F26Dot6>(q * 16);  // quarter pixels to 26.6
     if (size26 != im.currentSize) {
@@ -126,6 +130,12 @@ const Font::Bitmap& Font::Raster(std::uint32_t glyph, float pixelSize, bool bold
     }
     FT_Done_Glyph(g);
     return out;
+}
+
+void Font::KeepRecent(unsigned since, std::vector<UiAtlas::Resident>& out) {
+    std::erase_if(impl_->bitmaps, [since](const auto& entry) { return entry.second.lastUse < since; });
+    for (auto& [key, bm] : impl_->bitmaps)
+        if (bm.page) out.push_back({&bm.page, &bm.pixels, 1});
 }
 
 }  // namespace eng::ui

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ui/UiTexture.h"
 
@@ -39,10 +40,14 @@ class Font {
         Rect pixels;                      // on the page, y down
         glm::vec2 bearing{0};  // from the pen on the baseline to the bitmap's top left, pixels, y up
         float pixelSize = 0;   // the em size it was drawn at
+        unsigned lastUse = 0;  // the atlas frame it was last asked for in
     };
     /// The glyph drawn at `pixelSize` pixels per em (to a quarter pixel), with an outline of `outline`
     /// pixels around it when that is above 0 (the glyph and its outline as one shape). Kept for reuse.
     const Bitmap& Raster(std::uint32_t glyph, float pixelSize, bool bold, float outline, UiAtlas& atlas);
+    /// Before the atlas is packed anew: forgets the glyphs not asked for since atlas frame `since` (they are
+    /// drawn again when next needed) and adds the rest to `out`.
+    void KeepRecent(unsigned since, std::vector<UiAtlas::Resident>& out);
 
   private:
     struct Impl;

@@ -63,4 +63,16 @@ void SpriteCache::SetResolution(float pixelsPerUnit) {
         if (auto it = sprites_.find(key); it != sprites_.end()) DrawSvg(*it->second, src);
 }
 
+void SpriteCache::KeepHeld(std::vector<UiAtlas::Resident>& out) {
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+        if (it->second.use_count() == 1) {
+            svgSources_.erase(it->first);
+            it = sprites_.erase(it);
+            continue;
+        }
+        out.push_back({&it->second->texture, &it->second->pixels, 2});
+        ++it;
+    }
+}
+
 }  // namespace eng::ui

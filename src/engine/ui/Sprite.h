@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/ui/UiTexture.h"
 
@@ -48,6 +49,10 @@ class SpriteCache {
     void SetResolution(float pixelsPerUnit);
     float resolution() const { return resolution_; }
     std::size_t size() const { return sprites_.size(); }
+
+    /// Before the atlas is packed anew: forgets the sprites that nothing but the cache holds (they are made
+    /// again when next asked for) and adds the rest to `out`.
+    void KeepHeld(std::vector<UiAtlas::Resident>& out);
 
   private:
     struct SvgSource {

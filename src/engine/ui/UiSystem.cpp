@@ -1,5 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 
 #include "engine/core/World.h"
@@ -228,8 +230,32 @@ class BatchOrder {
 };
 }  // namespace
 
+void UiSystem::PackAtlas() {
+    // Glyphs not drawn for this many frames (some seconds) are let go; the next text that needs one draws
+    // it again.
+    constexpr unsigned kGlyphFrames = 300;
+    std::vector<UiAtlas::Resident> residents;
+    sprites_.KeepHeld(residents);
+    const unsigned since = atlas_.frame() > kGlyphFrames ? atlas_.frame() - kGlyphFrames : 0;
+    std::vector<Font*> fonts;
+    for (auto& [file, font] : fonts_)
+        if (font) fonts.push_back(font.get());
+    if (defaultFont_) fonts.push_back(defaultFont_.get());
+    std::sort(fonts.begin(), fonts.end());
+    fonts.erase(std::unique(fonts.begin(), fonts.end()), fonts.end());
+    for (Font* f : fonts) f->KeepRecent(since, residents);
+    const std::size_t before = atlas_.pageCount();
+    atlas_.Repack(residents);
+    white_.texture = atlas_.white().page;
+    white_.pixels = atlas_.white().pixels;
+    spdlog::debug("UiSystem: atlas packed from {} pages to {} ({} pieces kept)", before, atlas_.pageCount(),
+                  residents.size());
+}
+
 std::vector<UiSystem::Pass> UiSystem::BuildPasses(float pixelRatio) {
     UpdateLayout();
+    atlas_.BeginFrame();
+    if (atlas_.crowded()) PackAtlas();
     std::vector<Pass> passes;
     QuadMesh mesh;
     const glm::vec2 window = glm::vec2(world_.input().screenSize()) * pixelRatio;

@@ -121,6 +121,9 @@ class UiSystem {
     std::optional<NodeState> StateOf(const Node& node);
 
   private:
+    /// Packs the sprites still held and the glyphs drawn lately onto fresh atlas pages.
+    void PackAtlas();
+
     struct Hit {
         Graphic* graphic;
         NodeState state;

@@ -1,7 +1,9 @@
 #include "engine/ui/UiTexture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <tuple>
 
 namespace eng::ui {
 
@@ -56,7 +58,21 @@ void UiTexture::Blit(const eng::Image& src, int x, int y) {
             d[3] = static_cast<std::uint8_t>(a);
         }
     }
-    const int top = std::max(0, y), bottom = std::min(height_, y + src.height);
+    MarkDirty(std::max(0, y), std::min(height_, y + src.height));
+}
+
+void UiTexture::Copy(const UiTexture& from, Rect src, int x, int y) {
+    if (external_ || from.external_) return;
+    const int sx = static_cast<int>(std::lround(src.min.x)), sy = static_cast<int>(std::lround(src.min.y));
+    const int w = std::min({static_cast<int>(std::lround(src.width())), from.width_ - sx, width_ - x});
+    const int h = std::min({static_cast<int>(std::lround(src.height())), from.height_ - sy, height_ - y});
+    if (w <= 0 || h <= 0 || sx < 0 || sy < 0 || x < 0 || y < 0) return;
+    for (int row = 0; row < h; ++row)
+        std::memcpy(pixels_.at(x, y + row), from.pixels_.at(sx, sy + row), static_cast<std::size_t>(w) * 4);
+    MarkDirty(y, y + h);
+}
+
+void UiTexture::MarkDirty(int top, int bottom) {
     if (dirtyTop_ == dirtyBottom_) {
         dirtyTop_ = top;
         dirtyBottom_ = bottom;
@@ -83,33 +99,57 @@ UiAtlas::UiAtlas(int pageSize) : pageSize_(pageSize) {
     white_ = Place(eng::Image::Blank(4, 4, 0xffffffff), 1);
 }
 
+std::pair<std::shared_ptr<UiTexture>, glm::ivec2> UiAtlas::Allocate(int w, int h) {
+    for (auto& p : pages_)
+        if (auto at = p->Allocate(w, h)) return {p, *at};
+    auto page = std::make_shared<UiTexture>(pageSize_, pageSize_);
+    pages_.push_back(page);
+    return {page, page->Allocate(w, h).value_or(glm::ivec2(0))};
+}
+
 UiAtlas::Slot UiAtlas::Place(const eng::Image& image, int padding) {
     const int w = image.width + 2 * padding, h = image.height + 2 * padding;
     std::shared_ptr<UiTexture> page;
-    std::optional<glm::ivec2> at;
+    glm::ivec2 at{0};
     const bool large = w > pageSize_ / 2 || h > pageSize_ / 2 ||
                        static_cast<long long>(w) * h >= static_cast<long long>(pageSize_) * pageSize_ / 16;
     if (large) {
         page = std::make_shared<UiTexture>(std::max(w, 1), std::max(h, 1));
-        at = page->Allocate(w, h);
-        pages_.push_back(page);
+        at = page->Allocate(w, h).value_or(glm::ivec2(0));
     } else {
-        for (auto& p : pages_) {
-            if (p->width() != pageSize_) continue;
-            if ((at = p->Allocate(w, h))) {
-                page = p;
-                break;
-            }
-        }
-        if (!page) {
-            page = std::make_shared<UiTexture>(pageSize_, pageSize_);
-            pages_.push_back(page);
-            at = page->Allocate(w, h);
-        }
+        std::tie(page, at) = Allocate(w, h);
     }
-    const glm::ivec2 origin = *at + glm::ivec2(padding);
+    const glm::ivec2 origin = at + glm::ivec2(padding);
     page->Blit(image, origin.x, origin.y);
     return {page, Rect::FromPositionSize(glm::vec2(origin), glm::vec2(image.width, image.height))};
+}
+
+void UiAtlas::Repack(const std::vector<Resident>& residents) {
+    std::vector<std::shared_ptr<UiTexture>> old;
+    old.swap(pages_);
+    auto isOld = [&](const std::shared_ptr<UiTexture>& p) {
+        return std::find(old.begin(), old.end(), p) != old.end();
+    };
+    std::vector<Resident> moving;
+    moving.reserve(residents.size() + 1);
+    moving.push_back({&white_.page, &white_.pixels, 1});
+    for (const Resident& r : residents)
+        if (r.page && r.pixels && isOld(*r.page)) moving.push_back(r);
+    // Tallest first fills the shelves best; the white block leads whatever its height.
+    std::stable_sort(moving.begin() + 1, moving.end(), [](const Resident& a, const Resident& b) {
+        return a.pixels->height() > b.pixels->height();
+    });
+    for (const Resident& r : moving) {
+        if (!isOld(*r.page)) continue;  // the same piece named twice has moved already
+        const int w = static_cast<int>(std::lround(r.pixels->width())) + 2 * r.padding;
+        const int h = static_cast<int>(std::lround(r.pixels->height())) + 2 * r.padding;
+        auto [page, at] = Allocate(w, h);
+        const glm::ivec2 origin = at + glm::ivec2(r.padding);
+        page->Copy(**r.page, *r.pixels, origin.x, origin.y);
+        *r.page = page;
+        *r.pixels = Rect::FromPositionSize(glm::vec2(origin), r.pixels->size());
+    }
+    settledPages_ = std::max<std::size_t>(1, pages_.size());
 }
 
 }  // namespace eng::ui

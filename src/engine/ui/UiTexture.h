@@ -2,7 +2,9 @@
 // UiTexture: a picture the UI samples. Either an atlas page, whose premultiplied pixels stay in memory
 // and go to the graphics card when first drawn after a change (so sprites and glyphs can be made without a
 // GL context), or a texture made elsewhere, such as a render target showing a 3D model.
-// UiAtlas: the pages that sprites and glyphs share, so that most of a screen draws from one texture.
+// UiAtlas: the pages that sprites and glyphs share, so that most of a screen draws from one texture. When
+// small pieces spill onto a further page, the UI packs what is still in use onto fresh pages, so that a
+// long game does not leave its screens split across pages full of pictures nobody shows any more.
 
 #include <cstdint>
 #include <memory>
@@ -35,12 +37,16 @@ class UiTexture {
     std::optional<glm::ivec2> Allocate(int w, int h);
     /// Copies straight-alpha pixels onto a page at (x, y), premultiplying them.
     void Blit(const eng::Image& src, int x, int y);
+    /// Copies `from`'s pixels in `src` (whole pixels, y down) as they are onto this page at (x, y).
+    void Copy(const UiTexture& from, Rect src, int x, int y);
     const eng::Image& pixels() const { return pixels_; }
 
     /// The GL texture name, uploading pending changes first. Needs a current GL context.
     std::uint32_t Prepare();
 
   private:
+    void MarkDirty(int top, int bottom);
+
     struct Shelf {
         int y, height, x;
     };
@@ -69,12 +75,35 @@ class UiAtlas {
     Slot Place(const eng::Image& image, int padding = 2);
     /// A small white block, for quads of a plain colour.
     const Slot& white() const { return white_; }
+    /// The shared pages (pictures with a texture of their own are not counted).
     std::size_t pageCount() const { return pages_.size(); }
     int pageSize() const { return pageSize_; }
 
+    /// Counts drawn frames, so that what was drawn lately can be told from what was not.
+    void BeginFrame() { ++frame_; }
+    unsigned frame() const { return frame_; }
+
+    /// A piece on a shared page, by the fields that say where it is: a repack rewrites them.
+    struct Resident {
+        std::shared_ptr<UiTexture>* page;
+        Rect* pixels;
+        int padding;
+    };
+    /// True once small pieces have spilled onto more shared pages than the last repack needed.
+    bool crowded() const { return pages_.size() > settledPages_; }
+    /// Moves `residents` (and the white block) onto fresh shared pages, tallest first, and lets the old
+    /// pages go: whatever is not among the residents keeps drawing from the old page it holds. Residents
+    /// on no old shared page, and repeats, stay where they are.
+    void Repack(const std::vector<Resident>& residents);
+
   private:
+    /// Room for `w` x `h` on a shared page, opening a new page when none has it.
+    std::pair<std::shared_ptr<UiTexture>, glm::ivec2> Allocate(int w, int h);
+
     int pageSize_;
     std::vector<std::shared_ptr<UiTexture>> pages_;
+    std::size_t settledPages_ = 1;
+    unsigned frame_ = 0;
     Slot white_;
 };
 
