@@ -968,7 +968,7 @@ RunwayAudience BuildRunway(eng::Node& root, const MapRecipe& m) {
     if (eng::Node* top = root.Find("Catwalk")) {
         auto& mirror = top->Add<eng::ReflectiveFloor>();
         mirror.strength = 0.85f;
-        mirror.fadeDistance = 0.8f;
+        mirror.fadeDistance = 0.6f;
     }
     BuildLights(root, m);
     BuildWinEffects(root, m);
