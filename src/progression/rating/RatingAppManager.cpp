@@ -17,13 +17,29 @@ void Save() {
     if (GameManager* game = GameManager::Instance.Get()) game->SaveUserData();
 }
 
-/// What the review routine waits on: the service's answers come on later frames.
-struct ReviewAnswers {
-    bool requested = false, launched = false;
-    platform::ReviewError requestError = platform::ReviewError::NoError;
-    platform::ReviewError launchError = platform::ReviewError::NoError;
-    platform::ReviewInfo info;
-};
+/// The review's steps after the first: each answer comes on a later frame, and the world is all they
+/// need, so that they go on whatever becomes of the panel.
+void LaunchReview(eng::World& world, platform::ReviewInfo info) {
+    spdlog::info("ie_RequestReview 3");
+    platform::Get<platform::Rating>(world).LaunchReviewFlow(info, [](platform::ReviewError error) {
+        spdlog::info("ie_RequestReview 4");
+        if (error != platform::ReviewError::NoError) spdlog::info("{}", platform::ReviewErrorName(error));
+    });
+}
+
+void RequestReview(eng::World& world) {
+    spdlog::info("ie_RequestReview 1");
+    eng::World* w = &world;
+    platform::Get<platform::Rating>(world).RequestReviewFlow(
+        [w](platform::ReviewError error, platform::ReviewInfo info) {
+            spdlog::info("ie_RequestReview 2");
+            if (error != platform::ReviewError::NoError) {
+                spdlog::info("{}", platform::ReviewErrorName(error));
+                return;
+            }
+            LaunchReview(*w, std::move(info));
+        });
+}
 
 }  // namespace
 
@@ -54,46 +70,16 @@ void RatingAppManager::OnBtnClickStar(int temp) {
     }
     if (GameManager* game = GameManager::Instance.Get()) game->userData.isRated = true;
     Save();
-    // The routine belongs to the game manager, which outlives the panel and the scene.
-    if (GameManager* game = GameManager::Instance.Get())
-        game->StartRoutine(ie_RequestReview(this));
-    else
-        StartRoutine(ie_RequestReview(this));
+    ie_RequestReview();
     eng::Ref<RatingAppManager> self(this);
     world().timers().After(eng::Ref<eng::Object>(this), 1.0, [self] {
         if (RatingAppManager* m = self.Get()) m->OnClose();
     });
 }
 
-eng::Routine RatingAppManager::ie_RequestReview(eng::Ref<RatingAppManager> self) {
-    RatingAppManager* m = self.Get();
-    if (!m) co_return;
-    eng::World* world = &m->world();
-    auto answers = std::make_shared<ReviewAnswers>();
-    ReviewAnswers* a = answers.get();
-    co_await eng::Seconds(1.0f);
-    spdlog::info("ie_RequestReview 1");
-    auto& review = platform::Get<platform::Rating>(*world);
-    review.RequestReviewFlow([answers](platform::ReviewError error, platform::ReviewInfo info) {
-        answers->requestError = error;
-        answers->info = std::move(info);
-        answers->requested = true;
-    });
-    co_await eng::WaitUntil([a] { return a->requested; });
-    spdlog::info("ie_RequestReview 2");
-    if (a->requestError != platform::ReviewError::NoError) {
-        spdlog::info("{}", platform::ReviewErrorName(a->requestError));
-        co_return;
-    }
-    spdlog::info("ie_RequestReview 3");
-    review.LaunchReviewFlow(a->info, [answers](platform::ReviewError error) {
-        answers->launchError = error;
-        answers->launched = true;
-    });
-    co_await eng::WaitUntil([a] { return a->launched; });
-    spdlog::info("ie_RequestReview 4");
-    if (a->launchError != platform::ReviewError::NoError)
-        spdlog::info("{}", platform::ReviewErrorName(a->launchError));
+void RatingAppManager::ie_RequestReview() {
+    eng::World* w = &world();
+    world().timers().After({}, 1.0, [w] { RequestReview(*w); });
 }
 
 void RatingAppManager::OnClickClose() {

@@ -7,7 +7,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 
 namespace eng {
 class Node;
@@ -31,8 +30,9 @@ class RatingAppManager : public eng::Component {
     void OnClickClose();
     void OnClickSubmit();
 
-    /// Asks the store's review flow, on its own: it goes on after the panel has closed.
-    static eng::Routine ie_RequestReview(eng::Ref<RatingAppManager> self);
+    /// A second from now, asks for the store's review flow and launches it, logging each step. It goes on
+    /// on its own once started, whatever becomes of the panel.
+    void ie_RequestReview();
 
   private:
     eng::Node* Panel();
