@@ -17,7 +17,8 @@
 eng::Ref<DailyRewardManager> DailyRewardManager::Instance;
 
 void DailyRewardManager::Awake() {
-    if (!Instance) Instance = this;
+    // A home scene built while the last one is still on its way out takes over from it.
+    if (!Instance || Instance->node().scene() != node().scene()) Instance = this;
 }
 
 int DailyRewardManager::Today() const {

@@ -30,7 +30,7 @@ using NotifyUnlockItem = void(const std::string& itemName);
 
 class DailyRewardManager : public eng::Component {
   public:
-    /// The calendar of the home scene: the first one created takes it.
+    /// The calendar of the home scene: the first one created in a scene takes it.
     static eng::Ref<DailyRewardManager> Instance;
 
     // ---- Set by the scene builder

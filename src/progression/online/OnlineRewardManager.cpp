@@ -28,7 +28,8 @@ constexpr const char* kRubyCaption = "Diamond";
 }  // namespace
 
 void OnlineRewardManager::Awake() {
-    if (!Instance) Instance = this;
+    // A home scene built while the last one is still on its way out takes over from it.
+    if (!Instance || Instance->node().scene() != node().scene()) Instance = this;
 }
 
 eng::DateTime OnlineRewardManager::WallNow() const {

@@ -32,7 +32,7 @@ class UserData;
 
 class OnlineRewardManager : public eng::Component {
   public:
-    /// The online gifts of the home scene: the first one created takes it.
+    /// The online gifts of the home scene: the first one created in a scene takes it.
     static eng::Ref<OnlineRewardManager> Instance;
 
     // ---- Set by the scene builder

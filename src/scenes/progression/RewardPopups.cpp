@@ -159,7 +159,10 @@ std::shared_ptr<eng::Template> DayLineTemplate() {
         auto& amount = kit::Label(root, "rubyTmp", "", {30, 11}, {110, 40}, 36, kit::kMagenta);
         amount.node().SetActive(false);
         line.rubyTmp = &amount;
-        line.nameTmp = &kit::Label(root, "nameTmp", "", {30, -17}, {112, 30}, 22, kit::kPlum);
+        // From the bottom: under an amount it is one line, alone (a topic's name) it may take two.
+        auto& name = kit::Label(root, "nameTmp", "", {30, -6}, {112, 58}, 24, kit::kPlum);
+        name.alignment = eng::ui::Alignment::Bottom;
+        line.nameTmp = &name;
     };
     return t;
 }
@@ -204,7 +207,9 @@ std::shared_ptr<eng::Template> DayTileTemplate() {
         auto& claim = kit::PinkButton(face, "claimBtn", "Claim", {0, -112}, {172, 112});
         Wire(claim, day, &DailyRewardDay::OnClickClaim);
         day.claimBtn = &claim.node();
-        auto& ad = kit::AdButton(face, "rewardAds", "Get", {0, -112}, {172, 112});
+        // Too narrow for a word beside the play mark: the mark alone says "watch to claim".
+        auto& ad = kit::AdButton(face, "rewardAds", "", {0, -112}, {172, 112});
+        if (eng::Node* play = ad.node().Find("play")) eng::ui::Rt(*play).SetAnchoredPosition({0, 8});
         Wire(ad, day, &DailyRewardDay::OnClickRewardAds);
         day.rewardAds = &ad.node();
         day.receivedImg =
@@ -475,7 +480,7 @@ AchievementManager& BuildAchievements(eng::Scene& scene, eng::Node& canvas, UIMa
 
     eng::Node& panel = kit::Popup(canvas, "uiAchievement", "Goals", {860, 1640});
     manager.achievementParent =
-        &kit::ScrollGrid(panel, "achievementList", {20, 170, 20, 200}, {780, 320}, 1, 18);
+        &kit::ScrollGrid(panel, "achievementList", {20, 170, 20, 160}, {780, 320}, 1, 18);
     Wire(kit::TextButton(panel, "closeBtn", "Close", {0, -735}, kit::kPlum), ui,
          &UIManager::OnClickAchievement, false);
     ui.uiAchievement = panel.parent();
