@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "battle/gameplay/GamePlayManager.h"
 #include "battle/ui/UIManager.h"
 #include "engine/core/Node.h"
@@ -53,7 +55,11 @@ void DailyRewardManager::LoadDayReward() {
             day->LoadDayData(static_cast<int>(i), *this);
         }
     }
-    if (look.selectedDay >= 0) LoadSelectedDayReward(look.selectedDay);
+    // With nothing to claim and today past the calendar, its last day shows rather than an empty well.
+    const int today = Today();
+    const int shown = look.selectedDay >= 0 || today < 0 ? look.selectedDay
+                                                         : std::min(today, static_cast<int>(days.size()) - 1);
+    if (shown >= 0) LoadSelectedDayReward(shown);
 }
 
 void DailyRewardManager::LoadSelectedDayReward(int dayIndex) {
