@@ -15,6 +15,7 @@
 #include "foundation/defs/DailyRewardData.h"
 #include "foundation/defs/GameDefinitions.h"
 #include "foundation/save/UserData.h"
+#include "platform/Rating.h"
 #include "progression/achievements/AchievementManager.h"
 #include "progression/daily/DailyRewardDay.h"
 #include "progression/daily/DailyRewardManager.h"
@@ -277,6 +278,24 @@ TEST_F(RewardPopupsTest, TheRatingPanelOpensFromTheSettingsAndAsksForTheReviewOn
     EXPECT_FALSE(rating->node().activeSelf()) << "closed a second after five stars";
     Seconds(2);
     EXPECT_EQ(log.Count("ie_RequestReview 4"), 1u) << "the review asked on its own, the panel closed";
+
+    // A store that cannot answer: its reason is logged and the flow goes no further.
+    struct Refusing final : platform::Rating {
+        void RequestReviewFlow(
+            std::function<void(platform::ReviewError, platform::ReviewInfo)> done) override {
+            done(platform::ReviewError::PlayStoreNotFound, {});
+        }
+        void LaunchReviewFlow(const platform::ReviewInfo&,
+                              std::function<void(platform::ReviewError)>) override {
+            ADD_FAILURE() << "launched after a failed request";
+        }
+    };
+    platform::Install<platform::Rating>(*world, std::make_unique<Refusing>());
+    rating->OnOpen();
+    rating->OnBtnClickStar(4);
+    Seconds(2);
+    EXPECT_EQ(log.Count("PlayStoreNotFound"), 1u);
+    EXPECT_EQ(log.Count("ie_RequestReview 3"), 1u) << "only the first review got so far";
 }
 
 }  // namespace
