@@ -8,6 +8,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -26,8 +27,9 @@ class LocalNotifications final : public Notifications {
     explicit LocalNotifications(eng::World& world)
         : world_(world), outbox_(world.Service<local::Outbox>()), path_(world.dataDir() / kFileName) {
         Read();
-        world.AddHook(eng::Phase::LateUpdate, [this] {
-            if (dirty_) Write();
+        // The hook lives with the world; it asks after this one, which a stand-in may replace.
+        world.AddHook(eng::Phase::LateUpdate, [this, alive = std::weak_ptr<bool>(alive_)] {
+            if (!alive.expired() && dirty_) Write();
         });
     }
     ~LocalNotifications() override {
@@ -104,6 +106,7 @@ class LocalNotifications final : public Notifications {
     std::vector<Booked> booked_;
     int nextId_ = 1;
     bool dirty_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace

@@ -29,7 +29,10 @@ namespace {
 
 class LocalRating final : public Rating {
   public:
-    explicit LocalRating(eng::World& world) : outbox_(world.Service<local::Outbox>()), schedule_(world) {}
+    // The world's schedule, not one of its own: an answer still due when this is replaced finds nothing
+    // of it gone.
+    explicit LocalRating(eng::World& world)
+        : outbox_(world.Service<local::Outbox>()), schedule_(world.Service<local::Schedule>()) {}
 
     void RequestReviewFlow(std::function<void(ReviewError, ReviewInfo)> done) override {
         outbox_.Post("review", "request");
@@ -48,7 +51,7 @@ class LocalRating final : public Rating {
   private:
     static constexpr double kAnswerSeconds = 0.3;
     local::Outbox& outbox_;
-    local::Schedule schedule_;
+    local::Schedule& schedule_;
 };
 
 }  // namespace
