@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -42,11 +43,26 @@ double Percentile(std::vector<double> v, double q) {
 
 }  // namespace
 
+namespace {
+/// "2027-03-28T10:00:00" read as local time; the local rules decide the offset.
+eng::WallTime ParseLocalTime(const std::string& text) {
+    std::tm tm{};
+    std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d", &tm.tm_year, &tm.tm_mon, &tm.tm_mday, &tm.tm_hour,
+                &tm.tm_min, &tm.tm_sec);
+    tm.tm_year -= 1900;
+    tm.tm_mon -= 1;
+    tm.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&tm));
+}
+}  // namespace
+
 Driver::Driver(const app::Options& options) : options_(options) {
     // The context stands from the start, as a window's does: scenes make textures while they build.
     Gl();
     game_ = std::make_unique<app::Game>(options_, true);
     world().input().SetScreenSize(options_.width, options_.height);
+    // Before the first scene: a first launch's record is made at the pinned moment.
+    if (options_.now) PinWallClock(ParseLocalTime(*options_.now));
     game_->Start();
 }
 

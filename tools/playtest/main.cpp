@@ -39,16 +39,7 @@ int main(int argc, char** argv) {
     }
     int code = 0;
     try {
-        playtest::Driver driver(options);
-        if (options.now) {
-            std::tm tm{};
-            std::sscanf(options.now->c_str(), "%d-%d-%dT%d:%d:%d", &tm.tm_year, &tm.tm_mon, &tm.tm_mday,
-                        &tm.tm_hour, &tm.tm_min, &tm.tm_sec);
-            tm.tm_year -= 1900;
-            tm.tm_mon -= 1;
-            tm.tm_isdst = -1;  // the local rules decide
-            driver.PinWallClock(std::chrono::system_clock::from_time_t(std::mktime(&tm)));
-        }
+        playtest::Driver driver(options);  // it pins the wall clock at --now
         code = driver.Run(options.script.empty() ? std::cin : file);
     } catch (const DefinitionError& e) {
         std::fprintf(stderr, "playtest: %s\n", e.what());

@@ -28,6 +28,9 @@
 #include "foundation/flow/GameManager.h"
 #include "foundation/settings/GameSettings.h"
 #include "foundation/sound/SoundManager.h"
+#include "progression/achievements/AchievementManager.h"
+#include "progression/daily/DailyRewardManager.h"
+#include "progression/online/OnlineRewardManager.h"
 #include "services/adpolicy/MyAdController.h"
 #include "services/adpolicy/NativeTraveling.h"
 #include "services/ads/AdsManager.h"
@@ -114,9 +117,11 @@ void GamePlayManager::HomeLoad() {
     save.newStar = 0;
     Save();
 
-    // 5-7. The daily, online and achievement buttons. Their managers come with a later step of the
-    // game; until then the buttons show and their popups stay empty.
-    if (uiManager && save.playTime >= gameSettings->level_active_daily) uiManager->ActiveDaily();
+    // 5-7. The daily calendar, the online gifts and the achievements, each with its home button.
+    if (save.playTime >= gameSettings->level_active_daily) {
+        if (uiManager) uiManager->ActiveDaily();
+        if (DailyRewardManager* daily = dailyRewardManager.Get()) daily->DailyRewardGetData(save, *this);
+    }
     const int today = DayOfMonth(world().clock().Now());
     if (today != save.dailyLoginDay) {
         save.dailyLoginDay = today;
@@ -126,9 +131,12 @@ void GamePlayManager::HomeLoad() {
             gameManager->enablePopupDaily = true;
         }
     }
-    if (uiManager && !save.claimAllReward && save.playTime >= gameSettings->level_active_online)
-        uiManager->ActiveOnline();
+    if (!save.claimAllReward && save.playTime >= gameSettings->level_active_online) {
+        if (uiManager) uiManager->ActiveOnline();
+        if (OnlineRewardManager* online = onlineRewardManager.Get()) online->OnlineRewardGetData(save, *this);
+    }
     if (uiManager) uiManager->ActiveAchi();
+    if (AchievementManager* goals = achievementManager.Get()) goals->AchievementGetData(save, *this);
 
     // 8. Interstitials unlock a minute after a home load once the player has played enough.
     if (save.playTime >= gameSettings->level_active_inter_ad && !save.activeInterAds) {

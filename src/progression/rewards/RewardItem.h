@@ -29,4 +29,8 @@ class RewardItem : public eng::Component {
     void SetRubyReward(int amount);
     /// A picture card: the reward's picture under its caption (an item's topic text, or "Effect").
     void SetItemReward(std::shared_ptr<eng::ui::Sprite> picture, const std::string& caption);
+    /// A picture card whose picture is loaded from the asset store by `pictureKey`; it appears once the
+    /// load completes (a failed load leaves the card with its caption alone).
+    void ShowPicture(const std::string& pictureKey, const std::string& caption);
+    void SetCaption(const std::string& caption);
 };

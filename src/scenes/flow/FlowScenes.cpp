@@ -10,6 +10,7 @@
 #include "foundation/settings/GameSettings.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/TextLinkEventHandler.h"
+#include "progression/notifications/AndroidNotificationsManager.h"
 #include "progression/pets/PetManager.h"
 #include "scenes/ads/AdObjects.h"
 #include "scenes/kit/Kit.h"
@@ -129,6 +130,8 @@ void BuildBootScene(eng::Scene& scene, const GameContent& content) {
     game.loadingSceneManager = &loader;
     BuildServices(scene);
     BuildPetManager(scene, content);
+    // Books the invitations back to the game, once per save record.
+    scene.CreateNode("AndroidNotificationsManager").Add<AndroidNotificationsManager>();
     BuildAdObjects(scene);
 }
 

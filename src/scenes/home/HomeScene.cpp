@@ -39,6 +39,7 @@
 #include "scenes/home/HomeScreens.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/KitArt.h"
+#include "scenes/progression/RewardPopups.h"
 #include "services/adpolicy/MyAdController.h"
 
 namespace scenes {
@@ -304,6 +305,7 @@ void BuildHomeScene(eng::Scene& scene, const GameDefinitions& defs) {
     // ---- The screens.
     HomeScreens screens = BuildHomeScreens(scene, battle);
     battle.uiManager = &screens.ui;
+    BuildRewardPopups(scene, screens.canvas, screens.ui, battle, defs);
     for (eng::Node* n : screens.uiItems) battle.uiItems.emplace_back(n);
     for (eng::Node* n : screens.uiItemsHolder) battle.uiItemsHolder.emplace_back(n);
     battle.uiItemPanel = &screens.uiItemPanel;

@@ -32,6 +32,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/KitWidgets.h"
 #include "scenes/kit/ModelView.h"
+#include "scenes/progression/RatingPanel.h"
 #include "services/adpolicy/OnClickInterAds.h"
 #include "services/connectivity/RetryInternet.h"
 
@@ -146,20 +147,6 @@ UpgradeFaces BuildUpgrade(eng::Node& parent, UIManager& ui, const std::string& n
     Wire(ads, ui, onClick, true);
     ads.node().SetActive(false);
     return {&ruby.node(), &ads.node(), &price, &level};
-}
-
-// The three reward popups come later with their managers; for now each opens empty and closes.
-eng::Node& BuildRewardPopup(eng::Node& canvas, UIManager& ui, const std::string& name,
-                            const std::string& title, const std::string& icon,
-                            void (UIManager::*toggle)(bool)) {
-    eng::Node& panel = kit::Popup(canvas, name, title, {900, 1100});
-    eng::Node& well = panel.AddChild("content");
-    kit::Place(well, {0, 30}, {760, 720});
-    kit::Card(well);
-    Picture(well, "icon", icon, {0, 90}, {260, 260});
-    kit::Label(well, "soon", "Your rewards are on the way!", {0, -150}, {640, 90}, 50, kit::kMagenta);
-    Wire(kit::PinkButton(panel, "closeBtn", "OK", {0, -440}, {420, 170}), ui, toggle, false);
-    return *panel.parent();
 }
 
 void BuildHome(eng::Node& canvas, UIManager& ui, GamePlayManager& game, UINextConceptHome*& strip) {
@@ -743,10 +730,10 @@ void BuildTopicProgress(eng::Node& canvas, UIManager& ui) {
 
 void BuildSettings(eng::Node& canvas, UIManager& ui) {
     eng::Node& panel = kit::Popup(canvas, "uiSetting", "Settings", {860, 1000});
-    kit::Label(panel, "musicLabel", "Music", {-170, 200}, {340, 100}, 70);
-    kit::Label(panel, "soundLabel", "Sound", {-170, 10}, {340, 100}, 70);
-    OnOffButton& music = kit::Switch(panel, "btnMusic", {200, 200});
-    OnOffButton& sound = kit::Switch(panel, "btnSound", {200, 10});
+    kit::Label(panel, "musicLabel", "Music", {-170, 260}, {340, 100}, 70);
+    kit::Label(panel, "soundLabel", "Sound", {-170, 110}, {340, 100}, 70);
+    OnOffButton& music = kit::Switch(panel, "btnMusic", {200, 260});
+    OnOffButton& sound = kit::Switch(panel, "btnSound", {200, 110});
     // A switch turned on stores "on": the controller stores the negation of what it is given.
     eng::Ref<UIManager> ref(&ui);
     music.onClickOn.Subscribe(&ui, [ref] {
@@ -765,10 +752,11 @@ void BuildSettings(eng::Node& canvas, UIManager& ui) {
         sw->clickBtn->node().Add<ButtonSound>().clipName = ClipName::ButtonClick;
     ui.btnMusic = &music;
     ui.btnSound = &sound;
-    auto& privacy = kit::PinkButton(panel, "modifyConsenflowBtn", "Privacy options", {0, -170}, {600, 150});
+    auto& privacy = kit::PinkButton(panel, "modifyConsenflowBtn", "Privacy options", {0, -60}, {600, 150});
     privacy.node().Add<ButtonSound>().clipName = ClipName::ButtonClick;
     ui.modifyConsenflowBtn = &privacy;
-    Wire(kit::TextButton(panel, "closeBtn", "Close", {0, -360}, kit::kPlum), ui, &UIManager::OnClickSetting,
+    BuildRatingPanel(canvas, panel, ui, {0, -225});
+    Wire(kit::TextButton(panel, "closeBtn", "Close", {0, -385}, kit::kPlum), ui, &UIManager::OnClickSetting,
          false);
     ui.uiSetting = panel.parent();
 }
@@ -836,12 +824,6 @@ HomeScreens BuildHomeScreens(eng::Scene& scene, GamePlayManager& gamePlayManager
     BuildRubyPanel(canvas, ui, wallet);
     MapBanner& banner = BuildMapBanner(canvas);
 
-    ui.uiDailyReward = &BuildRewardPopup(canvas, ui, "uiDailyReward", "Daily reward", "calendar",
-                                         &UIManager::OnClickDailyReward);
-    ui.uiOnlineReward = &BuildRewardPopup(canvas, ui, "uiOnlineReward", "Online gifts", "gift",
-                                          &UIManager::OnClickOnlineReward);
-    ui.uiAchievement =
-        &BuildRewardPopup(canvas, ui, "uiAchievement", "Goals", "trophy", &UIManager::OnClickAchievement);
     BuildSettings(canvas, ui);
     ConnectionPopups popups = BuildConnectionPopups(popupCanvas);
     ui.lostInternet = &popups.lostInternet;

@@ -19,7 +19,7 @@ std::shared_ptr<eng::Template> RewardItemTemplate() {
         auto& item = root.Add<RewardItem>();
 
         auto& picture = card.AddChild("itemImage").Add<eng::ui::Image>();
-        kit::Place(picture.node(), {0, 38}, {190, 190});
+        kit::Place(picture.node(), {0, 44}, {180, 180});
         picture.preserveAspect = true;
         picture.raycastTarget = false;
         picture.node().SetActive(false);
@@ -35,10 +35,10 @@ std::shared_ptr<eng::Template> RewardItemTemplate() {
         item.rubyIcon = &ruby;
 
         auto& amount =
-            kit::Label(card, "itemValueTmp", "", {0, -38}, {230, 76}, 60, kit::kWhite, 6, kit::kMagenta);
+            kit::Label(card, "itemValueTmp", "", {0, -34}, {230, 76}, 60, kit::kWhite, 6, kit::kMagenta);
         amount.node().SetActive(false);
         item.itemValueTmp = &amount;
-        item.conceptTmp = &kit::Label(card, "conceptTmp", "", {0, -118}, {230, 60}, 40, kit::kPlum);
+        item.conceptTmp = &kit::Label(card, "conceptTmp", "", {0, -102}, {226, 54}, 38, kit::kPlum);
     };
     return t;
 }
