@@ -79,11 +79,22 @@ void UIManager::TurnOffTopic() {
 }
 
 void UIManager::ShowLike() {
-    if (eng::Node* like = sessionLike.Get()) tween::LocalMoveX(*like, 600, 0.5f).SetRelative();
+    if (eng::Node* like = sessionLike.Get()) {
+        like->SetActive(true);
+        tween::LocalMoveX(*like, 600, 0.5f).SetRelative();
+    }
 }
 
 void UIManager::HideLike() {
-    if (eng::Node* like = sessionLike.Get()) tween::LocalMoveX(*like, -600, 0.5f).SetRelative();
+    eng::Node* like = sessionLike.Get();
+    if (!like) return;
+    // Beyond the left edge of a 9:16 screen; a wider one would still show it there, so it goes away once
+    // it has come to rest out of sight (unless it was called back meanwhile).
+    const float hiddenX = like->localPosition().x - 600;
+    eng::Ref<eng::Node> ref(like);
+    tween::LocalMoveX(*like, -600, 0.5f).SetRelative().OnComplete([ref, hiddenX] {
+        if (ref && ref->localPosition().x <= hiddenX + 1) ref->SetActive(false);
+    });
 }
 
 void UIManager::LikeMoving() {

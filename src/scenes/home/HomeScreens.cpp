@@ -317,6 +317,7 @@ void BuildLikeCounter(eng::Node& hud, UIManager& ui) {
     ui.sessionLikeCircleEffect = [burst] { burst("heart", 3); };
     ui.sessionLikeChoseEffect = [burst] { burst("star", 6); };
     ui.sessionLike = &like;
+    like.SetActive(false);  // out of sight until a battle shows it
 }
 
 // What the item panel hands the battle controller.
