@@ -216,7 +216,7 @@ void Driver::Battle(const std::string& pick, bool accept) {
     TapNode("startBtn");
     const eng::Scene* arena = world().scenes().active();
     int picked = 0;  // the stops picked at, counted by the item panel's openings
-    bool replayed = false, replayPending = false;
+    bool replayed = false, replayPending = false, queenAd = false;
     int idleHome = 0;  // frames the home screen has been waiting for a tap
     constexpr double kLimit = 240;
     for (int i = 0; i < static_cast<int>(kLimit * 60); ++i) {
@@ -236,7 +236,13 @@ void Driver::Battle(const std::string& pick, bool accept) {
                 Home(90);
                 return;
             }
-            if (i % 20 == 0 && index != 4) TapFirst({"homeBtn"});
+            // On the queen road: with `accept` the star ad once, then the way home that shows.
+            if (i % 20 == 0 && index == 3 && accept && !queenAd && TapFirst({"uiNormalBtn"})) {
+                queenAd = true;
+                continue;
+            }
+            if (i % 20 == 0 && index != 4)
+                TapFirst({"homeBtn", "uiNoThanksBtn", "uiNormalNewBattleBtn", "uiCongratsBtn"});
             Tick();
             continue;
         }
