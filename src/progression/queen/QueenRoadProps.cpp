@@ -7,22 +7,20 @@
 #include "progression/queen/QueenEventManager.h"
 #include "progression/queen/QueenEventRoad.h"
 
-namespace {
-eng::Node* MainCamera(eng::World& world) { return world.FindWithTag("MainCamera"); }
-}  // namespace
-
 void FollowMainCamera::LateUpdate() {
-    if (eng::Node* cam = MainCamera(world())) node().SetPosition(cam->position());
+    if (eng::Node* cam = world().FindWithTag("MainCamera")) node().SetPosition(cam->position());
 }
 
 void QueenRoadView::LateUpdate() {
     QueenEventManager* m = road.Get();
-    eng::Node* cam = MainCamera(world());
+    eng::Node* cam = eye.Get();
     if (!m || !cam) return;
-    const glm::vec3 eye = cam->position();
+    const glm::vec3 at = cam->position();
     for (const auto& [key, stand] : m->roadList)
         if (QueenEventRoad* s = stand.Get()) {
-            const bool near = glm::distance(s->node().position(), eye) < showWithin;
+            // The stand she stands on carries the camera too, however far her walk began from it.
+            const bool near =
+                glm::distance(s->node().position(), at) < showWithin || cam->IsChildOf(s->node());
             if (s->node().activeSelf() != near) s->node().SetActive(near);
         }
 }

@@ -17,6 +17,8 @@ class FollowMainCamera : public eng::Component {
 class QueenRoadView : public eng::Component {
   public:
     eng::Ref<QueenEventManager> road;
+    /// The camera the road is seen through.
+    eng::Ref<eng::Node> eye;
     float showWithin = 48;
 
   protected:

@@ -37,7 +37,7 @@ using glm::vec2;
 using glm::vec3;
 
 // The camera rides with her, in front of her and above, looking back up the road over her shoulder.
-constexpr vec3 kCameraAt{0.3f, 1.8f, 5.0f};
+constexpr vec3 kCameraAt{1.2f, 1.8f, 4.85f};
 constexpr vec3 kCameraTurn{11.3f, 189.0f, 1.932f};
 
 /// Anchors a node to a point of its parent (0..1 each way), `offset` from it.
@@ -170,15 +170,19 @@ void BuildProgressPanel(eng::Node& canvas, QueenEventUIManager& ui) {
 }
 
 void BuildCongrats(eng::Node& canvas, QueenEventUIManager& ui) {
-    eng::Node& header = canvas.AddChild("uiCongratsHeader");
-    kit::Place(header, {0, 1300}, {900, 420});
+    // The header comes down to y 800 of a holder set below the medals, above the queen's last line.
+    eng::Node& holder = canvas.AddChild("congratsHolder");
+    kit::Place(holder, {0, -200}, {10, 10});
+    eng::Node& header = holder.AddChild("uiCongratsHeader");
+    kit::Place(header, {0, 1500}, {900, 420});
+    kit::Panel(header, "banner", {0, -20}, {980, 360});
     kit::Title(header, "title", "Congratulations!", {0, 60}, {900, 150}, 120);
     auto& tag = Picture(header, "uiCongratsImg", nullptr, {0, -110}, {480, 180});
     ui.uiCongratsImg = &tag;
     ui.uiCongratsHeader = &header;
     eng::Node& foot = canvas.AddChild("congratsFoot");
     kit::Place(foot, {0, 0}, {10, 10});
-    Pin(foot, {0.5f, 0}, {0, 330});
+    Pin(foot, {0.5f, 0}, {0, 580});
     auto& button = kit::PinkButton(foot, "uiCongratsBtn", "Continue", {0, 0}, {560, 180});
     Wire(button, ui, &QueenEventUIManager::OnClickGoHome);
     button.node().SetLocalScale(0.0f);
@@ -249,7 +253,6 @@ void BuildQueenScene(eng::Scene& scene, const GameDefinitions& defs,
             sprites.Svg(fmt::format("queen.rival{}", i), queen_art::RivalPortrait(i), {200, 240}));
         road.randomModelName.emplace_back(queen_art::kRivalNames[i]);
     }
-    root.Add<QueenRoadView>().road = &road;
 
     // ---- The player, and the camera that rides with her.
     CharacterManager& characters = scene.CreateNode("CharacterManager").Add<CharacterManager>();
@@ -270,6 +273,9 @@ void BuildQueenScene(eng::Scene& scene, const GameDefinitions& defs,
     camera.farClip = 400;
     camera.backgroundColor = {0.3f, 0.12f, 0.42f, 1};
     road.mainCamera = &cam;
+    auto& view = root.Add<QueenRoadView>();
+    view.road = &road;
+    view.eye = &cam;
     eng::Node& listener = scene.CreateNode("AudioListener");
     listener.SetActive(false);
 
