@@ -285,6 +285,24 @@ void Driver::Battle(const std::string& pick, bool accept) {
                               now ? now->buildIndex() : -1, fmt::join(TappableControls(world()), ", "))};
 }
 
+void Driver::Saved(const std::string& field, const std::string& op, const std::string& value) {
+    const std::filesystem::path file = options_.dataDir / "userData.json";
+    std::ifstream in(file);
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.contains("userData") || !doc["userData"].contains(field))
+        throw Failure{fmt::format("the saved record has no {}", field)};
+    const nlohmann::json& got = doc["userData"][field];
+    bool ok = false;
+    if (got.is_number()) {
+        const double want = ParseNumber(value, "saved");
+        const double have = got.get<double>();
+        ok = op == "=" ? have == want : op == ">=" ? have >= want : have <= want;
+    } else {
+        ok = op == "=" && (got.is_string() ? got.get<std::string>() == value : got.dump() == value);
+    }
+    if (!ok) throw Failure{fmt::format("saved {} is {}, not {} {}", field, got.dump(), op, value)};
+}
+
 void Driver::Dump() {
     nlohmann::json j;
     eng::Scene* active = world().scenes().active();
@@ -412,6 +430,10 @@ void Driver::Command(const std::vector<std::string>& a) {
         const std::filesystem::path file = options_.dataDir / "services.json";
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         if (!(out << text << "\n")) throw Failure{fmt::format("cannot write {}", file.string())};
+    } else if (c == "saved") {
+        if (a.size() != 4 || (a[2] != "=" && a[2] != ">=" && a[2] != "<="))
+            throw Failure{"saved takes FIELD =|>=|<= VALUE"};
+        Saved(a[1], a[2], a[3]);
     } else if (c == "draws") {
         if (a.size() > 2) throw Failure{"draws takes [DEPTH]"};
         Draws(a.size() == 2 ? static_cast<std::size_t>(std::max(1.0, num(1))) : 3);
