@@ -227,20 +227,10 @@ const NameTagLook kNameTagLooks[kNameTags] = {
 };
 
 std::string NameTag(const NameTagLook& look) {
-    const auto contours = art::maps::TextOutlines(kLetterFont, look.title, 0.03f);
-    if (contours.empty()) return "";
-    float lo = 0, hi = 0;
-    for (const auto& c : contours)
-        for (const auto& p : c) lo = std::min(lo, p.x), hi = std::max(hi, p.x);
-    const float scale = std::min(70.0f, 330.0f / std::max(0.1f, hi - lo));
-    const float baseline = 90 + scale * 0.42f, mid = 240 - (lo + hi) * 0.5f * scale;
-    std::string d;
-    for (const auto& c : contours) {
-        for (std::size_t i = 0; i < c.size(); ++i)
-            d += fmt::format("{}{:.1f} {:.1f} ", i ? 'L' : 'M', mid + c[i].x * scale,
-                             baseline - c[i].y * scale);
-        d += "Z ";
-    }
+    const std::string d = art::maps::TextPathData(
+        kLetterFont, look.title,
+        {.centreX = 240, .centreY = 90, .capHeight = 70, .width = 330, .baselineDrop = 0.42f});
+    if (d.empty()) return "";
     return Svg(480, 180,
                fmt::format(R"svg(
         <defs><linearGradient id="t" x1="0%" y1="0%" x2="0%" y2="100%">

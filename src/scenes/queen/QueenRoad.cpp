@@ -26,9 +26,13 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/KitArt.h"
 #include "scenes/queen/QueenArt.h"
+#include "scenes/queen/QueenPictures.h"
 
 namespace scenes {
 namespace {
+
+using queen_art::Picture;
+using queen_art::Sprites;
 
 using art::maps::Batch;
 using art::maps::Place;
@@ -182,19 +186,6 @@ eng::Node& WorldCanvas(eng::Node& parent, const char* name, vec3 at, glm::vec2 s
     return n;
 }
 
-eng::ui::Image& Picture(eng::Node& parent, const char* name, std::shared_ptr<eng::ui::Sprite> sprite,
-                        glm::vec2 at, glm::vec2 size) {
-    eng::Node& n = parent.AddChild(name);
-    kit::Place(n, at, size);
-    auto& img = n.Add<eng::ui::Image>();
-    img.sprite = std::move(sprite);
-    img.preserveAspect = true;
-    img.raycastTarget = false;
-    return img;
-}
-
-eng::ui::SpriteCache& Sprites(eng::Node& n) { return n.world().Service<eng::ui::UiSystem>().sprites(); }
-
 /// The plate on the stand's front step: the name and the stars.
 void NamePlate(eng::Node& root, QueenEventRoad& road, float frontZ) {
     auto& sprites = Sprites(root);
@@ -302,34 +293,24 @@ void Fireworks(eng::Node& root, float height) {
         &Firework(zone, "fireworkTop", {0, height + 1.1f, -2.0f}, Hex(0xffd54f), Hex(0xff3d9a))};
 }
 
-void StartPoint(eng::Node& root) {
+/// A point on the road: a platform of its own, `reach` from its middle to its front step, and with
+/// fireworks `fireworksAt` high when it is a hundred or the last.
+void Point(eng::Node& root, const std::shared_ptr<eng::Mesh>& body, const std::shared_ptr<eng::Mesh>& glow,
+           float reach, float next, float fireworksAt) {
     const Kit& k = SharedKit();
-    AddMesh(root, "platform", k.start, k.lit);
-    AddMesh(root, "glow", k.startGlow, k.glow);
-    QueenEventRoad& road = Stand(root, {0, kStep, -kTile});
-    NamePlate(root, road, 1.1f);
+    AddMesh(root, "platform", body, k.lit);
+    AddMesh(root, "glow", glow, k.glow);
+    QueenEventRoad& road = Stand(root, {0, kStep, -next});
+    NamePlate(root, road, reach);
     StarBadge(root, road);
+    if (fireworksAt > 0) Fireworks(root, fireworksAt);
 }
 
+void StartPoint(eng::Node& root) { Point(root, SharedKit().start, SharedKit().startGlow, 1.1f, kTile, 0); }
 void MiddlePoint(eng::Node& root) {
-    const Kit& k = SharedKit();
-    AddMesh(root, "platform", k.middle, k.lit);
-    AddMesh(root, "glow", k.middleGlow, k.glow);
-    QueenEventRoad& road = Stand(root, {0, kStep, -2.1f});
-    NamePlate(root, road, 1.3f);
-    StarBadge(root, road);
-    Fireworks(root, 2.6f);
+    Point(root, SharedKit().middle, SharedKit().middleGlow, 1.3f, 2.1f, 2.6f);
 }
-
-void LastPoint(eng::Node& root) {
-    const Kit& k = SharedKit();
-    AddMesh(root, "platform", k.last, k.lit);
-    AddMesh(root, "glow", k.lastGlow, k.glow);
-    QueenEventRoad& road = Stand(root, {0, kStep, -2.4f});
-    NamePlate(root, road, 1.6f);
-    StarBadge(root, road);
-    Fireworks(root, 3.4f);
-}
+void LastPoint(eng::Node& root) { Point(root, SharedKit().last, SharedKit().lastGlow, 1.6f, 2.4f, 3.4f); }
 
 std::shared_ptr<const eng::Template> Make(std::string name, std::function<void(eng::Node&)> build) {
     return std::make_shared<const eng::Template>(eng::Template{std::move(name), std::move(build)});

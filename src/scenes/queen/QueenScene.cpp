@@ -27,11 +27,16 @@
 #include "scenes/kit/GameIcons.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/KitArt.h"
+#include "scenes/kit/LoadingScreen.h"
 #include "scenes/queen/QueenArt.h"
+#include "scenes/queen/QueenPictures.h"
 #include "scenes/queen/QueenRoad.h"
 
 namespace scenes {
 namespace {
+
+using queen_art::Picture;
+using queen_art::Sprites;
 
 using glm::vec2;
 using glm::vec3;
@@ -45,19 +50,6 @@ void Pin(eng::Node& n, vec2 anchor, vec2 offset) {
     auto& rt = eng::ui::Rt(n);
     rt.SetAnchors(anchor, anchor);
     rt.SetAnchoredPosition(offset);
-}
-
-eng::ui::SpriteCache& Sprites(eng::Node& n) { return n.world().Service<eng::ui::UiSystem>().sprites(); }
-
-eng::ui::Image& Picture(eng::Node& parent, const std::string& name, std::shared_ptr<eng::ui::Sprite> sprite,
-                        vec2 at, vec2 size) {
-    eng::Node& n = parent.AddChild(name);
-    kit::Place(n, at, size);
-    auto& img = n.Add<eng::ui::Image>();
-    img.sprite = std::move(sprite);
-    img.preserveAspect = true;
-    img.raycastTarget = false;
-    return img;
 }
 
 /// A tap that calls `fn` on the screen while it lives, with the button's click.
@@ -123,7 +115,9 @@ void BuildTopBar(eng::Node& canvas, QueenEventUIManager& ui, QueenEventManager& 
 void BuildTextBox(eng::Node& canvas, QueenEventUIManager& ui) {
     eng::Node& holder = canvas.AddChild("textBoxHolder");
     kit::Place(holder, {0, 0}, {10, 10});
-    Pin(holder, {0.5f, 0}, {540, 0});  // so that x -540 is the middle on every screen
+    // Hung from the top, a 9:16 screen's height above its bottom, so that x -540 is the middle and the
+    // box keeps its place under the medals on every screen.
+    Pin(holder, {0.5f, 1}, {540, -1920});
     eng::Node& box = holder.AddChild("textBox");
     kit::Place(box, {-540, 1440}, {880, 300});
     box.SetLocalScale({-1, 1, 1});
@@ -170,11 +164,13 @@ void BuildProgressPanel(eng::Node& canvas, QueenEventUIManager& ui) {
 }
 
 void BuildCongrats(eng::Node& canvas, QueenEventUIManager& ui) {
-    // The header comes down to y 800 of a holder set below the medals, above the queen's last line.
+    // The header comes down to y 800 of a holder hung from the top: below the medals, above the queen's
+    // last line.
     eng::Node& holder = canvas.AddChild("congratsHolder");
-    kit::Place(holder, {0, -200}, {10, 10});
+    kit::Place(holder, {0, 0}, {10, 10});
+    Pin(holder, {0.5f, 1}, {0, -1160});
     eng::Node& header = holder.AddChild("uiCongratsHeader");
-    kit::Place(header, {0, 1500}, {900, 420});
+    kit::Place(header, {0, 1900}, {900, 420});
     kit::Panel(header, "banner", {0, -20}, {980, 360});
     kit::Title(header, "title", "Congratulations!", {0, 60}, {900, 150}, 120);
     auto& tag = Picture(header, "uiCongratsImg", nullptr, {0, -110}, {480, 180});
@@ -191,15 +187,10 @@ void BuildCongrats(eng::Node& canvas, QueenEventUIManager& ui) {
 }
 
 QueenEventFakeLoading& BuildLoadingOverlay(eng::Scene& scene, QueenEventManager& road, eng::Node& listener) {
-    eng::Node& canvas = kit::ScreenCanvas(scene, "FakeLoadingCanvas", 50);
-    kit::Background(canvas).raycastTarget = true;  // nothing behind it takes taps while it shows
-    kit::Logo(canvas, {0, 260}, 760);
-    auto& bar = kit::LoadingBar(canvas, "fakeFill", {0, -560}, {720, 84});
-    bar.fillAmount = 0.1f;
-    kit::Label(canvas, "loadingText", "To the Queen Road...", {0, -440}, {640, 80}, 54, kit::kWhite, 5);
+    const kit::LoadingScreen screen = kit::BuildLoadingScreen(scene, "To the Queen Road...");
     auto& overlay = scene.CreateNode("QueenEventFakeLoading").Add<QueenEventFakeLoading>();
-    overlay.fakeLoadingCanvas = &canvas;
-    overlay.fakeFill = &bar;
+    overlay.fakeLoadingCanvas = &screen.canvas;
+    overlay.fakeFill = &screen.fill;
     overlay.mainAudioListener = &listener;
     overlay.queenEventManager = &road;
     return overlay;
