@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -188,6 +189,8 @@ void BuildCongrats(eng::Node& canvas, QueenEventUIManager& ui) {
 
 QueenEventFakeLoading& BuildLoadingOverlay(eng::Scene& scene, QueenEventManager& road, eng::Node& listener) {
     const kit::LoadingScreen screen = kit::BuildLoadingScreen(scene, "To the Queen Road...");
+    // Opaque edge to edge: the road being built behind it, every stand still at the start, is not drawn.
+    screen.canvas.Get<eng::ui::Canvas>()->coversScreen = true;
     auto& overlay = scene.CreateNode("QueenEventFakeLoading").Add<QueenEventFakeLoading>();
     overlay.fakeLoadingCanvas = &screen.canvas;
     overlay.fakeFill = &screen.fill;
