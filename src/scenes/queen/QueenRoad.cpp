@@ -91,7 +91,8 @@ void TileMesh(Kit& kit, int tier) {
     Batch body, trim;
     const auto box = art::maps::Box();
     body.Add(box, Place({0, -kDepth * 0.5f, 0}, {}, {kWidth, kDepth, kTile}), look.side);
-    body.Add(box, Place({0, -0.02f, 0}, {}, {kWidth - 0.08f, 0.04f, kTile - 0.02f}), look.top);
+    // The glossy top stands a little proud of the body, so their faces never fight.
+    body.Add(box, Place({0, -0.015f, 0}, {}, {kWidth - 0.08f, 0.04f, kTile - 0.02f}), look.top);
     for (float x : {-kWidth * 0.5f, kWidth * 0.5f})
         trim.Add(box, Place({x, -0.01f, 0}, {}, {0.06f, 0.05f, kTile}), look.trim);
     trim.Add(box, Place({0, -0.01f, kTile * 0.5f}, {}, {kWidth, 0.05f, 0.05f}), look.trim);
