@@ -30,6 +30,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out, bool playte
             });
         cli.add_option("--script", out.script, "Script file (default: standard input)");
         cli.add_flag("--stats", out.stats, "Draw every frame and end with a JSON line of frame statistics");
+        cli.add_option("--save", out.save, "A prepared save record (userData.json) to start from")
+            ->check(CLI::ExistingFile);
     }
     try {
         cli.parse(argc, argv);

@@ -22,6 +22,7 @@ struct Options {
     std::optional<std::string> now;  // 2027-03-28T10:00:00, local time
     std::string script;              // empty: standard input
     bool stats = false;
+    std::filesystem::path save;  // copied into the data folder as its save record before the start
 };
 
 /// Parses the command line into `out`. Returns nullopt to go on, or the exit code: 0 after --help, 2

@@ -5,6 +5,7 @@
 #include "foundation/settings/BuildSettings.h"
 #include "foundation/settings/GameSettings.h"
 #include "foundation/sound/AudioClipData.h"
+#include "progression/queen/QueenEventTextBox.h"
 #include "scenes/ads/AdSampleScenes.h"
 #include "scenes/character/EffectAssets.h"
 #include "scenes/character/PetAssets.h"
@@ -14,6 +15,8 @@
 #include "scenes/home/HomeScene.h"
 #include "scenes/maps/Maps.h"
 #include "scenes/preview/PreviewScene.h"
+#include "scenes/queen/QueenRoad.h"
+#include "scenes/queen/QueenScene.h"
 
 namespace scenes {
 
@@ -21,6 +24,7 @@ GameContent LoadGameContent() {
     GameContent c;
     c.definitions = std::make_shared<const GameDefinitions>(LoadGameDefinitions());
     c.sounds = std::make_shared<AudioClipData>(LoadDefinition<AudioClipData>());
+    c.queenLines = std::make_shared<const QueenEventTextBox>(LoadDefinition<QueenEventTextBox>());
     return c;
 }
 
@@ -34,6 +38,7 @@ void RegisterScenes(eng::World& world, const SceneOptions& options, GameContent 
     ProvideWardrobe(world);
     ProvidePets(world, content.definitions ? content.definitions->petData : nullptr);
     ProvideEffects(world);
+    ProvideQueenAssets(world.Service<eng::AssetStore>());
     auto shared = std::make_shared<GameContent>(std::move(content));
     world.scenes().Register(kBootScene,
                             {"Boot", {}, [shared](eng::Scene& s) { BuildBootScene(s, *shared); }});
@@ -45,6 +50,10 @@ void RegisterScenes(eng::World& world, const SceneOptions& options, GameContent 
                                             }});
     world.scenes().Register(kAdsSampleScene, {"AdSample", {}, [](eng::Scene& s) { BuildAdSampleBoot(s); }});
     world.scenes().Register(kAdScene, {"AdScene", {}, [](eng::Scene& s) { BuildAdScene(s); }});
+    world.scenes().Register(kQueenEventScene, {"QueenEvent", {}, [shared](eng::Scene& s) {
+                                                   BuildQueenScene(s, *shared->definitions,
+                                                                   shared->queenLines);
+                                               }});
     world.scenes().Register(kTransitionScene,
                             {"Transition", {}, [](eng::Scene& s) { BuildTransitionScene(s); }});
     // Scenes still to come: a page each that leads home, so that no button of the home screen or the
@@ -56,7 +65,6 @@ void RegisterScenes(eng::World& world, const SceneOptions& options, GameContent 
         bool answersRefusedAds;
     };
     const Page comingSoon[] = {{kCustomizeScene, "Style Studio", false},
-                               {kQueenEventScene, "Queen Road", true},
                                {kDressRoomScene, "Dress Room", true},
                                {kPhotoFeedScene, "Photos", true}};
     for (const Page& page : comingSoon)

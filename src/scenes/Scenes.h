@@ -7,6 +7,7 @@
 
 struct GameDefinitions;
 struct AudioClipData;
+struct QueenEventTextBox;
 
 namespace scenes {
 
@@ -25,6 +26,7 @@ inline constexpr int kAdScene = 9;
 struct GameContent {
     std::shared_ptr<const GameDefinitions> definitions;
     std::shared_ptr<AudioClipData> sounds;
+    std::shared_ptr<const QueenEventTextBox> queenLines;
 };
 
 /// Reads the definition and sound assets. Throws DefinitionError, one line naming the file and field.

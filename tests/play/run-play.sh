@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Runs one play script from a fresh data folder. A first line "#! OPTIONS" passes playtest options
-# (e.g. "#! --scene preview").
+# (e.g. "#! --scene preview"); the files they name are found beside the script.
 set -euo pipefail
-playtest="$1"; script="$2"
+playtest="$(realpath "$1")"; script="$(realpath "$2")"
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 options=()
 first="$(head -n 1 "$script")"
 if [[ "$first" == "#!"* ]]; then read -ra options <<< "${first#\#!}"; fi
+# Options name files beside the script (#! --save saves/queen-495.json).
+cd "$(dirname "$script")"
 "$playtest" --data-dir "$data" --seed 7 "${options[@]}" --script "$script"

@@ -111,18 +111,17 @@ TEST(Scenes, TheAdObjectsComeAlongAndStartAndTheHomeOverlaySwitchesThePolicyOn) 
 
 // The scenes still to come lead home, and those without a screen controller of their own answer a refused
 // rewarded ad with the connection popups' chooser.
-TEST(Scenes, TheScenesToComeLeadHomeAndTheQueenRoadAnswersRefusedAds) {
+TEST(Scenes, TheScenesToComeLeadHome) {
     TempFolder data;
     eng::World world({.seed = 3, .dataDir = data.path()});
     scenes::RegisterScenes(world, {}, scenes::LoadGameContent());
-    for (int index : {scenes::kCustomizeScene, scenes::kQueenEventScene}) {
+    for (int index : {scenes::kCustomizeScene}) {
         world.scenes().Load(index);
         for (int i = 0; i < 10; ++i) world.Step(1 / 60.0f);
         ASSERT_EQ(world.scenes().active()->buildIndex(), index);
         bool home = false;
         for (const auto& root : world.scenes().active()->roots()) home = home || root->FindDeep("homeBtn");
         EXPECT_TRUE(home);
-        EXPECT_EQ(world.FindComponent<CheckingInternetManager>() != nullptr,
-                  index == scenes::kQueenEventScene);
+        EXPECT_EQ(world.FindComponent<CheckingInternetManager>(), nullptr);
     }
 }

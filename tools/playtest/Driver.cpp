@@ -284,7 +284,7 @@ void Driver::Battle(const std::string& pick, bool accept) {
     TapNode("startBtn");
     const eng::Scene* arena = world().scenes().active();
     int picked = 0;  // the stops picked at, counted by the item panel's openings
-    bool replayed = false, replayPending = false;
+    bool replayed = false, replayPending = false, queenAd = false;
     int idleHome = 0;  // frames the home screen has been waiting for a tap
     constexpr double kLimit = 240;
     for (int i = 0; i < static_cast<int>(kLimit * 60); ++i) {
@@ -304,7 +304,13 @@ void Driver::Battle(const std::string& pick, bool accept) {
                 Home(90);
                 return;
             }
-            if (i % 20 == 0 && index != 4) TapFirst({"homeBtn"});
+            // On the queen road: with `accept` the star ad once, then the way home that shows.
+            if (i % 20 == 0 && index == 3 && accept && !queenAd && TapFirst({"uiNormalBtn"})) {
+                queenAd = true;
+                continue;
+            }
+            if (i % 20 == 0 && index != 4)
+                TapFirst({"homeBtn", "uiNoThanksBtn", "uiNormalNewBattleBtn", "uiCongratsBtn"});
             Tick();
             continue;
         }
@@ -345,6 +351,24 @@ void Driver::Battle(const std::string& pick, bool accept) {
     const eng::Scene* now = world().scenes().active();
     throw Failure{fmt::format("the battle did not end within {} s (scene {}, tappable: {})", kLimit,
                               now ? now->buildIndex() : -1, fmt::join(TappableControls(world()), ", "))};
+}
+
+void Driver::Saved(const std::string& field, const std::string& op, const std::string& value) {
+    const std::filesystem::path file = options_.dataDir / "userData.json";
+    std::ifstream in(file);
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.contains("userData") || !doc["userData"].contains(field))
+        throw Failure{fmt::format("the saved record has no {}", field)};
+    const nlohmann::json& got = doc["userData"][field];
+    bool ok = false;
+    if (got.is_number()) {
+        const double want = ParseNumber(value, "saved");
+        const double have = got.get<double>();
+        ok = op == "=" ? have == want : op == ">=" ? have >= want : have <= want;
+    } else {
+        ok = op == "=" && (got.is_string() ? got.get<std::string>() == value : got.dump() == value);
+    }
+    if (!ok) throw Failure{fmt::format("saved {} is {}, not {} {}", field, got.dump(), op, value)};
 }
 
 void Driver::Dump() {
@@ -444,6 +468,10 @@ void Driver::Command(const std::vector<std::string>& a) {
         const std::filesystem::path file = options_.dataDir / "services.json";
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         if (!(out << text << "\n")) throw Failure{fmt::format("cannot write {}", file.string())};
+    } else if (c == "saved") {
+        if (a.size() != 4 || (a[2] != "=" && a[2] != ">=" && a[2] != "<="))
+            throw Failure{"saved takes FIELD =|>=|<= VALUE"};
+        Saved(a[1], a[2], a[3]);
     } else if (c == "draws") {
         if (a.size() > 2) throw Failure{"draws takes [DEPTH]"};
         Draws(a.size() == 2 ? static_cast<std::size_t>(std::max(1.0, num(1))) : 3);

@@ -43,6 +43,8 @@ class Driver {
     void Home(double timeout);
     void Battle(const std::string& pick, bool accept);
     void Dump();
+    /// Fails unless the saved record's `field` compares with `value` by `op` (=, >=, <=).
+    void Saved(const std::string& field, const std::string& op, const std::string& value);
     void Draws(std::size_t depth);
     void Shot(const std::string& file);
     eng::GlContext& Gl();

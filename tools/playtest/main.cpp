@@ -29,6 +29,18 @@ int main(int argc, char** argv) {
         }
         scratch = options.dataDir = tmpl;
     }
+    if (!options.save.empty()) {
+        // The prepared record replaces the folder's own, as if the game had saved it there.
+        std::error_code error;
+        std::filesystem::create_directories(options.dataDir, error);
+        std::filesystem::copy_file(options.save, options.dataDir / "userData.json",
+                                   std::filesystem::copy_options::overwrite_existing, error);
+        if (error) {
+            std::fprintf(stderr, "playtest: cannot copy the save %s: %s\n", options.save.c_str(),
+                         error.message().c_str());
+            return 2;
+        }
+    }
     std::ifstream file;
     if (!options.script.empty()) {
         file.open(options.script);

@@ -30,21 +30,10 @@ std::string Hex(glm::vec4 c) {
 }
 
 std::string Svg(const LabelLook& look) {
-    const auto contours = TextOutlines(kLetterFont, look.text, 0.03f);
-    float lo = 0, hi = 0;
-    for (const auto& c : contours)
-        for (glm::vec2 p : c) lo = std::min(lo, p.x), hi = std::max(hi, p.x);
     // Capitals 1 high fill two thirds of the board, narrowed to fit a long word.
-    const float scale = std::min(108.0f, 356.0f / std::max(0.1f, hi - lo));
-    const float baseline = kPictureHeight * 0.5f + scale * 0.5f;
-    const float mid = kPictureWidth * 0.5f - (lo + hi) * 0.5f * scale;
-    std::string d;
-    for (const auto& c : contours) {
-        for (std::size_t i = 0; i < c.size(); ++i)
-            d += fmt::format("{}{:.1f} {:.1f} ", i ? 'L' : 'M', mid + c[i].x * scale,
-                             baseline - c[i].y * scale);
-        d += "Z ";
-    }
+    const std::string d = TextPathData(
+        kLetterFont, look.text,
+        {.centreX = kPictureWidth * 0.5f, .centreY = kPictureHeight * 0.5f, .capHeight = 108, .width = 356});
     const std::string top = Hex(look.top), bottom = Hex(look.bottom);
     return fmt::format(
         R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}">)svg"

@@ -1,5 +1,7 @@
 #include "art/maps/NeonText.h"
 
+#include <fmt/format.h>
+
 #include <ft2build.h>
 #include <spdlog/spdlog.h>
 #include FT_FREETYPE_H
@@ -108,6 +110,26 @@ std::vector<std::vector<glm::vec2>> TextOutlines(const std::filesystem::path& fi
     }
     std::erase_if(walk.contours, [](const auto& c) { return c.size() < 3; });
     return walk.contours;
+}
+
+std::string TextPathData(const std::filesystem::path& file, const std::string& text, const TextBox& box,
+                         float step) {
+    const auto contours = TextOutlines(file, text, step);
+    if (contours.empty()) return "";
+    float lo = 0, hi = 0;
+    for (const auto& c : contours)
+        for (glm::vec2 p : c) lo = std::min(lo, p.x), hi = std::max(hi, p.x);
+    const float scale = std::min(box.capHeight, box.width / std::max(0.1f, hi - lo));
+    const float baseline = box.centreY + scale * box.baselineDrop;
+    const float mid = box.centreX - (lo + hi) * 0.5f * scale;
+    std::string d;
+    for (const auto& c : contours) {
+        for (std::size_t i = 0; i < c.size(); ++i)
+            d += fmt::format("{}{:.1f} {:.1f} ", i ? 'L' : 'M', mid + c[i].x * scale,
+                             baseline - c[i].y * scale);
+        d += "Z ";
+    }
+    return d;
 }
 
 }  // namespace art::maps

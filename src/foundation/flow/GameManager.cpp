@@ -14,9 +14,11 @@
 #include "engine/render/Light.h"
 #include "engine/storage/SavePackage.h"
 #include "foundation/flow/FakeLoadingScene.h"
+#include "foundation/flow/QueenEventFakeLoading.h"
 #include "foundation/flow/SceneLoaders.h"
 #include "foundation/settings/GameSettings.h"
 #include "foundation/sound/SoundManager.h"
+#include "progression/queen/QueenEventManager.h"
 #include "services/adpolicy/MyAdController.h"
 #include "services/adpolicy/ShowBannerEvent.h"
 
@@ -42,6 +44,8 @@ void GameManager::Awake() {
     requireTime = Now();
     // The customize and queen-event overlays raise their own events once those scenes carry them.
     FakeLoadingScene::onFakeLoadingDone.Subscribe(eng::Ref<eng::Object>(this), [this] { ToggleBannerOn(); });
+    QueenEventFakeLoading::onFakeLoadingDone.Subscribe(eng::Ref<eng::Object>(this),
+                                                       [this] { ToggleBannerOn(); });
     bannerEventSubscription_ = world().bus().Subscribe<ShowBannerEvent>(
         eng::Ref<eng::Object>(this), [this](const ShowBannerEvent& e) {
             if (GamePlayManager* home = gamePlayManager.Get())
@@ -132,6 +136,7 @@ void GameManager::OnSceneLoaded(eng::Scene& scene) {
     if (index == kHomeScene) StartRoutine(HomeHandOver(this));
     // The customize and queen-event scenes take their hand-overs from their own controllers, which
     // are found by tag and given the record once those scenes carry them.
+    if (index == kQueenEventScene) StartRoutine(SendQueenEventData(this));
 }
 
 eng::Routine GameManager::HomeHandOver(eng::Ref<GameManager> self) {
@@ -162,6 +167,30 @@ eng::Routine GameManager::HomeHandOver(eng::Ref<GameManager> self) {
     if (SoundManager* sound = gm->soundManager.Get()) sound->GetBgMusic(gm->userData.currentMap - 1);
     gm->ShowMapBanner();
     co_return;
+}
+
+// ---- The queen road
+
+eng::Routine GameManager::SendQueenEventData(eng::Ref<GameManager> self) {
+    GameManager* gm = self.Get();
+    eng::Node* holder = gm->world().FindWithTag("QueenEventManager");
+    gm->queenEventManager = holder ? holder->Get<QueenEventManager>() : nullptr;
+    if (!gm->hasUserData) gm->LoadUserData();
+    if (!gm->queenEventManager) spdlog::warn("GameManager: the queen road has no QueenEventManager");
+    co_await eng::WaitUntil([self] { return !self || self->queenEventManager; });
+    gm = self.Get();
+    if (!gm) co_return;
+    gm->queenEventManager->GetData(gm->userData, *gm);
+    gm->ShowQueenEvenData();
+    gm->ShowQueenEvenMap();
+}
+
+void GameManager::ShowQueenEvenData() {
+    if (QueenEventManager* q = queenEventManager.Get()) q->StartShowData();
+}
+
+void GameManager::ShowQueenEvenMap() {
+    if (QueenEventManager* q = queenEventManager.Get()) q->StartLoadMap();
 }
 
 // ---- Home load

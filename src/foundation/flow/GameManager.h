@@ -24,6 +24,7 @@ class ChangeSceneManager;
 class LoadingSceneManager;
 class Map;
 class GamePlayManager;
+class QueenEventManager;
 
 class GameManager : public eng::Component {
   public:
@@ -35,6 +36,7 @@ class GameManager : public eng::Component {
 
     // ---- Wired by the scene builder, except where said
     eng::Ref<GamePlayManager> gamePlayManager;        // set when the home scene loads
+    eng::Ref<QueenEventManager> queenEventManager;    // set when the queen road loads
     eng::Ref<ChangeSceneManager> changeSceneManager;  // set when the transition scene loads
     eng::Ref<LoadingSceneManager> loadingSceneManager;
     eng::Ref<SoundManager> soundManager;
@@ -86,6 +88,10 @@ class GameManager : public eng::Component {
     void ShowMapBanner();
     /// Asks the ad policy to show the banner.
     void ToggleBannerOn();
+    /// The queen road's hand-over: its controller gets the record and this, then shows and builds.
+    static eng::Routine SendQueenEventData(eng::Ref<GameManager> self);
+    void ShowQueenEvenData();
+    void ShowQueenEvenMap();
 
   protected:
     void Awake() override;

@@ -39,6 +39,7 @@
 #include "scenes/home/HomeScreens.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/KitArt.h"
+#include "scenes/kit/LoadingScreen.h"
 #include "scenes/progression/RewardPopups.h"
 #include "services/adpolicy/MyAdController.h"
 
@@ -167,15 +168,10 @@ void WireItemButtons(ItemManager& items, const HomeScreens& screens) {
 
 /// The loading overlay over the home scene until its content is ready.
 FakeLoadingScene& BuildLoadingOverlay(eng::Scene& scene, GamePlayManager& battle, eng::Node& listener) {
-    eng::Node& canvas = kit::ScreenCanvas(scene, "FakeLoadingCanvas", 50);
-    kit::Background(canvas).raycastTarget = true;  // nothing behind it takes taps while it shows
-    kit::Logo(canvas, {0, 260}, 760);
-    auto& bar = kit::LoadingBar(canvas, "fakeFill", {0, -560}, {720, 84});
-    bar.fillAmount = 0.1f;
-    kit::Label(canvas, "loadingText", "Getting ready...", {0, -440}, {560, 80}, 54, kit::kWhite, 5);
+    const kit::LoadingScreen screen = kit::BuildLoadingScreen(scene, "Getting ready...");
     auto& overlay = scene.CreateNode("FakeLoadingScene").Add<FakeLoadingScene>();
-    overlay.fakeLoadingCanvas = &canvas;
-    overlay.fakeFill = &bar;
+    overlay.fakeLoadingCanvas = &screen.canvas;
+    overlay.fakeFill = &screen.fill;
     overlay.mainAudioListener = &listener;
     overlay.gamePlayManager = &battle;
     if (auto* ads = scene.world().FindComponent<MyAdController>(true)) overlay.myAdController = &ads->node();
