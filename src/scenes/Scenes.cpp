@@ -9,6 +9,7 @@
 #include "scenes/character/EffectAssets.h"
 #include "scenes/character/PetAssets.h"
 #include "scenes/character/WardrobeAssets.h"
+#include "scenes/customize/CustomizeScene.h"
 #include "scenes/flow/ComingSoonScenes.h"
 #include "scenes/flow/FlowScenes.h"
 #include "scenes/home/HomeScene.h"
@@ -47,6 +48,9 @@ void RegisterScenes(eng::World& world, const SceneOptions& options, GameContent 
     world.scenes().Register(kAdScene, {"AdScene", {}, [](eng::Scene& s) { BuildAdScene(s); }});
     world.scenes().Register(kTransitionScene,
                             {"Transition", {}, [](eng::Scene& s) { BuildTransitionScene(s); }});
+    world.scenes().Register(kCustomizeScene, {"Customize", {}, [shared](eng::Scene& s) {
+                                                  BuildCustomizeScene(s, *shared->definitions);
+                                              }});
     // Scenes still to come: a page each that leads home, so that no button of the home screen or the
     // end screens leads nowhere. The customize scene will answer refused rewarded ads with a screen of
     // its own; the others carry the chooser.
@@ -55,8 +59,7 @@ void RegisterScenes(eng::World& world, const SceneOptions& options, GameContent 
         const char* title;
         bool answersRefusedAds;
     };
-    const Page comingSoon[] = {{kCustomizeScene, "Style Studio", false},
-                               {kQueenEventScene, "Queen Road", true},
+    const Page comingSoon[] = {{kQueenEventScene, "Queen Road", true},
                                {kDressRoomScene, "Dress Room", true},
                                {kPhotoFeedScene, "Photos", true}};
     for (const Page& page : comingSoon)
