@@ -141,7 +141,7 @@ eng::Node& LockVeil(eng::Node& tile, bool previews) {
     auto& veil = Stretched(tile, "uiLock", {6, 6, 6, 6});
     veil.sprite = Svg(veil.node(), "customize.veil", kit::art::Card(), {120, 120}, {40, 40, 40, 40});
     veil.type = eng::ui::Image::Type::Sliced;
-    veil.color = {0.36f, 0.14f, 0.44f, 0.38f};
+    veil.color = {0.42f, 0.18f, 0.5f, 0.22f};
     const vec2 size = eng::ui::Rt(tile).sizeDelta;
     Picture(veil.node(), "lockIcon", "lock", {-size.x / 2 + 42, size.y / 2 - 44}, {62, 62});
     if (previews) {

@@ -32,6 +32,7 @@
 #include "scenes/connectivity/ConnectionPopups.h"
 #include "scenes/customize/CustomizeParts.h"
 #include "scenes/customize/CustomizePictures.h"
+#include "scenes/customize/TilePhotographer.h"
 #include "scenes/kit/GameIcons.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/KitArt.h"
@@ -462,7 +463,7 @@ CustomizeFakeLoading& BuildLoadingOverlay(eng::Scene& scene, CustomizeManager& m
 void BuildCustomizeScene(eng::Scene& scene, const GameDefinitions& defs) {
     eng::World& world = scene.world();
     world.Service<eng::Renderer>().ambientColor = {0.12f, 0.07f, 0.14f};
-    ProvideCustomizePictures(world, defs.allModelData, defs.customizeData);
+    ProvideMapPictures(world);
 
     // ---- The controllers
     eng::Node& root = scene.CreateNode("CustomizeManager");
@@ -503,6 +504,7 @@ void BuildCustomizeScene(eng::Scene& scene, const GameDefinitions& defs) {
     ui.lostInternet = &popups.lostInternet;
     ui.noVideo = &popups.noVideo;
 
+    BuildTilePhotographer(scene, manager);
     BuildLoadingOverlay(scene, manager, listener);
 }
 
