@@ -9,10 +9,10 @@
 #include "battle/character/CharacterManager.h"
 #include "battle/character/Player.h"
 #include "engine/animation/Animator.h"
-#include "engine/ui/Button.h"
 #include "engine/core/World.h"
 #include "engine/render/GlContext.h"
 #include "engine/storage/SavePackage.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/defs/GameDefinitions.h"
 #include "foundation/flow/CustomizeFakeLoading.h"
@@ -289,9 +289,10 @@ TEST_F(CustomizeScene, AdsUnlockWithTheirPlacementsAndTheCountedMapTakesThree) {
     EXPECT_EQ(stored.activeModel[5], 1);
     EXPECT_EQ(stored.petList, std::vector<int>{0});
     const std::vector<std::string> expected = {
-        "Customize Watch Ads Claim Model",  "Customize Watch Ads Claim Anim Win", "Customize Watch Ads Claim Anim Walk",
-        "Customiza Unlock Pet: Kitten",     "Customize Watch Ads Claim Effect",   "Customize Watch Ads Claim Map",
-        "Customize Watch Ads Claim Map",    "Customize Watch Ads Claim Map"};
+        "Customize Watch Ads Claim Model",     "Customize Watch Ads Claim Anim Win",
+        "Customize Watch Ads Claim Anim Walk", "Customiza Unlock Pet: Kitten",
+        "Customize Watch Ads Claim Effect",    "Customize Watch Ads Claim Map",
+        "Customize Watch Ads Claim Map",       "Customize Watch Ads Claim Map"};
     EXPECT_EQ(placements, expected);
 }
 
@@ -369,9 +370,9 @@ TEST_F(CustomizeScene, TheMapBannerOpensTheMapTabOnItsMapOnce) {
 }
 
 TEST(RubyText, CutsTowardZeroAndShortensByThousands) {
-    const std::pair<float, const char*> cases[] = {{0, "0"},          {9999.9f, "9999"},      {10000, "10K"},
-                                                   {12345, "12K"},    {999999, "999K"},       {1000000, "1M"},
-                                                   {1500000, "1M"},   {2500000000.0f, "2B"}};
+    const std::pair<float, const char*> cases[] = {{0, "0"},        {9999.9f, "9999"},    {10000, "10K"},
+                                                   {12345, "12K"},  {999999, "999K"},     {1000000, "1M"},
+                                                   {1500000, "1M"}, {2500000000.0f, "2B"}};
     for (const auto& [ruby, text] : cases) EXPECT_EQ(RubyText(ruby), text) << ruby;
 }
 

@@ -412,9 +412,50 @@ void Driver::Command(const std::vector<std::string>& a) {
     } else if (c == "shot") {
         need(1);
         Shot(a[1]);
+    } else if (c == "relaunch") {
+        need(0);
+        Relaunch();
+    } else if (c == "saved") {
+        if (a.size() < 3) throw Failure{"saved takes FIELD and the JSON it must hold"};
+        std::string text = a[2];
+        for (std::size_t i = 3; i < a.size(); ++i) text += " " + a[i];
+        Saved(a[1], text);
     } else {
         throw Failure{fmt::format("unknown command '{}'", c)};
     }
+}
+
+void Driver::Relaunch() {
+    game_->Quit();
+    Tick();
+    game_.reset();
+    game_ = std::make_unique<app::Game>(options_, true);
+    world().input().SetScreenSize(options_.width, options_.height);
+    game_->Start();
+    Tick();
+}
+
+void Driver::Saved(const std::string& path, const std::string& expected) {
+    const std::filesystem::path file = options_.dataDir / "userData.json";
+    std::ifstream in(file);
+    nlohmann::json record = nlohmann::json::parse(in, nullptr, false);
+    if (record.is_discarded() || !record.contains("userData"))
+        throw Failure{fmt::format("no saved record in {}", file.string())};
+    const nlohmann::json want = nlohmann::json::parse(expected, nullptr, false);
+    if (want.is_discarded()) throw Failure{fmt::format("'{}' is not JSON", expected)};
+    // "activeModel.5" is entry 5 of the field activeModel.
+    const nlohmann::json* at = &record["userData"];
+    std::istringstream steps(path);
+    for (std::string step; std::getline(steps, step, '.');) {
+        const bool index = !step.empty() && std::all_of(step.begin(), step.end(), ::isdigit);
+        if (index && at->is_array() && std::stoul(step) < at->size())
+            at = &(*at)[std::stoul(step)];
+        else if (!index && at->is_object() && at->contains(step))
+            at = &(*at)[step];
+        else
+            throw Failure{fmt::format("the saved record has no {}", path)};
+    }
+    if (*at != want) throw Failure{fmt::format("saved {} is {}, not {}", path, at->dump(), want.dump())};
 }
 
 int Driver::Run(std::istream& script) {

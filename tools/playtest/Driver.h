@@ -42,6 +42,10 @@ class Driver {
     void Dump();
     void Draws(std::size_t depth);
     void Shot(const std::string& file);
+    /// Quits the game the ordinary way and starts it again on the same data folder.
+    void Relaunch();
+    /// Fails unless the stored record's `path` ("currentModel", "activeModel.5") holds `expected` (JSON).
+    void Saved(const std::string& path, const std::string& expected);
     eng::GlContext& Gl();
     eng::World& world() { return game_->world(); }
     void PrintStats();

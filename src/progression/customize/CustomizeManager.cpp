@@ -163,6 +163,7 @@ void CustomizeManager::RenderAllModelData() {
                             : model.payType == PayType::RUBY ? rubyModelContainer.Get()
                                                              : adsModelContainer.Get();
         eng::Node& node = world().Instantiate(*modelPrefab, parent);
+        node.name = fmt::format("model{}", model.modelID);
         ModelUiItem* tile = node.Get<ModelUiItem>();
         if (!tile) continue;
         tile->SpawnEvent(model, !owned, selected, *this, model.modelUiImg);
@@ -188,6 +189,11 @@ void CustomizeManager::SpawnEffectItem() {
                             : entry.effectType == EffectType::Blink ? blinkEffectItemContainer.Get()
                                                                     : footEffectItemContainer.Get();
         eng::Node& node = world().Instantiate(*effectItemPrefab, parent);
+        node.name = fmt::format("{}Effect{}",
+                                entry.effectType == EffectType::Body    ? "body"
+                                : entry.effectType == EffectType::Blink ? "blink"
+                                                                        : "foot",
+                                entry.effectID);
         EffectUiManager* tile = node.Get<EffectUiManager>();
         if (!tile) continue;
         const int* active = ActiveEffect(entry.effectType, entry.effectID);
@@ -203,6 +209,7 @@ void CustomizeManager::SpawnWinAnimItem() {
     if (!customizeData || !animUiItemPrefab) return;
     for (const WinAnimItem& entry : customizeData->winItems) {
         eng::Node& node = world().Instantiate(*animUiItemPrefab, winItemContainer.Get());
+        node.name = fmt::format("dance{}", entry.winItemID);
         AnimUiItem* tile = node.Get<AnimUiItem>();
         if (!tile) continue;
         const auto id = static_cast<std::size_t>(entry.winItemID);
@@ -221,6 +228,7 @@ void CustomizeManager::SpawnWalkAnimItem() {
     for (std::size_t i = 0; i < count; ++i) {
         const WalkAnimItem& entry = customizeData->walkItems[i];
         eng::Node& node = world().Instantiate(*animUiItemPrefab, walkItemContainer.Get());
+        node.name = fmt::format("walk{}", entry.walkItemID);
         AnimUiItem* tile = node.Get<AnimUiItem>();
         if (!tile) continue;
         const auto id = static_cast<std::size_t>(entry.walkItemID);
@@ -236,6 +244,7 @@ void CustomizeManager::SpawnPetItem() {
     if (!customizeData || !petUiItemPrefab) return;
     for (const PetItem& entry : customizeData->petItems) {
         eng::Node& node = world().Instantiate(*petUiItemPrefab, petItemContainer.Get());
+        node.name = fmt::format("pet{}", entry.petItemID);
         PetUiItem* tile = node.Get<PetUiItem>();
         if (!tile) continue;
         tile->customizeManager = this;

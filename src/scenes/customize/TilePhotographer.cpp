@@ -43,7 +43,8 @@ eng::Routine TilePhotographer::Dress(eng::Ref<TilePhotographer> self, ModelData 
 
 eng::Routine TilePhotographer::TakePictures(eng::Ref<TilePhotographer> self) {
     // The tiles first, so that the pictures go straight onto them.
-    co_await eng::WaitUntil([self] { return !self->customizeManager || self->customizeManager->loadMapDone; });
+    co_await eng::WaitUntil(
+        [self] { return !self->customizeManager || self->customizeManager->loadMapDone; });
     TilePhotographer* p = self.Get();
     CustomizeManager* manager = p->customizeManager.Get();
     if (!manager || !manager->allModelData || !p->model || !p->stage) co_return;
@@ -56,7 +57,8 @@ eng::Routine TilePhotographer::TakePictures(eng::Ref<TilePhotographer> self) {
         if (!m || !m->characterRender || !t->stage) return std::nullopt;
         return art::RenderIcon(world, *t->stage, *m->characterRender, t->pictureSize, view, distance);
     };
-    std::vector<eng::Node*> modelGrids = {manager->basicModelContainer.Get(), manager->rubyModelContainer.Get(),
+    std::vector<eng::Node*> modelGrids = {manager->basicModelContainer.Get(),
+                                          manager->rubyModelContainer.Get(),
                                           manager->adsModelContainer.Get()};
 
     const auto models = manager->allModelData;
@@ -68,7 +70,8 @@ eng::Routine TilePhotographer::TakePictures(eng::Ref<TilePhotographer> self) {
         auto sprite = sprites.FromImage(data.modelUiImg, *picture);
         for (eng::Node* grid : modelGrids)
             for (ModelUiItem* tile : TilesUnder<ModelUiItem>(grid))
-                if (tile->modelData.modelID == data.modelID && tile->modelImg) tile->modelImg->sprite = sprite;
+                if (tile->modelData.modelID == data.modelID && tile->modelImg)
+                    tile->modelImg->sprite = sprite;
     }
 
     // The moves on the first model.
@@ -86,22 +89,25 @@ eng::Routine TilePhotographer::TakePictures(eng::Ref<TilePhotographer> self) {
     };
     std::vector<Move> moves;
     for (const WinAnimItem& d : manager->customizeData->winItems)
-        moves.push_back({AnimType::Dance, d.winItemID, fmt::format("Win Dance {}", d.winItemID), d.winItemImg, 0.4f});
+        moves.push_back(
+            {AnimType::Dance, d.winItemID, fmt::format("Win Dance {}", d.winItemID), d.winItemImg, 0.4f});
     for (const WalkAnimItem& w : manager->customizeData->walkItems)
-        moves.push_back({AnimType::Walk, w.walkItemID, fmt::format("CatWalk {}", w.walkItemID), w.walkItemImg, 0.3f});
+        moves.push_back(
+            {AnimType::Walk, w.walkItemID, fmt::format("CatWalk {}", w.walkItemID), w.walkItemImg, 0.3f});
     std::vector<eng::Node*> moveGrids = {manager->winItemContainer.Get(), manager->walkItemContainer.Get()};
     for (const Move& move : moves) {
         eng::Animator* anim = self->model->anim.Get();
         if (!anim || move.key.empty()) continue;
         anim->Play(move.state, move.moment);
         anim->Advance(0);
-        std::optional<eng::Image> picture =
-            photograph(move.type == AnimType::Walk ? glm::vec3{0.9f, 0.1f, 1} : glm::vec3{0.3f, 0.1f, 1}, 2.45f);
+        std::optional<eng::Image> picture = photograph(
+            move.type == AnimType::Walk ? glm::vec3{0.9f, 0.1f, 1} : glm::vec3{0.3f, 0.1f, 1}, 2.45f);
         if (!picture) continue;
         auto sprite = sprites.FromImage(move.key, *picture);
         for (eng::Node* grid : moveGrids)
             for (AnimUiItem* tile : TilesUnder<AnimUiItem>(grid))
-                if (tile->type == move.type && tile->itemId == move.id && tile->itemImg) tile->itemImg->sprite = sprite;
+                if (tile->type == move.type && tile->itemId == move.id && tile->itemImg)
+                    tile->itemImg->sprite = sprite;
     }
     if (eng::Node* studio = self->stage.Get()) self->world().Destroy(*studio);
 }
