@@ -10,6 +10,7 @@
 #include "battle/character/Player.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/GlContext.h"
 #include "engine/storage/SavePackage.h"
 #include "engine/ui/Button.h"
@@ -340,6 +341,35 @@ TEST_F(CustomizeScene, AWalkStopsTwoSecondsAfterTheLastWalkTap) {
     EXPECT_FLOAT_EQ(player->anim->GetFloat("Speed"), 0.5f) << "the replay put the stop off";
     Run(0.6);
     EXPECT_FLOAT_EQ(player->anim->GetFloat("Speed"), 0.0f);
+}
+
+TEST_F(CustomizeScene, ADragAcrossTheModelTurnsHerWhereSheStands) {
+    Open();
+    Player* player = manager->characterManager->player.Get();
+    eng::Node& stand = *player->node().parent();
+    auto* camera = world->FindWithTag("MainCamera")->Get<eng::Camera>();
+    const glm::vec2 waist =
+        glm::vec2(camera->WorldToScreenPoint(player->node().position() + glm::vec3(0, 0.9f, 0)));
+    const glm::vec3 where = stand.position();
+    const glm::quat facing = stand.rotation();
+    using T = eng::PointerEvent::Type;
+    world->input().PushPointer({T::Down, waist});
+    Frames(2);
+    world->input().PushPointer({T::Move, waist + glm::vec2(60, 0)});
+    Frames(2);
+    world->input().PushPointer({T::Up, waist + glm::vec2(60, 0)});
+    Frames(2);
+    EXPECT_NE(stand.rotation(), facing);
+    EXPECT_EQ(stand.position(), where);
+    // A drag over the panel below her turns nothing.
+    const glm::quat turned = stand.rotation();
+    world->input().PushPointer({T::Down, {270, 900}});
+    Frames(2);
+    world->input().PushPointer({T::Move, {330, 900}});
+    Frames(2);
+    world->input().PushPointer({T::Up, {330, 900}});
+    Frames(2);
+    EXPECT_EQ(stand.rotation(), turned);
 }
 
 TEST_F(CustomizeScene, TheMapBannerOpensTheMapTabOnItsMapOnce) {

@@ -190,7 +190,7 @@ void BuildTopBar(eng::Node& canvas, CustomizeUiManager& ui) {
     auto& home = kit::IconButton(canvas, "homeBtn", "left", {0, 0}, 130);
     Pin(home.node(), {0, 1}, {95, -100});
     Wire(home, ui, &CustomizeUiManager::OnClickBackToHome);
-    auto& title = kit::Title(canvas, "title", "Style Studio", {0, 0}, {560, 130}, 104);
+    auto& title = kit::Title(canvas, "title", "Style Studio", {0, 0}, {440, 120}, 92);
     Pin(title.node(), {0.5f, 1}, {0, -100});
     eng::Node& wallet = canvas.AddChild("rubyPanel");
     kit::Place(wallet, {0, 0}, {270, 100});
