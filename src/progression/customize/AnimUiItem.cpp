@@ -1,64 +1,17 @@
 #include "progression/customize/AnimUiItem.h"
 
-#include "battle/widgets/WidgetTweens.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progression/customize/CustomizeManager.h"
-
-using customize::Show;
 
 void AnimUiItem::GetItemData(int id, const std::string& img, const std::string& name, AnimType kind,
                              CustomizeManager& manager, bool lock, bool selected, bool isOpen, PayType pay,
                              int price) {
-    itemId = id;
     type = kind;
-    payType = pay;
-    payValue = price;
-    customizeManager = &manager;
-    if (eng::ui::Image* picture = itemImg.Get()) widgets::ShowPicture(*picture, img);
+    SetUpSale(id, img, manager, lock, pay, price);
     if (eng::ui::Text* label = itemTmp.Get()) label->text = name;
-    Show(btnUnlockRuby, false);
-    Show(btnUnlock, false);
-    if (!lock) {
-        Show(uiLock, false);
-    } else if (pay == PayType::RUBY) {
-        Show(btnUnlockRuby, true);
-        UpdatePayValueRender();
-        refresher_.Start(manager, *this, [this] { UpdatePayValueRender(); });
-    } else if (pay == PayType::ADS) {
-        Show(btnUnlock, true);
-    }
     if (selected) SelectItem();
-    if (!isOpen && notForSell) Show(notForSell, true);
+    if (!isOpen && notForSell) customize::Show(notForSell, true);
 }
-
-void AnimUiItem::UpdatePayValueRender() {
-    if (payType == PayType::RUBY)
-        customize::RenderPrice(customizeManager.Get(), payValue, payValueTmp, lockBtn);
-}
-
-void AnimUiItem::SelectItem() {
-    Show(uiSelected, true);
-    Show(uiSelectedIcon, true);
-}
-
-void AnimUiItem::UnSelectItem() {
-    Show(uiSelected, false);
-    Show(uiSelectedIcon, false);
-}
-
-void AnimUiItem::UnlockItem() {
-    Show(uiLock, false);
-    Show(btnUnlock, false);
-    Show(btnUnlockRuby, false);
-}
-
-void AnimUiItem::ShowDemo() {
-    Show(uiSelected, true);
-    Show(uiSelectedIcon, false);
-}
-
-void AnimUiItem::ShowDemoOff() { Show(uiSelected, false); }
 
 void AnimUiItem::OnClickChangeAnim() {
     CustomizeManager* m = customizeManager.Get();
@@ -92,6 +45,8 @@ void AnimUiItem::OnClickUnlockAnim() {
 void AnimUiItem::OnClickUnlockAnimRuby() {
     CustomizeManager* m = customizeManager.Get();
     if (!m) return;
-    if (m->Balance() >= static_cast<float>(payValue)) refresher_.Stop();
+    // The controller takes the rubies and answers a short balance; a tile it can pay for stops
+    // listening for prices first.
+    if (m->Balance() >= static_cast<float>(payValue)) StopListening();
     if (type == AnimType::Walk || type == AnimType::Dance) m->UnlockWinAnimRuby(itemId, *this, payValue);
 }

@@ -52,17 +52,12 @@ eng::Routine CustomizeMapUiItem::CheckState(eng::Ref<CustomizeMapUiItem> self) {
         } else if (tile->payType == PayType::RUBY) {
             if (eng::ui::Button* b = tile->unlockByRubyBtn.Get()) b->node().SetActive(true);
             tile->UpdatePayValueRender();
-            tile->refresher_.Start(*m, *tile, [tile] { tile->UpdatePayValueRender(); });
+            tile->ListenForPrices();
         } else if (tile->payType == PayType::ADS) {
             Show(tile->btnUnlock, true);
         }
     }
     if (tile->itemId == save.currentMap) tile->SelectItem();
-}
-
-void CustomizeMapUiItem::UpdatePayValueRender() {
-    if (payType == PayType::RUBY)
-        customize::RenderPrice(customizeManager.Get(), payValue, payValueTmp, lockBtn);
 }
 
 void CustomizeMapUiItem::SelectItem() {
@@ -110,15 +105,8 @@ void CustomizeMapUiItem::OnClickUnlockMap() {
 }
 
 void CustomizeMapUiItem::OnClickUnlockMapByRuby() {
-    CustomizeManager* m = customizeManager.Get();
-    if (!m) return;
-    if (m->Balance() < static_cast<float>(payValue)) {
-        m->NotEnoughRuby();
-        return;
-    }
-    refresher_.Stop();
-    if (!m->SpendRubies(payValue)) return;
-    m->UnlockMap(itemId);
+    if (!PayRubies()) return;
+    if (CustomizeManager* m = customizeManager.Get()) m->UnlockMap(itemId);
     UnlockItem();
     OnClickChangeMap();
 }

@@ -4,23 +4,16 @@
 
 #include <string>
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "foundation/defs/Enums.h"
 #include "progression/customize/CustomizeTiles.h"
 
 namespace eng::ui {
 class Button;
-class Image;
-class Text;
-}  // namespace eng::ui
-class CustomizeManager;
+}
 
-class CustomizeMapUiItem : public eng::Component {
+class CustomizeMapUiItem : public CustomizeTile {
   public:
     std::string mapName;
-    eng::Ref<CustomizeManager> customizeManager;
     int itemId = 1;
     int _itemId() const { return itemId; }
     eng::Ref<eng::ui::Image> itemImg;
@@ -29,16 +22,11 @@ class CustomizeMapUiItem : public eng::Component {
     eng::Ref<eng::Node> uiSelected;
     eng::Ref<eng::Node> uiSelectedIcon;
     eng::Ref<eng::ui::Button> selectBtn, unlockBtn, unlockByRubyBtn;
-    PayType payType = PayType::FREE;
-    int payValue = 0;
-    eng::Ref<eng::Node> lockBtn;
-    eng::Ref<eng::ui::Text> payValueTmp;
     eng::Ref<eng::ui::Text> progressAdsTxt;
     eng::Ref<eng::Node> lockEffect;  // may be absent
     /// Set by the controller when the scene's data arrives; the tile's state waits for it.
     bool startLoad = false;
 
-    void UpdatePayValueRender();
     void SelectItem();
     void UnSelectItem();
     void UnlockItem();
@@ -55,5 +43,4 @@ class CustomizeMapUiItem : public eng::Component {
     static eng::Routine CheckState(eng::Ref<CustomizeMapUiItem> self);
     bool IsAdCountMap() const;
     void ShowAdProgress(int count);
-    customize::PriceRefresher refresher_;
 };

@@ -3,65 +3,27 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
-#include "battle/widgets/WidgetTweens.h"
-#include "engine/ui/Image.h"
 #include "progression/customize/CustomizeManager.h"
 #include "services/analytics/GAManager.h"
 
-using customize::Show;
 using Tovan::Firebase::Analytics::GAManager;
 
 void EffectUiManager::GetItemData(int id, EffectType kind, const std::string& img, CustomizeManager& manager,
                                   bool lock, bool selected, PayType pay, int price) {
-    itemId = id;
     type = kind;
-    payType = pay;
-    payValue = price;
-    customizeManager = &manager;
-    if (eng::ui::Image* picture = itemImg.Get()) widgets::ShowPicture(*picture, img);
-    Show(btnUnlockRuby, false);
-    Show(btnUnlock, false);
-    if (!lock) {
-        Show(uiLock, false);
-    } else if (pay == PayType::RUBY) {
-        Show(btnUnlockRuby, true);
-        UpdatePayValueRender();
-        refresher_.Start(manager, *this, [this] { UpdatePayValueRender(); });
-    } else if (pay == PayType::ADS) {
-        Show(btnUnlock, true);
-    }
+    SetUpSale(id, img, manager, lock, pay, price);
     if (selected) SelectItem();
-}
-
-void EffectUiManager::UpdatePayValueRender() {
-    if (payType == PayType::RUBY)
-        customize::RenderPrice(customizeManager.Get(), payValue, payValueTmp, lockBtn);
 }
 
 void EffectUiManager::SelectItem() {
     select = true;
-    Show(uiSelected, true);
-    Show(uiSelectedIcon, true);
+    ItemTile::SelectItem();
 }
 
 void EffectUiManager::UnSelectItem() {
     select = false;
-    Show(uiSelected, false);
-    Show(uiSelectedIcon, false);
+    ItemTile::UnSelectItem();
 }
-
-void EffectUiManager::UnlockItem() {
-    Show(uiLock, false);
-    Show(btnUnlock, false);
-    Show(btnUnlockRuby, false);
-}
-
-void EffectUiManager::ShowDemo() {
-    Show(uiSelected, true);
-    Show(uiSelectedIcon, false);
-}
-
-void EffectUiManager::ShowDemoOff() { Show(uiSelected, false); }
 
 void EffectUiManager::OnClick() {
     CustomizeManager* m = customizeManager.Get();
@@ -83,24 +45,15 @@ void EffectUiManager::OnClickViewDemo() {
 void EffectUiManager::OnClickUnlockItem() {
     CustomizeManager* m = customizeManager.Get();
     if (!m) return;
-    eng::Ref<EffectUiManager> self(this);
-    m->ShowRewardedAd("Customize Watch Ads Claim Effect", eng::Ref<eng::Object>(this), [self] {
-        EffectUiManager* tile = self.Get();
-        CustomizeManager* manager = tile->customizeManager.Get();
+    m->ShowRewardedAd("Customize Watch Ads Claim Effect", eng::Ref<eng::Object>(this), [this] {
         spdlog::info("reward ads test");
-        if (manager) manager->UnlockEffect(tile->itemId, tile->type, *tile);
+        if (CustomizeManager* manager = customizeManager.Get()) manager->UnlockEffect(itemId, type, *this);
         GAManager::LogEvent("ads_unlock_effect", "effect_item",
-                            fmt::format("Effect {} {}", EffectKindName(tile->type), tile->itemId));
+                            fmt::format("Effect {} {}", EffectKindName(type), itemId));
     });
 }
 
 void EffectUiManager::OnClickUnlockItemRuby() {
-    CustomizeManager* m = customizeManager.Get();
-    if (!m) return;
-    if (m->Balance() < static_cast<float>(payValue)) {
-        m->NotEnoughRuby();
-        return;
-    }
-    refresher_.Stop();
-    if (m->SpendRubies(payValue)) m->UnlockEffect(itemId, type, *this);
+    if (!PayRubies()) return;
+    if (CustomizeManager* m = customizeManager.Get()) m->UnlockEffect(itemId, type, *this);
 }

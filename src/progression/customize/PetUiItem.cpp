@@ -45,14 +45,8 @@ void PetUiItem::UpdatePayTypeRender() {
     } else if (payType == PayType::RUBY) {
         Show(btnUnlockRuby, true);
         UpdatePayValueRender();
-        if (CustomizeManager* m = customizeManager.Get())
-            refresher_.Start(*m, *this, [this] { UpdatePayValueRender(); });
+        ListenForPrices();
     }
-}
-
-void PetUiItem::UpdatePayValueRender() {
-    if (payType == PayType::RUBY)
-        customize::RenderPrice(customizeManager.Get(), payValue, payValueTmp, lockBtn);
 }
 
 void PetUiItem::SelectUI() {
@@ -91,9 +85,7 @@ void PetUiItem::OnClickUnlock() {
     if (!m) return;
     if (payType == PayType::RUBY) {
         // A pet the balance does not cover is refused quietly.
-        if (m->Balance() < static_cast<float>(payValue)) return;
-        refresher_.Stop();
-        if (m->SpendRubies(payValue, true)) m->OnClickUnlockPet(*this);
+        if (PayRubies(true)) m->OnClickUnlockPet(*this);
     } else if (payType == PayType::ADS) {
         m->ShowRewardedAd("Customiza Unlock Pet: " + petItemName, eng::Ref<eng::Object>(this), [this] {
             if (CustomizeManager* manager = customizeManager.Get()) manager->OnClickUnlockPet(*this);

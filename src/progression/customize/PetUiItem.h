@@ -4,41 +4,30 @@
 
 #include <string>
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "foundation/defs/CustomizeData.h"
 #include "progression/customize/CustomizeTiles.h"
 
 namespace eng::ui {
 class Button;
-class Image;
-class Text;
-}  // namespace eng::ui
-class CustomizeManager;
+}
 class UserData;
 
-class PetUiItem : public eng::Component {
+class PetUiItem : public CustomizeTile {
   public:
-    eng::Ref<CustomizeManager> customizeManager;
     PetItem itemData;
     int itemId = 0;
-    PayType payType = PayType::FREE;
-    int payValue = 0;
     eng::Ref<eng::ui::Image> itemImg;
     eng::Ref<eng::Node> uiLock;
     eng::Ref<eng::Node> btnUnlockAds;
     eng::Ref<eng::Node> btnUnlockRuby;
     eng::Ref<eng::Node> uiSelected;
     eng::Ref<eng::Node> uiSelectedIcon;
-    eng::Ref<eng::Node> lockBtn;
-    eng::Ref<eng::ui::Text> payValueTmp;
     eng::Ref<eng::ui::Button> demoBtn, changeBtn, unlockBtn;
     std::string petItemName;
     eng::Ref<eng::ui::Text> petNameTmp;  // the name under its picture
 
     void SetupData(const UserData& userData, const std::string& name);
     void UpdatePayTypeRender();
-    void UpdatePayValueRender();
     void SelectUI();
     void UnSelectUI();
     void UnlockUI();
@@ -51,7 +40,4 @@ class PetUiItem : public eng::Component {
 
   protected:
     void Start() override;
-
-  private:
-    customize::PriceRefresher refresher_;
 };

@@ -180,56 +180,49 @@ std::shared_ptr<const eng::Template> ModelTileTemplate() {
     return t;
 }
 
-std::shared_ptr<const eng::Template> EffectTileTemplate() {
+/// An effect, win-dance or walk tile: its card selects, its lock previews, its ad and ruby buttons buy;
+/// `caption` names the label along its foot.
+template <class T>
+std::shared_ptr<const eng::Template> SaleTileTemplate(const char* name, const char* caption,
+                                                      eng::Ref<eng::ui::Text> T::*label, void (T::*select)(),
+                                                      void (T::*preview)(), void (T::*ad)(),
+                                                      void (T::*ruby)()) {
     auto t = std::make_shared<eng::Template>();
-    t->name = "EffectUiManager";
-    t->build = [](eng::Node& root) {
-        root.name = "EffectUiManager";
-        auto& tile = root.Add<EffectUiManager>();
-        auto& select = TileCard(root, kTile);
+    t->name = name;
+    t->build = [name, caption, label, select, preview, ad, ruby](eng::Node& root) {
+        root.name = name;
+        auto& tile = root.Add<T>();
+        auto& card = TileCard(root, kTile);
         tile.itemImg = &TilePicture(root, {0, 50}, {180, 180});
-        tile.addressTmp = &Caption(root, "addressTmp");
+        (tile.*label) = &Caption(root, caption);
         eng::Node& veil = LockVeil(root, true);
-        Tap(*veil.Get<eng::ui::Button>(), tile, &EffectUiManager::OnClickViewDemo);
+        Tap(*veil.Get<eng::ui::Button>(), tile, preview);
         tile.uiLock = &veil;
         const PayButtons pay = Pay(root);
-        Tap(*pay.ad, tile, &EffectUiManager::OnClickUnlockItem);
-        Tap(*pay.ruby, tile, &EffectUiManager::OnClickUnlockItemRuby);
+        Tap(*pay.ad, tile, ad);
+        Tap(*pay.ruby, tile, ruby);
         tile.btnUnlock = &pay.ad->node();
         tile.btnUnlockRuby = &pay.ruby->node();
         tile.payValueTmp = pay.price;
         tile.lockBtn = pay.lock;
         tile.uiSelected = &SelectionFrame(root);
         tile.uiSelectedIcon = &SelectedTick(root);
-        select.OnClick(tile, &EffectUiManager::OnClick);
+        card.OnClick(tile, select);
     };
     return t;
 }
 
+std::shared_ptr<const eng::Template> EffectTileTemplate() {
+    return SaleTileTemplate<EffectUiManager>("EffectUiManager", "addressTmp", &EffectUiManager::addressTmp,
+                                             &EffectUiManager::OnClick, &EffectUiManager::OnClickViewDemo,
+                                             &EffectUiManager::OnClickUnlockItem,
+                                             &EffectUiManager::OnClickUnlockItemRuby);
+}
+
 std::shared_ptr<const eng::Template> AnimTileTemplate() {
-    auto t = std::make_shared<eng::Template>();
-    t->name = "AnimUiItem";
-    t->build = [](eng::Node& root) {
-        root.name = "AnimUiItem";
-        auto& tile = root.Add<AnimUiItem>();
-        auto& select = TileCard(root, kTile);
-        tile.itemImg = &TilePicture(root, {0, 50}, {180, 180});
-        tile.itemTmp = &Caption(root, "itemTmp");
-        eng::Node& veil = LockVeil(root, true);
-        Tap(*veil.Get<eng::ui::Button>(), tile, &AnimUiItem::OnClickViewDemo);
-        tile.uiLock = &veil;
-        const PayButtons pay = Pay(root);
-        Tap(*pay.ad, tile, &AnimUiItem::OnClickUnlockAnim);
-        Tap(*pay.ruby, tile, &AnimUiItem::OnClickUnlockAnimRuby);
-        tile.btnUnlock = &pay.ad->node();
-        tile.btnUnlockRuby = &pay.ruby->node();
-        tile.payValueTmp = pay.price;
-        tile.lockBtn = pay.lock;
-        tile.uiSelected = &SelectionFrame(root);
-        tile.uiSelectedIcon = &SelectedTick(root);
-        select.OnClick(tile, &AnimUiItem::OnClickChangeAnim);
-    };
-    return t;
+    return SaleTileTemplate<AnimUiItem>("AnimUiItem", "itemTmp", &AnimUiItem::itemTmp,
+                                        &AnimUiItem::OnClickChangeAnim, &AnimUiItem::OnClickViewDemo,
+                                        &AnimUiItem::OnClickUnlockAnim, &AnimUiItem::OnClickUnlockAnimRuby);
 }
 
 std::shared_ptr<const eng::Template> PetTileTemplate() {
