@@ -208,6 +208,32 @@ TEST_F(CustomizeScene, ThePriceExactlyBuysAndEveryOtherPricedTileRechecksItsLock
     EXPECT_TRUE(save().petList.empty());
 }
 
+TEST_F(CustomizeScene, ADanceAWalkAPetAndAMapBoughtForRubiesAreOwnedAndChosen) {
+    save().currentRuby = 400 + 600 + 600 + 1500;
+    Open();
+    ui->tabItem[4]->OnClickOnTab();
+    Frames(2);
+    Tile<AnimUiItem>(manager->winItemContainer, 1)->OnClickUnlockAnimRuby();
+    Tile<AnimUiItem>(manager->walkItemContainer, 2)->OnClickUnlockAnimRuby();
+    Tile<PetUiItem>(manager->petItemContainer, 1)->OnClickUnlock();
+    Map(3)->OnClickUnlockMapByRuby();
+    EXPECT_EQ(save().currentRuby, 0);
+    Frames(3);
+    const UserData stored = Stored();
+    EXPECT_EQ(stored.currentRuby, 0);
+    EXPECT_EQ(stored.danceAnimState[1], 1);
+    EXPECT_EQ(stored.currentDanceAnim, 1);
+    EXPECT_EQ(stored.walkAnimState[2], 1);
+    EXPECT_EQ(stored.currentWalkAnim, 2);
+    EXPECT_EQ(stored.petList, std::vector<int>{1});
+    EXPECT_EQ(stored.currentPet, 1);
+    EXPECT_EQ(stored.activeMap[3], 1);
+    EXPECT_EQ(stored.currentMap, 3);
+    EXPECT_TRUE(Shown(Map(3)->uiSelectedIcon));
+    EXPECT_FALSE(Shown(Map(1)->uiSelectedIcon));
+    EXPECT_TRUE(placements.empty());
+}
+
 TEST_F(CustomizeScene, TheRandomModelIsOwnedWhenPaidForAndRevealedAfterTheRoulette) {
     save().currentRuby = 499;
     Open();

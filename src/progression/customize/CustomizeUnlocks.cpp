@@ -216,7 +216,11 @@ void CustomizeManager::TurnOffWalk() {
         eng::Ref<eng::Object>(this), 2.0,
         [this] {
             delayStopWalk = 0;
-            if (eng::Animator* anim = BodyAnimator()) anim->SetFloat("Speed", 0);
+            eng::Animator* anim = BodyAnimator();
+            if (!anim) return;
+            anim->SetFloat("Speed", 0);
+            // She steps back into her pose rather than freeze mid-stride.
+            anim->CrossFade(fmt::format("Idle {}", tempIdleId), 0.35f);
         },
         eng::TimeKind::Real);
 }
