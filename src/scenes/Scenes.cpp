@@ -52,8 +52,7 @@ void RegisterScenes(eng::World& world, const SceneOptions& options, GameContent 
                                                   BuildCustomizeScene(s, *shared->definitions);
                                               }});
     // Scenes still to come: a page each that leads home, so that no button of the home screen or the
-    // end screens leads nowhere. The customize scene will answer refused rewarded ads with a screen of
-    // its own; the others carry the chooser.
+    // end screens leads nowhere. Each carries the chooser of the popups for a refused rewarded ad.
     struct Page {
         int index;
         const char* title;

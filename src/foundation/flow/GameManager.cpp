@@ -42,7 +42,7 @@ void GameManager::Awake() {
     loginApp = true;
     loginAppTime = Now();
     requireTime = Now();
-    // The customize and queen-event overlays raise their own events once those scenes carry them.
+    // The queen-event overlay raises its own event once that scene carries it.
     FakeLoadingScene::onFakeLoadingDone.Subscribe(eng::Ref<eng::Object>(this), [this] { ToggleBannerOn(); });
     CustomizeFakeLoading::onFakeLoadingDone.Subscribe(eng::Ref<eng::Object>(this),
                                                       [this] { ToggleBannerOn(); });

@@ -20,7 +20,7 @@ namespace scenes::customize_parts {
 
 /// Tile sizes in canvas units.
 inline constexpr glm::vec2 kTile{224, 300};
-inline constexpr glm::vec2 kMapTile{440, 390};
+inline constexpr glm::vec2 kMapTile{320, 370};  // three to a row, whatever the screen
 inline constexpr float kPayHeight = 110;
 
 /// A picture that takes no taps: a drawn icon by name ("ruby", "lock", ...), or empty.

@@ -355,20 +355,20 @@ CustomizeMapUiItem& BuildMapTile(eng::Node& grid, const MapSpec& spec, Customize
     tile.payType = spec.pay;
     tile.payValue = spec.price;
     tile.selectBtn = &select;
-    auto& picture = Picture(root, "itemImg", "", {0, 62}, {448, 280});
+    auto& picture = Picture(root, "itemImg", "", {0, 81}, {300, 188});
     picture.preserveAspect = false;
     tile.itemImg = &picture;
-    kit::Label(root, "mapName", spec.name, {0, -112}, {440, 60}, 42, kit::kPlum).raycastTarget = false;
+    kit::Label(root, "mapName", spec.name, {0, -40}, {300, 50}, 38, kit::kPlum).raycastTarget = false;
     tile.uiLock = &LockVeil(root, true);  // no preview: it only keeps a locked map from being chosen
     const vec2 payAt{0, -kMapTile.y / 2 + kPayHeight / 2 + 8};
-    auto& ad = kit::AdButton(root, "btnUnlock", "FREE", payAt, {kMapTile.x - 40, kPayHeight});
+    auto& ad = kit::AdButton(root, "btnUnlock", "FREE", payAt, {kMapTile.x - 24, kPayHeight});
     tile.btnUnlock = &ad.node();
     tile.unlockBtn = &ad;
     tile.progressAdsTxt = ad.node().FindDeep("label")->Get<eng::ui::Text>();
     ad.node().SetActive(false);
     eng::ui::Text* price = nullptr;
     eng::Node* lock = nullptr;
-    auto& ruby = RubyButton(root, "unlockByRubyBtn", payAt, {kMapTile.x - 40, kPayHeight}, price, lock);
+    auto& ruby = RubyButton(root, "unlockByRubyBtn", payAt, {kMapTile.x - 24, kPayHeight}, price, lock);
     ruby.node().SetActive(false);
     tile.unlockByRubyBtn = &ruby;
     tile.payValueTmp = price;
