@@ -65,7 +65,7 @@ eng::Routine TilePhotographer::TakePictures(eng::Ref<TilePhotographer> self) {
     for (const ModelData& data : models->modelData) {
         eng::Routine dressing = Dress(self, data);
         co_await eng::Play(std::move(dressing));
-        std::optional<eng::Image> picture = photograph({0.22f, 0.08f, 1}, 2.45f);
+        std::optional<eng::Image> picture = photograph({0.22f, 0.08f, 1}, 2.75f);
         if (!picture || data.modelUiImg.empty()) continue;
         auto sprite = sprites.FromImage(data.modelUiImg, *picture);
         for (eng::Node* grid : modelGrids)
@@ -90,7 +90,7 @@ eng::Routine TilePhotographer::TakePictures(eng::Ref<TilePhotographer> self) {
     std::vector<Move> moves;
     for (const WinAnimItem& d : manager->customizeData->winItems)
         moves.push_back(
-            {AnimType::Dance, d.winItemID, fmt::format("Win Dance {}", d.winItemID), d.winItemImg, 0.4f});
+            {AnimType::Dance, d.winItemID, fmt::format("Win Dance {}", d.winItemID), d.winItemImg, 0.28f});
     for (const WalkAnimItem& w : manager->customizeData->walkItems)
         moves.push_back(
             {AnimType::Walk, w.walkItemID, fmt::format("CatWalk {}", w.walkItemID), w.walkItemImg, 0.3f});
@@ -101,7 +101,7 @@ eng::Routine TilePhotographer::TakePictures(eng::Ref<TilePhotographer> self) {
         anim->Play(move.state, move.moment);
         anim->Advance(0);
         std::optional<eng::Image> picture = photograph(
-            move.type == AnimType::Walk ? glm::vec3{0.9f, 0.1f, 1} : glm::vec3{0.3f, 0.1f, 1}, 2.45f);
+            move.type == AnimType::Walk ? glm::vec3{0.9f, 0.1f, 1} : glm::vec3{0.3f, 0.1f, 1}, 3.1f);
         if (!picture) continue;
         auto sprite = sprites.FromImage(move.key, *picture);
         for (eng::Node* grid : moveGrids)
