@@ -10,6 +10,7 @@
 #include "scenes/character/EffectAssets.h"
 #include "scenes/character/PetAssets.h"
 #include "scenes/character/WardrobeAssets.h"
+#include "scenes/customize/CustomizeScene.h"
 #include "scenes/flow/ComingSoonScenes.h"
 #include "scenes/flow/FlowScenes.h"
 #include "scenes/home/HomeScene.h"
@@ -56,16 +57,17 @@ void RegisterScenes(eng::World& world, const SceneOptions& options, GameContent 
                                                }});
     world.scenes().Register(kTransitionScene,
                             {"Transition", {}, [](eng::Scene& s) { BuildTransitionScene(s); }});
+    world.scenes().Register(kCustomizeScene, {"Customize", {}, [shared](eng::Scene& s) {
+                                                  BuildCustomizeScene(s, *shared->definitions);
+                                              }});
     // Scenes still to come: a page each that leads home, so that no button of the home screen or the
-    // end screens leads nowhere. The customize scene will answer refused rewarded ads with a screen of
-    // its own; the others carry the chooser.
+    // end screens leads nowhere. Each carries the chooser of the popups for a refused rewarded ad.
     struct Page {
         int index;
         const char* title;
         bool answersRefusedAds;
     };
-    const Page comingSoon[] = {{kCustomizeScene, "Style Studio", false},
-                               {kDressRoomScene, "Dress Room", true},
+    const Page comingSoon[] = {{kDressRoomScene, "Dress Room", true},
                                {kPhotoFeedScene, "Photos", true}};
     for (const Page& page : comingSoon)
         world.scenes().Register(page.index, {page.title, {}, [page](eng::Scene& s) {

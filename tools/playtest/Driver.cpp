@@ -353,24 +353,6 @@ void Driver::Battle(const std::string& pick, bool accept) {
                               now ? now->buildIndex() : -1, fmt::join(TappableControls(world()), ", "))};
 }
 
-void Driver::Saved(const std::string& field, const std::string& op, const std::string& value) {
-    const std::filesystem::path file = options_.dataDir / "userData.json";
-    std::ifstream in(file);
-    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.contains("userData") || !doc["userData"].contains(field))
-        throw Failure{fmt::format("the saved record has no {}", field)};
-    const nlohmann::json& got = doc["userData"][field];
-    bool ok = false;
-    if (got.is_number()) {
-        const double want = ParseNumber(value, "saved");
-        const double have = got.get<double>();
-        ok = op == "=" ? have == want : op == ">=" ? have >= want : have <= want;
-    } else {
-        ok = op == "=" && (got.is_string() ? got.get<std::string>() == value : got.dump() == value);
-    }
-    if (!ok) throw Failure{fmt::format("saved {} is {}, not {} {}", field, got.dump(), op, value)};
-}
-
 void Driver::Dump() {
     nlohmann::json j;
     eng::Scene* active = world().scenes().active();
@@ -468,19 +450,66 @@ void Driver::Command(const std::vector<std::string>& a) {
         const std::filesystem::path file = options_.dataDir / "services.json";
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         if (!(out << text << "\n")) throw Failure{fmt::format("cannot write {}", file.string())};
-    } else if (c == "saved") {
-        if (a.size() != 4 || (a[2] != "=" && a[2] != ">=" && a[2] != "<="))
-            throw Failure{"saved takes FIELD =|>=|<= VALUE"};
-        Saved(a[1], a[2], a[3]);
     } else if (c == "draws") {
         if (a.size() > 2) throw Failure{"draws takes [DEPTH]"};
         Draws(a.size() == 2 ? static_cast<std::size_t>(std::max(1.0, num(1))) : 3);
     } else if (c == "shot") {
         need(1);
         Shot(a[1]);
+    } else if (c == "relaunch") {
+        need(0);
+        Relaunch();
+    } else if (c == "saved") {
+        // saved PATH [=|>=|<=] VALUE: VALUE is JSON (or a bare string); the comparisons take numbers.
+        if (a.size() < 3) throw Failure{"saved takes PATH [=|>=|<=] VALUE"};
+        const bool hasOp = a.size() >= 4 && (a[2] == "=" || a[2] == ">=" || a[2] == "<=");
+        std::string text = a[hasOp ? 3 : 2];
+        for (std::size_t i = hasOp ? 4 : 3; i < a.size(); ++i) text += " " + a[i];
+        Saved(a[1], hasOp ? a[2] : "=", text);
     } else {
         throw Failure{fmt::format("unknown command '{}'", c)};
     }
+}
+
+void Driver::Relaunch() {
+    game_->Quit();
+    Tick();
+    game_.reset();
+    game_ = std::make_unique<app::Game>(options_, true);
+    world().input().SetScreenSize(options_.width, options_.height);
+    game_->Start();
+    Tick();
+}
+
+void Driver::Saved(const std::string& path, const std::string& op, const std::string& expected) {
+    const std::filesystem::path file = options_.dataDir / "userData.json";
+    std::ifstream in(file);
+    nlohmann::json record = nlohmann::json::parse(in, nullptr, false);
+    if (record.is_discarded() || !record.contains("userData"))
+        throw Failure{fmt::format("no saved record in {}", file.string())};
+    // "activeModel.5" is entry 5 of the field activeModel.
+    const nlohmann::json* at = &record["userData"];
+    std::istringstream steps(path);
+    for (std::string step; std::getline(steps, step, '.');) {
+        const bool index = !step.empty() && std::all_of(step.begin(), step.end(), ::isdigit);
+        if (index && at->is_array() && std::stoul(step) < at->size())
+            at = &(*at)[std::stoul(step)];
+        else if (!index && at->is_object() && at->contains(step))
+            at = &(*at)[step];
+        else
+            throw Failure{fmt::format("the saved record has no {}", path)};
+    }
+    bool ok = false;
+    if (at->is_number() && op != "=") {
+        const double want = ParseNumber(expected, "saved"), have = at->get<double>();
+        ok = op == ">=" ? have >= want : have <= want;
+    } else {
+        // JSON, or else a bare string.
+        nlohmann::json want = nlohmann::json::parse(expected, nullptr, false);
+        if (want.is_discarded()) want = expected;
+        ok = *at == want;
+    }
+    if (!ok) throw Failure{fmt::format("saved {} is {}, not {} {}", path, at->dump(), op, expected)};
 }
 
 int Driver::Run(std::istream& script) {

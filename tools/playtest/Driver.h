@@ -43,10 +43,13 @@ class Driver {
     void Home(double timeout);
     void Battle(const std::string& pick, bool accept);
     void Dump();
-    /// Fails unless the saved record's `field` compares with `value` by `op` (=, >=, <=).
-    void Saved(const std::string& field, const std::string& op, const std::string& value);
     void Draws(std::size_t depth);
     void Shot(const std::string& file);
+    /// Quits the game the ordinary way and starts it again on the same data folder.
+    void Relaunch();
+    /// Fails unless the stored record's `path` ("currentModel", "activeModel.5") compares with `expected`
+    /// by `op`: "=" takes JSON or a bare string, ">=" and "<=" numbers.
+    void Saved(const std::string& path, const std::string& op, const std::string& expected);
     eng::GlContext& Gl();
     eng::World& world() { return game_->world(); }
     void PrintStats();

@@ -13,12 +13,14 @@
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
 #include "engine/storage/SavePackage.h"
+#include "foundation/flow/CustomizeFakeLoading.h"
 #include "foundation/flow/FakeLoadingScene.h"
 #include "foundation/flow/QueenEventFakeLoading.h"
 #include "foundation/flow/SceneLoaders.h"
 #include "foundation/settings/GameSettings.h"
 #include "foundation/sound/SoundManager.h"
 #include "progression/queen/QueenEventManager.h"
+#include "progression/customize/CustomizeManager.h"
 #include "services/adpolicy/MyAdController.h"
 #include "services/adpolicy/ShowBannerEvent.h"
 
@@ -42,10 +44,12 @@ void GameManager::Awake() {
     loginApp = true;
     loginAppTime = Now();
     requireTime = Now();
-    // The customize and queen-event overlays raise their own events once those scenes carry them.
+    // Each scene's loading overlay, once done, lets the banner show.
     FakeLoadingScene::onFakeLoadingDone.Subscribe(eng::Ref<eng::Object>(this), [this] { ToggleBannerOn(); });
     QueenEventFakeLoading::onFakeLoadingDone.Subscribe(eng::Ref<eng::Object>(this),
                                                        [this] { ToggleBannerOn(); });
+    CustomizeFakeLoading::onFakeLoadingDone.Subscribe(eng::Ref<eng::Object>(this),
+                                                      [this] { ToggleBannerOn(); });
     bannerEventSubscription_ = world().bus().Subscribe<ShowBannerEvent>(
         eng::Ref<eng::Object>(this), [this](const ShowBannerEvent& e) {
             if (GamePlayManager* home = gamePlayManager.Get())
@@ -134,9 +138,37 @@ void GameManager::OnSceneLoaded(eng::Scene& scene) {
         if (auto* ads = world().FindComponent<MyAdController>(true)) ads->ToggleBanner(false);
     }
     if (index == kHomeScene) StartRoutine(HomeHandOver(this));
-    // The customize and queen-event scenes take their hand-overs from their own controllers, which
-    // are found by tag and given the record once those scenes carry them.
     if (index == kQueenEventScene) StartRoutine(SendQueenEventData(this));
+    if (index == kCustomizeScene) StartRoutine(SendCustomizeData(this));
+}
+
+// ---- The customize hand-over
+
+eng::Routine GameManager::SendCustomizeData(eng::Ref<GameManager> self) {
+    GameManager* gm = self.Get();
+    eng::Node* holder = gm->world().FindWithTag("CustomizeManager");
+    gm->customizeManager = holder ? holder->Get<CustomizeManager>() : nullptr;
+    if (!gm->hasUserData) gm->LoadUserData();
+    if (!gm->customizeManager) {
+        // Without its controller the scene has nothing to show; its home button still leads home.
+        spdlog::warn("GameManager: the customize scene has no CustomizeManager");
+        co_return;
+    }
+    co_await eng::WaitUntil([self] { return !self || static_cast<bool>(self->customizeManager); });
+    gm = self.Get();
+    gm->customizeManager->GetData(gm->userData, *gm);
+    gm->ShowCustomizeData();
+    gm->ShowMapTab();
+}
+
+void GameManager::ShowCustomizeData() {
+    if (CustomizeManager* customize = customizeManager.Get()) customize->StartShowData();
+}
+
+void GameManager::ShowMapTab() {
+    if (!startShowMapTab) return;
+    startShowMapTab = false;
+    if (CustomizeManager* customize = customizeManager.Get()) customize->OpenMapTab(mapIdSelected);
 }
 
 eng::Routine GameManager::HomeHandOver(eng::Ref<GameManager> self) {

@@ -25,6 +25,7 @@ class LoadingSceneManager;
 class Map;
 class GamePlayManager;
 class QueenEventManager;
+class CustomizeManager;
 
 class GameManager : public eng::Component {
   public:
@@ -37,6 +38,7 @@ class GameManager : public eng::Component {
     // ---- Wired by the scene builder, except where said
     eng::Ref<GamePlayManager> gamePlayManager;        // set when the home scene loads
     eng::Ref<QueenEventManager> queenEventManager;    // set when the queen road loads
+    eng::Ref<CustomizeManager> customizeManager;      // set when the customize scene loads
     eng::Ref<ChangeSceneManager> changeSceneManager;  // set when the transition scene loads
     eng::Ref<LoadingSceneManager> loadingSceneManager;
     eng::Ref<SoundManager> soundManager;
@@ -92,6 +94,10 @@ class GameManager : public eng::Component {
     static eng::Routine SendQueenEventData(eng::Ref<GameManager> self);
     void ShowQueenEvenData();
     void ShowQueenEvenMap();
+    /// The customize scene's screen, built from the record.
+    void ShowCustomizeData();
+    /// Opens the customize scene's map tab on the map the banner offered, once.
+    void ShowMapTab();
 
   protected:
     void Awake() override;
@@ -104,6 +110,9 @@ class GameManager : public eng::Component {
     /// What the home scene is given each time it loads: the session mark, its map, the next topic and
     /// the map's music.
     static eng::Routine HomeHandOver(eng::Ref<GameManager> self);
+    /// What the customize scene is given each time it loads: the record, then its screen and, when the
+    /// map banner sent the player, the map tab.
+    static eng::Routine SendCustomizeData(eng::Ref<GameManager> self);
     void OnSceneLoaded(eng::Scene& scene);
     eng::DateTime Now() const;
 
