@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""What a week of rewards leaves behind: every day, online gift and candy goal claimed once, the
-rewards owned, the year of invitations booked once, and nothing left to claim after a relaunch."""
+"""What a week of rewards leaves behind: every day, online gift, the candy collection goal and a play
+goal claimed once, the rewards owned, the year of invitations booked once, and nothing left to claim
+after a relaunch."""
 import json
 import pathlib
 import sys
@@ -18,7 +19,9 @@ def check(ok, what):
 
 check(save["dailyRewardClaimState"][:7] == [3] * 7, f"days received: {save['dailyRewardClaimState'][:7]}")
 check(save["onlineRewardSessionIndex"] == -1, f"online stage {save['onlineRewardSessionIndex']}")
-check(save["achievementPlayTimeStates"][0] == -1, "candy play gift not claimed")
+# Which topic is played three times first depends on the draw of topics, so any one play gift will do.
+plays = save["achievementPlayTimeStates"]
+check(plays.count(-1) == 1, f"{plays.count(-1)} play gifts claimed, not 1")
 check(save["achievementItemColectStates"][0] == -1, "candy collection gift not claimed")
 for name in ["candy_3_lollipopClutch", "royal_3_jewelledCrown", "rock_3_spikedShoulderJacket",
              "beach_3_floppySunHat", "fairy_3_glimmerPetalWings"]:
