@@ -534,7 +534,7 @@ void BuildPetRewardPopup(eng::Scene& scene, eng::Node& canvas, UIManager& ui) {
     eng::Node& well = popup.AddChild("petWell");
     kit::Place(well, {0, 80}, {640, 560});
     kit::Card(well).raycastTarget = false;
-    kit::BuildModelView(well, "petView", {0, 0}, {620, 540}, stage, kRewardPetLayer, {0, 0.9f, -3.4f},
+    kit::BuildModelView(well, "petView", {0, 0}, {620, 540}, stage, kRewardPetLayer, {0, 0.9f, 3.4f},
                         {0, 0.4f, 0}, 28);
     eng::Node& badge = popup.AddChild("petBadge");
     kit::Place(badge, {-300, 340}, {150, 150});
