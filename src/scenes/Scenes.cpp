@@ -67,8 +67,7 @@ void RegisterScenes(eng::World& world, const SceneOptions& options, GameContent 
         const char* title;
         bool answersRefusedAds;
     };
-    const Page comingSoon[] = {{kDressRoomScene, "Dress Room", true},
-                               {kPhotoFeedScene, "Photos", true}};
+    const Page comingSoon[] = {{kDressRoomScene, "Dress Room", true}, {kPhotoFeedScene, "Photos", true}};
     for (const Page& page : comingSoon)
         world.scenes().Register(page.index, {page.title, {}, [page](eng::Scene& s) {
                                                  BuildComingSoonScene(s, page.title, "Coming soon!",

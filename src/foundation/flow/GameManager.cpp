@@ -19,8 +19,8 @@
 #include "foundation/flow/SceneLoaders.h"
 #include "foundation/settings/GameSettings.h"
 #include "foundation/sound/SoundManager.h"
-#include "progression/queen/QueenEventManager.h"
 #include "progression/customize/CustomizeManager.h"
+#include "progression/queen/QueenEventManager.h"
 #include "services/adpolicy/MyAdController.h"
 #include "services/adpolicy/ShowBannerEvent.h"
 
