@@ -174,9 +174,9 @@ TEST_F(DrawTest, WorldCanvasDrawsWhereItsCameraSeesIt) {
 }
 
 // Over a long game, pictures that no screen holds any more fill the shared pages. When small pieces
-// spill onto a further page, what is still held (and the glyphs drawn lately) is packed onto a fresh one,
-// so the screen draws from one page again and looks the same.
-TEST_F(DrawTest, ACrowdedAtlasIsPackedOntoOnePageWithWhatIsStillHeld) {
+// spill onto a further page, what was drawn lately is packed onto a fresh one, so the screen draws from
+// one page again and looks the same; what is held but not shown waits on a texture of its own.
+TEST_F(DrawTest, ACrowdedAtlasIsPackedOntoOnePageWithWhatWasDrawnLately) {
     ASSERT_TRUE(gl);
     Image& kept = Box(*root, "kept", {-200, 400}, {200, 200}).Add<Image>();
     kept.sprite = ui.sprites().FromImage("kept", eng::Image::Blank(40, 40, 0xff0000ff));
@@ -185,6 +185,11 @@ TEST_F(DrawTest, ACrowdedAtlasIsPackedOntoOnePageWithWhatIsStillHeld) {
     label.text = "Ab";
     label.fontSize = 120;
     label.color = glm::vec4(0, 1, 0, 1);
+    // A picture a hidden screen holds, not drawn for a while.
+    Image& asleep = Box(*root, "asleep", {0, 0}, {200, 200}).Add<Image>();
+    asleep.sprite = ui.sprites().FromImage("asleep", eng::Image::Blank(40, 40, 0x00ff00ff));
+    asleep.node().SetActive(false);
+    for (int i = 0; i < 400; ++i) ui.BuildPasses();
     EXPECT_EQ(Draw(), 1);
     const std::size_t pages = ui.atlas().pageCount();
     // Pictures of earlier screens, each just below the size that gets a texture of its own.
@@ -203,6 +208,12 @@ TEST_F(DrawTest, ACrowdedAtlasIsPackedOntoOnePageWithWhatIsStillHeld) {
     int green = 0;
     for (int x = 220; x < 320; ++x) green = std::max(green, Pixel(x, 630).g);
     EXPECT_GT(green, 200) << "the label's glyphs still draw";
+    EXPECT_TRUE(asleep.sprite->evicted) << "held but not drawn lately: off the page";
+    EXPECT_NE(asleep.sprite->texture, kept.sprite->texture);
+    asleep.node().SetActive(true);
+    EXPECT_EQ(Draw(), 1) << "back on the page once drawn";
+    EXPECT_FALSE(asleep.sprite->evicted);
+    EXPECT_EQ(Pixel(270, 480), glm::ivec4(0, 255, 0, 255));
     EXPECT_EQ(ui.sprites().FromImage("stale0", eng::Image::Blank(500, 500, 0x0000ffff))->texture,
               kept.sprite->texture)
         << "room again on the one page";

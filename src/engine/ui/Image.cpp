@@ -33,6 +33,7 @@ glm::vec2 Image::UvAt(glm::vec2 t) const {
 }
 
 void Image::Populate(QuadMesh& mesh, const Rect& rect, float groupAlpha, const PopulateContext& ctx) {
+    if (sprite && ctx.ui) ctx.ui->Drawn(*sprite);
     white_ = &ctx.ui->whiteSprite();  // a plain colour samples the middle of the atlas's white block
     const std::uint32_t c = PackPremultiplied(DrawColor(groupAlpha));
     const std::size_t before = mesh.size();

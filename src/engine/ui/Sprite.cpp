@@ -27,6 +27,7 @@ bool SpriteCache::DrawSvg(Sprite& into, const SvgSource& src) {
     const UiAtlas::Slot slot = atlas_.Place(*img);
     into.texture = slot.page;
     into.pixels = slot.pixels;
+    into.evicted = false;
     into.pixelsPerUnit = static_cast<float>(img->width) / std::max(src.size.x, 1e-3f);
     into.border = src.border * into.pixelsPerUnit;
     return true;
@@ -63,14 +64,18 @@ void SpriteCache::SetResolution(float pixelsPerUnit) {
         if (auto it = sprites_.find(key); it != sprites_.end()) DrawSvg(*it->second, src);
 }
 
-void SpriteCache::KeepHeld(std::vector<UiAtlas::Resident>& out) {
+void SpriteCache::KeepHeld(std::vector<UiAtlas::Resident>& out, unsigned drawnSince) {
     for (auto it = sprites_.begin(); it != sprites_.end();) {
         if (it->second.use_count() == 1) {
             svgSources_.erase(it->first);
             it = sprites_.erase(it);
             continue;
         }
-        out.push_back({&it->second->texture, &it->second->pixels, 2});
+        Sprite& sprite = *it->second;
+        if (sprite.lastDrawn < drawnSince && atlas_.Shares(sprite.texture))
+            sprite.evicted = atlas_.Evict(sprite.texture, sprite.pixels);
+        else
+            out.push_back({&sprite.texture, &sprite.pixels, 2});
         ++it;
     }
 }

@@ -17,6 +17,8 @@ struct Sprite {
     Rect pixels;              // x right, y down from the texture's top left
     glm::vec4 border{0};      // left, bottom, right, top, in pixels: the parts a sliced image keeps unscaled
     float pixelsPerUnit = 1;  // pixels per canvas unit
+    unsigned lastDrawn = 0;   // the atlas frame it was last drawn in
+    bool evicted = false;     // moved off the shared pages onto a texture of its own until drawn again
 
     /// The natural size in canvas units.
     glm::vec2 size() const { return pixels.size() / pixelsPerUnit; }
@@ -51,8 +53,9 @@ class SpriteCache {
     std::size_t size() const { return sprites_.size(); }
 
     /// Before the atlas is packed anew: forgets the sprites that nothing but the cache holds (they are made
-    /// again when next asked for) and adds the rest to `out`.
-    void KeepHeld(std::vector<UiAtlas::Resident>& out);
+    /// again when next asked for), moves those not drawn since atlas frame `drawnSince` onto textures of
+    /// their own (`evicted`: they come back to the pages when next drawn), and adds the rest to `out`.
+    void KeepHeld(std::vector<UiAtlas::Resident>& out, unsigned drawnSince);
 
   private:
     struct SvgSource {

@@ -231,12 +231,12 @@ class BatchOrder {
 }  // namespace
 
 void UiSystem::PackAtlas() {
-    // Glyphs not drawn for this many frames (some seconds) are let go; the next text that needs one draws
-    // it again.
+    // Glyphs not drawn for this many frames (some seconds) are let go, and the next text that needs one
+    // draws it again; sprites not drawn for as long wait on textures of their own until drawn again.
     constexpr unsigned kGlyphFrames = 300;
-    std::vector<UiAtlas::Resident> residents;
-    sprites_.KeepHeld(residents);
     const unsigned since = atlas_.frame() > kGlyphFrames ? atlas_.frame() - kGlyphFrames : 0;
+    std::vector<UiAtlas::Resident> residents;
+    sprites_.KeepHeld(residents, since);
     std::vector<Font*> fonts;
     for (auto& [file, font] : fonts_)
         if (font) fonts.push_back(font.get());
@@ -250,6 +250,14 @@ void UiSystem::PackAtlas() {
     white_.pixels = atlas_.white().pixels;
     spdlog::debug("UiSystem: atlas packed from {} pages to {} ({} pieces kept)", before, atlas_.pageCount(),
                   residents.size());
+}
+
+void UiSystem::Drawn(Sprite& sprite) {
+    sprite.lastDrawn = atlas_.frame();
+    if (sprite.evicted) {
+        atlas_.Readmit(sprite.texture, sprite.pixels, 2);
+        sprite.evicted = false;
+    }
 }
 
 std::vector<UiSystem::Pass> UiSystem::BuildPasses(float pixelRatio) {

@@ -41,6 +41,8 @@ class UiSystem {
     /// The sprite cache, drawing SVG at the main screen canvas's current resolution.
     SpriteCache& sprites();
     const Sprite& whiteSprite() const { return white_; }
+    /// Notes that `sprite` is drawn this frame, bringing it back onto the shared pages if it was moved off.
+    void Drawn(Sprite& sprite);
     /// A font by file, loaded once; nullptr when it does not load.
     std::shared_ptr<Font> LoadFont(const std::filesystem::path& file);
     /// The font of texts that name none.

@@ -124,6 +124,32 @@ UiAtlas::Slot UiAtlas::Place(const eng::Image& image, int padding) {
     return {page, Rect::FromPositionSize(glm::vec2(origin), glm::vec2(image.width, image.height))};
 }
 
+bool UiAtlas::Shares(const std::shared_ptr<UiTexture>& page) const {
+    return page && std::find(pages_.begin(), pages_.end(), page) != pages_.end();
+}
+
+bool UiAtlas::Evict(std::shared_ptr<UiTexture>& page, Rect& pixels) {
+    if (!Shares(page)) return false;
+    const int w = std::max(1, static_cast<int>(std::lround(pixels.width())));
+    const int h = std::max(1, static_cast<int>(std::lround(pixels.height())));
+    auto own = std::make_shared<UiTexture>(w, h);
+    own->Copy(*page, pixels, 0, 0);
+    page = std::move(own);
+    pixels = Rect::FromPositionSize(glm::vec2(0), glm::vec2(w, h));
+    return true;
+}
+
+void UiAtlas::Readmit(std::shared_ptr<UiTexture>& page, Rect& pixels, int padding) {
+    if (!page || Shares(page) || !page->isPage()) return;
+    const int w = static_cast<int>(std::lround(pixels.width())) + 2 * padding;
+    const int h = static_cast<int>(std::lround(pixels.height())) + 2 * padding;
+    auto [shared, at] = Allocate(w, h);
+    const glm::ivec2 origin = at + glm::ivec2(padding);
+    shared->Copy(*page, pixels, origin.x, origin.y);
+    page = shared;
+    pixels = Rect::FromPositionSize(glm::vec2(origin), pixels.size());
+}
+
 void UiAtlas::Repack(const std::vector<Resident>& residents) {
     std::vector<std::shared_ptr<UiTexture>> old;
     old.swap(pages_);

@@ -89,6 +89,13 @@ class UiAtlas {
         Rect* pixels;
         int padding;
     };
+    /// Whether `page` is one of the shared pages.
+    bool Shares(const std::shared_ptr<UiTexture>& page) const;
+    /// Moves a piece off its shared page onto a texture of its own (kept in memory, uploaded when drawn);
+    /// false when it is on no shared page.
+    bool Evict(std::shared_ptr<UiTexture>& page, Rect& pixels);
+    /// Moves a piece from a texture of its own back onto a shared page.
+    void Readmit(std::shared_ptr<UiTexture>& page, Rect& pixels, int padding);
     /// True once small pieces have spilled onto more shared pages than the last repack needed.
     bool crowded() const { return pages_.size() > settledPages_; }
     /// Moves `residents` (and the white block) onto fresh shared pages, tallest first, and lets the old
