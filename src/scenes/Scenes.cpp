@@ -9,6 +9,8 @@
 #include "scenes/character/EffectAssets.h"
 #include "scenes/character/PetAssets.h"
 #include "scenes/character/WardrobeAssets.h"
+#include "scenes/dressroom/DressRoomScene.h"
+#include "scenes/feed/PhotoFeedScene.h"
 #include "scenes/flow/ComingSoonScenes.h"
 #include "scenes/flow/FlowScenes.h"
 #include "scenes/home/HomeScene.h"
@@ -47,6 +49,13 @@ void RegisterScenes(eng::World& world, const SceneOptions& options, GameContent 
     world.scenes().Register(kAdScene, {"AdScene", {}, [](eng::Scene& s) { BuildAdScene(s); }});
     world.scenes().Register(kTransitionScene,
                             {"Transition", {}, [](eng::Scene& s) { BuildTransitionScene(s); }});
+    world.scenes().Register(kDressRoomScene, {"Dress Room", {}, [shared](eng::Scene& s) {
+                                                  BuildDressRoomScene(s, shared->definitions->allItemSO,
+                                                                      shared->definitions->allModelData);
+                                              }});
+    world.scenes().Register(kPhotoFeedScene, {"Photos", {}, [shared](eng::Scene& s) {
+                                                  BuildPhotoFeedScene(s, shared->definitions->allModelData);
+                                              }});
     // Scenes still to come: a page each that leads home, so that no button of the home screen or the
     // end screens leads nowhere. The customize scene will answer refused rewarded ads with a screen of
     // its own; the others carry the chooser.
@@ -56,9 +65,7 @@ void RegisterScenes(eng::World& world, const SceneOptions& options, GameContent 
         bool answersRefusedAds;
     };
     const Page comingSoon[] = {{kCustomizeScene, "Style Studio", false},
-                               {kQueenEventScene, "Queen Road", true},
-                               {kDressRoomScene, "Dress Room", true},
-                               {kPhotoFeedScene, "Photos", true}};
+                               {kQueenEventScene, "Queen Road", true}};
     for (const Page& page : comingSoon)
         world.scenes().Register(page.index, {page.title, {}, [page](eng::Scene& s) {
                                                  BuildComingSoonScene(s, page.title, "Coming soon!",

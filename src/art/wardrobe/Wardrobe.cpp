@@ -115,11 +115,7 @@ Wardrobe::Wardrobe(eng::World& world) : world_(world) {
 
 Wardrobe::~Wardrobe() = default;
 
-const ItemLook* Wardrobe::Item(const std::string& key) {
-    if (auto it = looks_.find(key); it != looks_.end()) return it->second.get();
-    auto found = book->items.find(key);
-    if (found == book->items.end()) return nullptr;
-    const Json& recipe = found->second;
+Json Wardrobe::ShapeOf(const Json& recipe) const {
     auto shapeIt = book->shapes.find(recipe.value("shape", std::string()));
     Json shape = shapeIt != book->shapes.end() ? shapeIt->second : Json::object();
     if (auto o = recipe.find("shapeChanges"); o != recipe.end()) shape.merge_patch(*o);
@@ -131,6 +127,23 @@ const ItemLook* Wardrobe::Item(const std::string& key) {
             shape = std::move(merged);
         }
     for (auto& t : figure::ArrayField(recipe, "trims")) shape["trims"].push_back(t);
+    return shape;
+}
+
+std::optional<Wardrobe::Summary> Wardrobe::Describe(const std::string& key) const {
+    if (auto it = looks_.find(key); it != looks_.end())
+        return Summary{it->second->name, it->second->category};
+    auto found = book->items.find(key);
+    if (found == book->items.end()) return std::nullopt;
+    return Summary{NameOf(key), ShapeOf(found->second).value("category", std::string("Hair"))};
+}
+
+const ItemLook* Wardrobe::Item(const std::string& key) {
+    if (auto it = looks_.find(key); it != looks_.end()) return it->second.get();
+    auto found = book->items.find(key);
+    if (found == book->items.end()) return nullptr;
+    const Json& recipe = found->second;
+    Json shape = ShapeOf(recipe);
 
     auto look = std::make_unique<ItemLook>();
     look->key = key;

@@ -87,6 +87,13 @@ class Wardrobe {
 
     /// The item under an asset key, built the first time; nullptr for a key without a recipe.
     const ItemLook* Item(const std::string& key);
+    /// An item's name and category, read from its recipe without building it; nullopt for a key without
+    /// a recipe. For lists that show many items.
+    struct Summary {
+        std::string name;
+        std::string category;
+    };
+    std::optional<Summary> Describe(const std::string& key) const;
     /// Adds the item's meshes under `root` (skinned ones named for the figure's bones, so that a wearer
     /// can bind them).
     void Dress(eng::Node& root, const ItemLook& look) const;
@@ -108,6 +115,9 @@ class Wardrobe {
     std::vector<std::pair<std::string, eng::Node*>> AddShoes(FigureBody& figure);
 
   private:
+    /// The item's shape: its named shape with the recipe's changes, on a hair style's base if it names one.
+    nlohmann::json ShapeOf(const nlohmann::json& recipe) const;
+
     eng::World& world_;
     std::map<std::string, std::unique_ptr<ItemLook>> looks_;
     std::map<std::string, std::shared_ptr<eng::Material>> materials_;

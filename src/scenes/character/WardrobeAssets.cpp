@@ -11,7 +11,6 @@
 #include "foundation/defs/Item.h"
 
 namespace scenes {
-namespace {
 
 WhatIsItem CategoryOf(const std::string& name) {
     static constexpr std::array<const char*, EnumSize(WhatIsItem{})> kNames = {
@@ -20,6 +19,8 @@ WhatIsItem CategoryOf(const std::string& name) {
         if (name == kNames[i]) return static_cast<WhatIsItem>(i);
     return WhatIsItem::Hair;
 }
+
+namespace {
 
 std::shared_ptr<eng::Template> ItemTemplate(art::Wardrobe& wardrobe, const std::string& key) {
     const art::ItemLook* look = wardrobe.Item(key);

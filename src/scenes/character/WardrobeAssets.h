@@ -2,6 +2,10 @@
 // The wardrobe served by asset key: every clothing item as a template carrying its Item, the models'
 // skin and face materials, and each item's icon rendered from the item.
 
+#include <string>
+
+#include "foundation/defs/Enums.h"
+
 namespace eng {
 class World;
 }
@@ -11,5 +15,8 @@ namespace scenes {
 /// Registers the wardrobe's keys with the world's asset store. Items and icons are made on first load
 /// (on the main thread: they need the GL context).
 void ProvideWardrobe(eng::World& world);
+
+/// The category a wardrobe recipe or catalogue names ("FullDress", "Shirt"...); Hair for an unknown name.
+WhatIsItem CategoryOf(const std::string& name);
 
 }  // namespace scenes

@@ -27,6 +27,7 @@
 #include "progression/preview/DemoSceneItem.h"
 #include "progression/preview/LightRotation.h"
 #include "scenes/character/CharacterBuilder.h"
+#include "scenes/character/ModelPortrait.h"
 #include "scenes/kit/Kit.h"
 
 namespace scenes {
@@ -75,33 +76,10 @@ void Anchor(eng::Node& n, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 at, glm::
     rt.SetAnchoredPosition(at);
 }
 
-std::string Hex(glm::vec4 c) {
-    auto byte = [](float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    return fmt::format("#{:02x}{:02x}{:02x}", byte(c.r), byte(c.g), byte(c.b));
-}
-
-/// A model's portrait for the skin list: her painted face on her skin, under her hair colour.
+/// A model's portrait for the skin list.
 std::shared_ptr<eng::ui::Sprite> Portrait(eng::World& world, const std::string& owner) {
-    auto& wardrobe = world.Service<art::Wardrobe>();
-    auto model = wardrobe.book->models.find(owner);
-    if (model == wardrobe.book->models.end()) return nullptr;
-    const nlohmann::json& m = model->second;
-    const auto& lib = *wardrobe.library;
-    const auto* skin = lib.Skin(m.value("skin", std::string()));
-    const auto* eyes = lib.Eyes(m.value("eyes", std::string()));
-    const auto* make = lib.Make(m.value("makeUp", std::string()));
-    const auto* hair = lib.HairTint(m.value("hairColor", std::string()));
-    if (!skin || !eyes || !make || !hair) return nullptr;
-    std::string svg = art::figure::FaceSvg(art::figure::ResolveFace(*skin, *eyes, *make, *hair), true);
-    // Under the painted features: the hair behind, the face, and a fringe over the brow.
-    const std::string head = fmt::format(
-        R"svg(<ellipse cx="205" cy="230" rx="200" ry="228" fill="{0}"/>
-<ellipse cx="205" cy="262" rx="168" ry="196" fill="{1}"/>
-<path d="M40 200 Q60 40 205 36 Q350 40 370 200 Q300 120 205 118 Q110 120 40 200 Z" fill="{2}"/>)svg",
-        Hex(hair->bottom), Hex(skin->color), Hex(hair->top));
-    const std::size_t defs = svg.find("</defs>");
-    if (defs == std::string::npos) return nullptr;
-    svg.insert(defs + 7, head);
+    const std::string svg = ModelPortraitSvg(world, owner);
+    if (svg.empty()) return nullptr;
     return world.Service<eng::ui::UiSystem>().sprites().Svg(
         "preview.portrait." + owner, svg,
         {art::figure::kFaceWidth * 0.36f, art::figure::kFaceHeight * 0.36f});
