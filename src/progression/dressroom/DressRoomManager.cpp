@@ -13,6 +13,7 @@
 #include "engine/render/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiSystem.h"
 #include "foundation/flow/GameManager.h"
@@ -33,8 +34,8 @@ NewDictionary<WhatIsItem, std::vector<int>> OutfitSlots() {
     slots.Add(WhatIsItem::Shirt, {5, 0});
     slots.Add(WhatIsItem::Hat, {6, 7});
     slots.Add(WhatIsItem::Neck, {7, 6});
-    slots.Add(WhatIsItem::Wing, {8});
-    slots.Add(WhatIsItem::Bag, {9});
+    slots.Add(WhatIsItem::Wing, {8, 9});
+    slots.Add(WhatIsItem::Bag, {9, 8});
     return slots;
 }
 
@@ -138,16 +139,20 @@ bool DressRoomManager::Unlock(bool adsItem, const std::string& name) const {
 }
 
 void DressRoomManager::LateUpdate() {
+    const bool making = !waiting_.empty();
     for (int made = 0; made < tilesPerFrame && !waiting_.empty(); ++made) {
         Waiting next = std::move(waiting_.front());
         waiting_.pop_front();
         MakeTile(next);
     }
+    // Placed in the frame they are made, so that a tap on the next frame finds them where they show.
+    if (making) world().Service<eng::ui::UiSystem>().UpdateLayout();
     FetchIconsInView();
 }
 
-/// Pictures are made on the main thread, so only those of tiles about to be seen are asked for, a few a
-/// frame; one made before (this visit or an earlier one) is handed out at once.
+/// Pictures are rendered on the main thread, so only those of tiles about to be seen are asked for, a
+/// few a frame and only while their grid is at rest: a moving grid costs no more than its tiles. One
+/// made before (this visit or an earlier one) is handed out at once.
 void DressRoomManager::FetchIconsInView() {
     auto& sprites = world().Service<eng::ui::UiSystem>().sprites();
     auto& store = world().Service<eng::AssetStore>();
@@ -158,6 +163,8 @@ void DressRoomManager::FetchIconsInView() {
         eng::Node* grid = tile->node().parent();
         eng::Node* view = grid ? grid->parent() : nullptr;
         if (!view) continue;
+        const eng::ui::ScrollRect* scroll = view->Get<eng::ui::ScrollRect>();
+        const bool moving = scroll && (scroll->dragging() || glm::length(scroll->velocity) > kRestSpeed);
         eng::ui::Rect seen = eng::ui::Rt(*view).CanvasRect();
         const eng::ui::Rect box = eng::ui::Rt(tile->node()).CanvasRect();
         // A row beyond each edge, so pictures are there before their tiles scroll in.
@@ -169,7 +176,7 @@ void DressRoomManager::FetchIconsInView() {
             tile->SetIcon(sprite);
             continue;
         }
-        if (budget <= 0) continue;
+        if (budget <= 0 || moving) continue;
         --budget;
         // Asked once: the tile keeps a picture in waiting from being asked for again.
         const std::string key = tile->iconKey;

@@ -5,8 +5,8 @@
 // itself never saves (the home load and the quit do).
 //
 // Tiles are made a few dozen a frame from the items' cards (read from their recipes: the garments are
-// built only when worn), and each fetches its picture only once it scrolls into view, so a catalogue of
-// hundreds opens at once and scrolls smoothly.
+// built only when worn), and each fetches its picture once it is in view and its grid at rest, so a
+// catalogue of hundreds opens at once and scrolls smoothly.
 
 #include <deque>
 #include <functional>
@@ -41,7 +41,7 @@ struct DressRoomEvent;
 
 /// The custom clothing slot of each category, its own first, then the slots of what it cannot be worn
 /// with: a dress takes the place of a top (and, below, of the skirt), a top or a skirt that of a dress,
-/// a hat that of a necklace and back, as the model herself wears them.
+/// a hat that of a necklace and wings that of a bag, and back, as the model herself wears them.
 NewDictionary<WhatIsItem, std::vector<int>> OutfitSlots();
 
 class DressRoomManager : public eng::Component {
@@ -72,7 +72,9 @@ class DressRoomManager : public eng::Component {
     /// Stands in for the ad layer when set (tests): shows the ad, runs the action once it is watched.
     std::function<bool(const std::string& placement, Tovan::AdsManager::AdAction success)> rewardedAds;
     int tilesPerFrame = 40;
-    int iconsPerFrame = 2;
+    int iconsPerFrame = 1;
+    /// Below this speed (canvas units a second) a grid is at rest and its tiles fetch their pictures.
+    static constexpr float kRestSpeed = 150;
 
     void SwitchTab(ItemTab& itemTab);
     /// Whether the player owns the item: ad items once watched for (or given), others once met in a battle.

@@ -128,6 +128,8 @@ void InstaManager::Start() {
     followers_ = Followers(likes);
     ShowCounts();
     AddEmptyTiles();
+    // Placed in the frame they are made, so that a tap on the next frame finds them where they show.
+    world().Service<eng::ui::UiSystem>().UpdateLayout();
 
     if (game && modelData && !modelData->modelData.empty()) {
         const auto& models = modelData->modelData;
