@@ -282,15 +282,15 @@ std::shared_ptr<eng::Material> Wardrobe::ModelMaterial(const std::string& key) {
 
 // ---- Icons
 
-std::optional<eng::Image> Wardrobe::Icon(const std::string& key, int size) {
+eng::Node* Wardrobe::IconStage(const std::string& key) {
     constexpr const char* kPrefix = "Icon/Clothing/";
-    if (!key.starts_with(kPrefix) || !key.ends_with(".png")) return std::nullopt;
+    if (!key.starts_with(kPrefix) || !key.ends_with(".png")) return nullptr;
     const std::string name =
         key.substr(std::string_view(kPrefix).size(), key.size() - 4 - std::string_view(kPrefix).size());
     auto k = book->keyOfName.find(name);
-    if (k == book->keyOfName.end()) return std::nullopt;
+    if (k == book->keyOfName.end()) return nullptr;
     const ItemLook* look = Item(k->second);
-    if (!look) return std::nullopt;
+    if (!look) return nullptr;
 
     // A small stage of its own: the item in its bind pose, lit from the front.
     eng::Node& stage = world_.CreateNode("icon stage");
@@ -308,8 +308,22 @@ std::optional<eng::Image> Wardrobe::Icon(const std::string& key, int size) {
             r.SetMaterial(look->paint);
         }
     }
-    std::optional<eng::Image> picture = RenderIcon(world_, stage, item, size);
-    world_.DestroyImmediate(stage);
+    return &stage;
+}
+
+std::optional<eng::Image> Wardrobe::Icon(const std::string& key, int size) {
+    eng::Node* stage = IconStage(key);
+    if (!stage) return std::nullopt;
+    std::optional<eng::Image> picture = RenderIcon(world_, *stage, stage->child(0), size);
+    world_.DestroyImmediate(*stage);
+    return picture;
+}
+
+std::shared_ptr<eng::Texture> Wardrobe::IconTexture(const std::string& key, int size) {
+    eng::Node* stage = IconStage(key);
+    if (!stage) return nullptr;
+    auto picture = RenderIconTexture(world_, *stage, stage->child(0), size);
+    world_.DestroyImmediate(*stage);
     return picture;
 }
 

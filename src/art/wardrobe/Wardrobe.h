@@ -32,6 +32,7 @@ class AnimatorController;
 class Material;
 class Mesh;
 class Node;
+class Texture;
 class World;
 }  // namespace eng
 
@@ -109,6 +110,9 @@ class Wardrobe {
     /// An item's icon, rendered from the item: "Icon/Clothing/<item name>.png". Empty for a name without
     /// an item.
     std::optional<eng::Image> Icon(const std::string& key, int size = 256);
+    /// The same icon left on the graphics card: the frame never waits for it to be drawn. nullptr for a
+    /// name without an item.
+    std::shared_ptr<eng::Texture> IconTexture(const std::string& key, int size = 256);
 
     /// Builds every shoe of the wardrobe into a figure, hidden, under a node "Shoes"; returns them by item
     /// name, in the book's order.
@@ -117,6 +121,8 @@ class Wardrobe {
   private:
     /// The item's shape: its named shape with the recipe's changes, on a hair style's base if it names one.
     nlohmann::json ShapeOf(const nlohmann::json& recipe) const;
+    /// A node at the world's top holding the icon's item (its first child), or nullptr.
+    eng::Node* IconStage(const std::string& iconKey);
 
     eng::World& world_;
     std::map<std::string, std::unique_ptr<ItemLook>> looks_;

@@ -42,7 +42,7 @@ class DR_Item : public eng::Component {
 
     /// The room the tile belongs to: it pays for ads and hands out the pictures.
     eng::Ref<DressRoomManager> room;
-    /// The picture's asset key; the picture is fetched once the tile first comes into view.
+    /// The picture's asset key (a texture); the picture is fetched once the tile first comes into view.
     std::string iconKey;
 
     void SetInfo(int id, const std::string& typeName, const std::string& itemName, WhatIsItem wii,

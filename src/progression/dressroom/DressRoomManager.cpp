@@ -10,12 +10,13 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
-#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTexture.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/save/UserData.h"
 #include "progression/dressroom/DR_Item.h"
@@ -150,8 +151,8 @@ void DressRoomManager::LateUpdate() {
     FetchIconsInView();
 }
 
-/// Pictures are rendered on the main thread, so only those of tiles about to be seen are asked for, a
-/// few a frame and only while their grid is at rest: a moving grid costs no more than its tiles. One
+/// Pictures are textures the main thread draws, so only those of tiles about to be seen are asked for,
+/// a few a frame and only while their grid is at rest: a moving grid costs no more than its tiles. One
 /// made before (this visit or an earlier one) is handed out at once.
 void DressRoomManager::FetchIconsInView() {
     auto& sprites = world().Service<eng::ui::UiSystem>().sprites();
@@ -181,10 +182,16 @@ void DressRoomManager::FetchIconsInView() {
         // Asked once: the tile keeps a picture in waiting from being asked for again.
         const std::string key = tile->iconKey;
         tile->iconKey.clear();
-        store.LoadAsync<eng::Image>(
-            key, eng::Ref<eng::Object>(tile), [tile, key](std::shared_ptr<eng::Image> picture) {
+        store.LoadAsync<eng::Texture>(
+            key, eng::Ref<eng::Object>(tile), [tile, key](std::shared_ptr<eng::Texture> picture) {
                 if (!picture) return;
-                tile->SetIcon(tile->world().Service<eng::ui::UiSystem>().sprites().FromImage(key, *picture));
+                const glm::vec2 size{static_cast<float>(picture->width()),
+                                     static_cast<float>(picture->height())};
+                auto sprite = std::make_shared<eng::ui::Sprite>(
+                    eng::ui::Sprite{std::make_shared<eng::ui::UiTexture>(std::move(picture)),
+                                    eng::ui::Rect{{0, 0}, size}, glm::vec4(0), 1});
+                tile->world().Service<eng::ui::UiSystem>().sprites().Put(key, sprite);
+                tile->SetIcon(sprite);
             });
     }
 }

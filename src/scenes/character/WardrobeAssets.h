@@ -13,7 +13,8 @@ class World;
 namespace scenes {
 
 /// Registers the wardrobe's keys with the world's asset store. Items and icons are made on first load
-/// (on the main thread: they need the GL context).
+/// (on the main thread: they need the GL context): "Icon/Clothing/<name>.png" as a picture read back,
+/// "IconTexture/Clothing/<name>.png" as a texture left on the graphics card.
 void ProvideWardrobe(eng::World& world);
 
 /// The category a wardrobe recipe or catalogue names ("FullDress", "Shirt"...); Hair for an unknown name.

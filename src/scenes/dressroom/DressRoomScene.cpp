@@ -216,19 +216,20 @@ void BuildTopBar(eng::Node& canvas, DressRoomManager& room, DressRoomUI& ui) {
     back.node().Add<ButtonSound>().clipName = ClipName::ButtonClick;
     room.exitScene = &back;
 
-    auto& title = kit::Title(canvas, "title", "Dress Room", {0, 0}, {560, 130}, 104);
-    kit::Anchor(title.node(), {0.5f, 1}, {0.5f, 0.5f}, {0, -95}, {560, 130});
+    // Narrow enough to stay clear of the back button and the wallet on the narrowest screens.
+    auto& title = kit::Title(canvas, "title", "Dress Room", {0, 0}, {440, 120}, 92);
+    kit::Anchor(title.node(), {0.5f, 1}, {0.5f, 0.5f}, {0, -95}, {440, 120});
 
     eng::Node& wallet = canvas.AddChild("rubyPanel");
-    kit::Anchor(wallet, {1, 1}, {0.5f, 0.5f}, {-160, -95}, {260, 100});
+    kit::Anchor(wallet, {1, 1}, {0.5f, 0.5f}, {-122, -95}, {210, 96});
     kit::Card(wallet).raycastTarget = false;
     eng::Node& ruby = wallet.AddChild("ruby");
-    kit::Place(ruby, {-88, 2}, {74, 66});
+    kit::Place(ruby, {-66, 2}, {64, 58});
     auto& gem = ruby.Add<eng::ui::Image>();
     gem.sprite = kit::GameIcon(ruby, "ruby");
     gem.preserveAspect = true;
     gem.raycastTarget = false;
-    ui.diamondTxt = &kit::Label(wallet, "diamondTxt", "0", {34, 0}, {160, 70}, 50, kit::kMagenta);
+    ui.diamondTxt = &kit::Label(wallet, "diamondTxt", "0", {28, 0}, {130, 66}, 48, kit::kMagenta);
 }
 
 void BuildPlayMore(eng::Node& canvas, DressRoomUI& ui) {
@@ -311,12 +312,13 @@ void BuildPanel(eng::Node& canvas, DressRoomManager& room, const AllItemSO& cata
     room.currentTab = first;
 }
 
-/// A tile's card read from the item's look: what its template would hold, without the garment.
+/// A tile's card read from the item's recipe: what its template would hold, without the garment, and its
+/// icon as a texture, which the frame never waits for.
 std::optional<DressRoomManager::ItemCard> ReadItem(art::Wardrobe& wardrobe, const std::string& key) {
     const auto item = wardrobe.Describe(key);
     if (!item) return std::nullopt;
     return DressRoomManager::ItemCard{item->name, CategoryOf(item->category),
-                                      "Icon/Clothing/" + item->name + ".png"};
+                                      "IconTexture/Clothing/" + item->name + ".png"};
 }
 
 }  // namespace
