@@ -36,8 +36,9 @@ void BuildCreativeMode(eng::Scene& scene, GamePlayManager& battle, std::shared_p
     auto& store = scene.world().Service<eng::AssetStore>();
     for (int id = 1; store.Has(fmt::format("Map/Map_{0}.prefab", id)); ++id)
         mapNames.push_back(fmt::format("Map {0}", id));
-    auto& maps = kit::Dropdown(canvas, "uiDropDownMap", mapNames, {0, 0}, {330, 110});
-    PinTopLeft(maps.node(), {24, -250}, {330, 110});
+    // A column in the top-left corner, under the build's name and clear of the logo and the side buttons.
+    auto& maps = kit::Dropdown(canvas, "uiDropDownMap", mapNames, {0, 0}, {300, 110});
+    PinTopLeft(maps.node(), {24, -88}, {300, 110});
     eng::Ref<CreateActiveManager> ref(&tool);
     eng::Ref<eng::Node> mapsNode(&maps.node());
     maps.onValueChanged.Subscribe(eng::Ref<eng::Object>(&tool), [ref, mapsNode](int) {
@@ -46,13 +47,13 @@ void BuildCreativeMode(eng::Scene& scene, GamePlayManager& battle, std::shared_p
     maps.node().SetActive(false);
     tool.uiDropDownMap = &maps.node();
 
-    auto& topicsDropdown = kit::Dropdown(canvas, "uiDropDownConcept", {}, {0, 0}, {330, 110});
-    PinTopLeft(topicsDropdown.node(), {24, -372}, {330, 110});
+    auto& topicsDropdown = kit::Dropdown(canvas, "uiDropDownConcept", {}, {0, 0}, {300, 110});
+    PinTopLeft(topicsDropdown.node(), {24, -208}, {300, 110});
     topicsDropdown.node().SetActive(false);
     tool.uiDropDownConcept = &topicsDropdown;
 
     auto& hide = kit::PinkButton(canvas, "uiInvisibleBtn", "Hide", {0, 0}, {180, 110});
-    PinTopLeft(hide.node(), {366, -250}, {180, 110});
+    PinTopLeft(hide.node(), {24, -328}, {180, 110});
     hide.OnClick(eng::Ref<eng::Object>(&tool), [ref] {
         if (ref) ref->OnClickInvisible(false);
     });
