@@ -237,6 +237,8 @@ int main(int argc, char** argv) {
     out["homeMb"] = ResidentMb();
 
     const int target = dress ? GameManager::kDressRoomScene : GameManager::kPhotoFeedScene;
+    const auto tapped = Clock::now();
+    run.Record(true);
     GameManager::Instance->CallLoadScene(target);
     run.FramesUntil(
         [&] {
@@ -244,6 +246,8 @@ int main(int argc, char** argv) {
         },
         60);
     const auto shown = Clock::now();
+    out["loading"] = run.Phase();  // the way there: the transition scene, then the scene's own build
+    out["shownAfterMs"] = Ms(shown - tapped);
     run.Record(true);
     // Input: the grid's tiles are there and can be tapped.
     bool ready = run.FramesUntil(
