@@ -86,12 +86,14 @@ std::optional<eng::Image> InstaManager::GetTexture(const std::filesystem::path& 
 }
 
 void InstaManager::Awake() {
-    decoder_ = std::make_unique<PhotoDecoder>();
+    decoder_ = std::make_shared<PhotoDecoder>();
     // A deterministic world (the playtest tool, tests) waits for the photos at each frame's start, so a
     // script always sees them in the same frame; the game itself never waits.
     if (world().deterministic()) {
-        PhotoDecoder* decoder = decoder_.get();
-        settler_ = world().Service<platform::MainThread>().AddSettler([decoder] { decoder->WaitIdle(); });
+        std::weak_ptr<PhotoDecoder> decoder = decoder_;
+        settler_ = world().Service<platform::MainThread>().AddSettler([decoder] {
+            if (auto d = decoder.lock()) d->WaitIdle();
+        });
     }
     world().bus().Subscribe<InstaEvent>(eng::Ref<eng::Object>(this),
                                         [this](const InstaEvent& e) { OnSelect(e); });

@@ -90,7 +90,7 @@ class InstaManager : public eng::Component {
     void TakePictures();
     void DropTile(int index);
 
-    std::unique_ptr<PhotoDecoder> decoder_;
+    std::shared_ptr<PhotoDecoder> decoder_;  // shared with the settler, which must not outlive it
     std::filesystem::path folder_;
     std::vector<eng::Ref<InstaImage>> tiles_;  // one a shown post
     std::vector<eng::Ref<eng::Node>> empties_;
