@@ -293,6 +293,10 @@ bool DressRoomManager::ShowRewardedAd(const std::string& placement, eng::Ref<eng
 }
 
 void DressRoomManager::GrantAdItem(const std::string& name) {
-    if (UserData* save = Save(); save && !Holds(save->inventoryNameList, name))
-        save->inventoryNameList.push_back(name);
+    GameManager* game = GameManager::Instance.Get();
+    if (!game || Holds(game->userData.inventoryNameList, name)) return;
+    game->userData.inventoryNameList.push_back(name);
+    // Watched for, so kept at once: leaving the game before the next save must not take it back. The
+    // outfit itself waits for the next save.
+    game->SaveUserData();
 }

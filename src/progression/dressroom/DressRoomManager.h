@@ -1,8 +1,8 @@
 #pragma once
 // The dress room (scene 5): a free-form wardrobe. One grid of tiles per category of the dress-room
 // catalogue; owned items go on the model and are remembered as the custom outfit, which the home screen
-// puts on her. The outfit lives in the save record's custom clothing lists, a slot a category; the room
-// itself never saves (the home load and the quit do).
+// puts on her. The outfit lives in the save record's custom clothing lists, a slot a category, and reaches
+// the file with the next save (the home load, the quit); an item watched for is saved at once.
 //
 // Tiles are made a few dozen a frame from the items' cards (read from their recipes: the garments are
 // built only when worn), and each fetches its picture once it is in view and its grid at rest, so a
@@ -92,7 +92,7 @@ class DressRoomManager : public eng::Component {
 
     bool ShowRewardedAd(const std::string& placement, eng::Ref<eng::Object> owner,
                         std::function<void()> success);
-    /// An ad item watched for is the player's from now on.
+    /// An ad item watched for is the player's from now on, and saved at once.
     void GrantAdItem(const std::string& name);
 
     /// Every tile that has been made, in catalogue order.

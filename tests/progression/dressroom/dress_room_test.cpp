@@ -174,6 +174,7 @@ TEST_F(DressRoom, AnAdItemIsTheirsOnceWatchedAndGoesOnAtOnce) {
     EXPECT_TRUE(crown.unlock);
     EXPECT_FALSE(crown.adsBtn->activeSelf());
     EXPECT_EQ(game->userData.inventoryNameList, (std::vector<std::string>{"crown"}));
+    EXPECT_NE(folder.Read("userData.json").find("\"crown\""), std::string::npos) << "saved at once";
     EXPECT_EQ(Names()[6], "crown");
     EXPECT_TRUE(Outlined("crown"));
     // From now on a tap wears and takes off, with no ad.
