@@ -71,7 +71,7 @@ class DressRoomManager : public eng::Component {
     std::function<std::optional<ItemCard>(const std::string& key)> readItem;
     /// Stands in for the ad layer when set (tests): shows the ad, runs the action once it is watched.
     std::function<bool(const std::string& placement, Tovan::AdsManager::AdAction success)> rewardedAds;
-    int tilesPerFrame = 40;
+    int tilesPerFrame = 25;
     int iconsPerFrame = 1;
     /// Below this speed (canvas units a second) a grid is at rest and its tiles fetch their pictures.
     static constexpr float kRestSpeed = 150;
