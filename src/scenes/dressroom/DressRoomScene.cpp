@@ -211,14 +211,8 @@ Player& BuildModel(eng::Scene& scene, CharacterManager& manager, eng::Camera& ca
 // ---- The screens
 
 void BuildTopBar(eng::Node& canvas, DressRoomManager& room, DressRoomUI& ui) {
-    auto& back = kit::IconButton(canvas, "exitScene", "left", {0, 0}, 130);
-    kit::Anchor(back.node(), {0, 1}, {0.5f, 0.5f}, {95, -95}, {130, 130});
-    back.node().Add<ButtonSound>().clipName = ClipName::ButtonClick;
-    room.exitScene = &back;
-
-    // Narrow enough to stay clear of the back button and the wallet on the narrowest screens.
-    auto& title = kit::Title(canvas, "title", "Dress Room", {0, 0}, {440, 120}, 92);
-    kit::Anchor(title.node(), {0.5f, 1}, {0.5f, 0.5f}, {0, -95}, {440, 120});
+    // The title narrow enough to stay clear of the back button and the wallet on the narrowest screens.
+    room.exitScene = &kit::TopBar(canvas, "exitScene", "Dress Room", 440, 92);
 
     eng::Node& wallet = canvas.AddChild("rubyPanel");
     kit::Anchor(wallet, {1, 1}, {0.5f, 0.5f}, {-122, -95}, {210, 96});

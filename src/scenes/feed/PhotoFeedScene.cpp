@@ -103,12 +103,7 @@ std::shared_ptr<const eng::Template> PhotoTile() {
 // ---- The screens
 
 void BuildTopBar(eng::Node& canvas, InstaManager& feed) {
-    auto& back = kit::IconButton(canvas, "exitScene", "left", {0, 0}, 130);
-    kit::Anchor(back.node(), {0, 1}, {0.5f, 0.5f}, {95, -95}, {130, 130});
-    back.node().Add<ButtonSound>().clipName = ClipName::ButtonClick;
-    feed.exitScene = &back;
-    auto& title = kit::Title(canvas, "title", "My Photos", {0, 0}, {600, 130}, 104);
-    kit::Anchor(title.node(), {0.5f, 1}, {0.5f, 0.5f}, {0, -95}, {600, 130});
+    feed.exitScene = &kit::TopBar(canvas, "exitScene", "My Photos", 600, 104);
 }
 
 void BuildProfile(eng::Node& canvas, InstaManager& feed, const std::string& userName) {

@@ -29,6 +29,7 @@
 #include "scenes/character/CharacterBuilder.h"
 #include "scenes/character/ModelPortrait.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/KitLayout.h"
 
 namespace scenes {
 namespace {
@@ -67,14 +68,6 @@ constexpr std::array<AnimGroup, 4> kAnimGroups = {{{"Win", "Win", "Win", 4},
                                                    {"Idle", "Idle", "Idle", 3},
                                                    {"Walk", "Walk", "CatWalk", 3},
                                                    {"Dance", "Dance", "Win Dance", 6}}};
-
-void Anchor(eng::Node& n, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 at, glm::vec2 size) {
-    auto& rt = eng::ui::Rt(n);
-    rt.SetAnchors(anchor, anchor);
-    rt.pivot = pivot;
-    rt.sizeDelta = size;
-    rt.SetAnchoredPosition(at);
-}
 
 /// A model's portrait for the skin list.
 std::shared_ptr<eng::ui::Sprite> Portrait(eng::World& world, const std::string& owner) {
@@ -228,7 +221,7 @@ void BuildItemTab(eng::Node& canvas, DemoScene& demo) {
     for (const ListSpec& l : kLists) pages.push_back(l.page);
     pages.push_back("Skin");
     auto& dropdown = kit::Dropdown(tab, "pageDropdown", pages, {0, 0}, {292, 116});
-    Anchor(dropdown.node(), {0.5f, 1}, {0.5f, 1}, {0, -26}, {292, 116});
+    kit::Anchor(dropdown.node(), {0.5f, 1}, {0.5f, 1}, {0, -26}, {292, 116});
     eng::Ref<eng::Node> dropdownNode(&dropdown.node());
     dropdown.onValueChanged.Subscribe(eng::Ref<eng::Object>(&demo), [&demo, dropdownNode](int) {
         if (dropdownNode) demo.OnChangeItem(*dropdownNode);
@@ -259,7 +252,7 @@ void BuildAnimTab(eng::Node& canvas, DemoScene& demo) {
     for (const AnimGroup& group : kAnimGroups) {
         auto& title = kit::Label(tab, fmt::format("{}Title", group.kind), group.title, {0, 0}, {260, kHeader},
                                  42, kit::kPlum);
-        Anchor(title.node(), {0.5f, 1}, {0.5f, 1}, {0, y}, {260, kHeader});
+        kit::Anchor(title.node(), {0.5f, 1}, {0.5f, 1}, {0, y}, {260, kHeader});
         y -= kHeader;
         for (int i = 0; i < group.count; ++i) {
             const std::string state = fmt::format("{} {}", group.state, i);
@@ -267,8 +260,8 @@ void BuildAnimTab(eng::Node& canvas, DemoScene& demo) {
             std::erase(name, ' ');
             auto& button = kit::PinkButton(tab, "anim" + name, std::to_string(i), {0, 0}, kButton);
             const float x = (i % 2 == 0 ? -1.0f : 1.0f) * (kButton.x + kGap) / 2;
-            Anchor(button.node(), {0.5f, 1}, {0.5f, 1},
-                   {x, y - static_cast<float>(i / 2) * (kButton.y + kGap)}, kButton);
+            kit::Anchor(button.node(), {0.5f, 1}, {0.5f, 1},
+                        {x, y - static_cast<float>(i / 2) * (kButton.y + kGap)}, kButton);
             auto& anim = button.node().Add<DemoSceneAnim>();
             anim.demoScene = &demo;
             anim.animName = state;
@@ -309,7 +302,7 @@ eng::ui::InputField& NumberRow(eng::Node& panel, const std::string& name, const 
 
 void BuildControls(eng::Node& canvas, DemoScene& demo) {
     eng::Node& panel = kit::Panel(canvas, "controlPanel", {0, 0}, {1064, kControls - 16});
-    Anchor(panel, {0.5f, 0}, {0.5f, 0}, {0, 8}, {1064, kControls - 16});
+    kit::Anchor(panel, {0.5f, 0}, {0.5f, 0}, {0, 8}, {1064, kControls - 16});
 
     const float row1 = 142, row2 = 4, row3 = -138;
     demo.inputTmp = &NumberRow(panel, "inputTmp", "Model", "0", row1).node();
@@ -334,13 +327,13 @@ void BuildControls(eng::Node& canvas, DemoScene& demo) {
 
 void BuildTopBar(eng::Node& canvas, DemoScene& demo) {
     auto& items = kit::PinkButton(canvas, "btnControlItemTab", "Items", {0, 0}, {250, 114});
-    Anchor(items.node(), {0, 1}, {0, 1}, {14, -8}, {250, 114});
+    kit::Anchor(items.node(), {0, 1}, {0, 1}, {14, -8}, {250, 114});
     demo.btnControlItemTab = &items;
     auto& moves = kit::PinkButton(canvas, "btnAnimTab", "Moves", {0, 0}, {250, 114});
-    Anchor(moves.node(), {1, 1}, {1, 1}, {-14, -8}, {250, 114});
+    kit::Anchor(moves.node(), {1, 1}, {1, 1}, {-14, -8}, {250, 114});
     moves.OnClick(demo, &DemoScene::OnShowHideAnimTab);
     auto& title = kit::Title(canvas, "title", "Preview", {0, 0}, {500, 124}, 96);
-    Anchor(title.node(), {0.5f, 1}, {0.5f, 1}, {0, -4}, {500, 124});
+    kit::Anchor(title.node(), {0.5f, 1}, {0.5f, 1}, {0, -4}, {500, 124});
 }
 
 }  // namespace
