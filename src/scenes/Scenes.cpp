@@ -11,7 +11,8 @@
 #include "scenes/character/PetAssets.h"
 #include "scenes/character/WardrobeAssets.h"
 #include "scenes/customize/CustomizeScene.h"
-#include "scenes/flow/ComingSoonScenes.h"
+#include "scenes/dressroom/DressRoomScene.h"
+#include "scenes/feed/PhotoFeedScene.h"
 #include "scenes/flow/FlowScenes.h"
 #include "scenes/home/HomeScene.h"
 #include "scenes/maps/Maps.h"
@@ -60,19 +61,13 @@ void RegisterScenes(eng::World& world, const SceneOptions& options, GameContent 
     world.scenes().Register(kCustomizeScene, {"Customize", {}, [shared](eng::Scene& s) {
                                                   BuildCustomizeScene(s, *shared->definitions);
                                               }});
-    // Scenes still to come: a page each that leads home, so that no button of the home screen or the
-    // end screens leads nowhere. Each carries the chooser of the popups for a refused rewarded ad.
-    struct Page {
-        int index;
-        const char* title;
-        bool answersRefusedAds;
-    };
-    const Page comingSoon[] = {{kDressRoomScene, "Dress Room", true}, {kPhotoFeedScene, "Photos", true}};
-    for (const Page& page : comingSoon)
-        world.scenes().Register(page.index, {page.title, {}, [page](eng::Scene& s) {
-                                                 BuildComingSoonScene(s, page.title, "Coming soon!",
-                                                                      page.answersRefusedAds);
-                                             }});
+    world.scenes().Register(kDressRoomScene, {"Dress Room", {}, [shared](eng::Scene& s) {
+                                                  BuildDressRoomScene(s, shared->definitions->allItemSO,
+                                                                      shared->definitions->allModelData);
+                                              }});
+    world.scenes().Register(kPhotoFeedScene, {"Photos", {}, [shared](eng::Scene& s) {
+                                                  BuildPhotoFeedScene(s, shared->definitions->allModelData);
+                                              }});
 }
 
 }  // namespace scenes

@@ -242,14 +242,23 @@ TEST_F(Dressing, TakingACategoryOffBringsBackTheModelsOwn) {
 
 TEST_F(Dressing, TheSavedOutfitPutsOnEachOfItsItems) {
     Character& c = Figure<Character>();
-    game->userData.customClothing = {ProvideItem("bun", {WhatIsItem::Hair}), "",
+    game->userData.customClothing = {ProvideItem("bun", {WhatIsItem::Hair}),
+                                     "",
                                      ProvideItem("gown", {WhatIsItem::FullDress}),
-                                     ProvideItem("tiara", {WhatIsItem::Hat})};
+                                     ProvideItem("tiara", {WhatIsItem::Hat}),
+                                     ProvideItem("shades", {WhatIsItem::Glass}),
+                                     "",
+                                     "",
+                                     "",
+                                     ProvideItem("wings", {WhatIsItem::Wing})};
     c.EquipCustomClothing();
     Frames(2);
     EXPECT_EQ(Hung(c, WhatIsItem::Hair), (std::vector<std::string>{"bun"}));
     EXPECT_EQ(Hung(c, WhatIsItem::FullDress), (std::vector<std::string>{"gown"}));
     EXPECT_EQ(Hung(c, WhatIsItem::Hat), (std::vector<std::string>{"tiara"}));
+    // Beyond the fifth slot too: the dress room keeps a slot for every category.
+    EXPECT_EQ(Hung(c, WhatIsItem::Glass), (std::vector<std::string>{"shades"}));
+    EXPECT_EQ(Hung(c, WhatIsItem::Wing), (std::vector<std::string>{"wings"}));
 }
 
 TEST_F(Dressing, APetHangsInItsHolderMovesWithTheBodyAndEarnsStars) {

@@ -9,6 +9,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 
 namespace art {
@@ -19,10 +20,9 @@ void OnIconLayer(eng::Node& n) {
     for (const auto& c : n.children()) OnIconLayer(*c);
 }
 
-}  // namespace
-
-std::optional<eng::Image> RenderIcon(eng::World& world, eng::Node& stage, eng::Node& subject, int size,
-                                     glm::vec3 viewDirection, float distance) {
+/// Draws the subject on its stage into a fresh target; nullptr when it has no mesh.
+std::shared_ptr<eng::RenderTarget> DrawIcon(eng::World& world, eng::Node& stage, eng::Node& subject, int size,
+                                            glm::vec3 viewDirection, float distance) {
     OnIconLayer(stage);
     eng::Bounds bounds;
     for (auto* r : subject.GetAllInChildren<eng::MeshRenderer>(true))
@@ -30,7 +30,7 @@ std::optional<eng::Image> RenderIcon(eng::World& world, eng::Node& stage, eng::N
             const eng::Bounds b = r->mesh->bounds.Transformed(r->node().localToWorld());
             bounds.Add(b.min), bounds.Add(b.max);
         }
-    if (!bounds.valid) return std::nullopt;
+    if (!bounds.valid) return nullptr;
     const glm::vec3 c = bounds.center();
     const float radius = std::max(glm::length(bounds.extents()), 0.02f);
     eng::Node& cn = stage.AddChild("icon camera");
@@ -57,10 +57,25 @@ std::optional<eng::Image> RenderIcon(eng::World& world, eng::Node& stage, eng::N
     auto& renderer = world.Service<eng::Renderer>();
     const glm::vec3 ambient = renderer.ambientColor;
     renderer.ambientColor = {0.16f, 0.12f, 0.18f};
-    std::optional<eng::Image> picture = renderer.RenderToImage(camera, size, size);
+    std::shared_ptr<eng::RenderTarget> picture = renderer.RenderToTarget(camera, size, size);
     renderer.ambientColor = ambient;
     for (eng::Light* l : others) l->SetEnabled(true);
     return picture;
+}
+
+}  // namespace
+
+std::optional<eng::Image> RenderIcon(eng::World& world, eng::Node& stage, eng::Node& subject, int size,
+                                     glm::vec3 viewDirection, float distance) {
+    auto target = DrawIcon(world, stage, subject, size, viewDirection, distance);
+    if (!target) return std::nullopt;
+    return eng::Renderer::ReadPixels(*target);
+}
+
+std::shared_ptr<eng::Texture> RenderIconTexture(eng::World& world, eng::Node& stage, eng::Node& subject,
+                                                int size, glm::vec3 viewDirection, float distance) {
+    auto target = DrawIcon(world, stage, subject, size, viewDirection, distance);
+    return target ? target->texture() : nullptr;
 }
 
 }  // namespace art

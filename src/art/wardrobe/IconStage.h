@@ -4,12 +4,15 @@
 // meshes' bind-pose bounds, on a clear background.
 
 #include <glm/glm.hpp>
+#include <memory>
 #include <optional>
 
 #include "engine/render/Image.h"
 
 namespace eng {
 class Node;
+class RenderTarget;
+class Texture;
 class World;
 }  // namespace eng
 
@@ -24,5 +27,10 @@ inline constexpr int kIconLayer = 31;
 /// context.
 std::optional<eng::Image> RenderIcon(eng::World& world, eng::Node& stage, eng::Node& subject, int size,
                                      glm::vec3 viewDirection = {0.35f, 0.3f, 1}, float distance = 2.9f);
+/// The same picture left on the graphics card (its texture, top row first, straight alpha): nothing waits
+/// for it to be drawn. Empty when the subject has no mesh.
+std::shared_ptr<eng::Texture> RenderIconTexture(eng::World& world, eng::Node& stage, eng::Node& subject,
+                                                int size, glm::vec3 viewDirection = {0.35f, 0.3f, 1},
+                                                float distance = 2.9f);
 
 }  // namespace art

@@ -115,11 +115,7 @@ Wardrobe::Wardrobe(eng::World& world) : world_(world) {
 
 Wardrobe::~Wardrobe() = default;
 
-const ItemLook* Wardrobe::Item(const std::string& key) {
-    if (auto it = looks_.find(key); it != looks_.end()) return it->second.get();
-    auto found = book->items.find(key);
-    if (found == book->items.end()) return nullptr;
-    const Json& recipe = found->second;
+Json Wardrobe::ShapeOf(const Json& recipe) const {
     auto shapeIt = book->shapes.find(recipe.value("shape", std::string()));
     Json shape = shapeIt != book->shapes.end() ? shapeIt->second : Json::object();
     if (auto o = recipe.find("shapeChanges"); o != recipe.end()) shape.merge_patch(*o);
@@ -131,6 +127,23 @@ const ItemLook* Wardrobe::Item(const std::string& key) {
             shape = std::move(merged);
         }
     for (auto& t : figure::ArrayField(recipe, "trims")) shape["trims"].push_back(t);
+    return shape;
+}
+
+std::optional<Wardrobe::Summary> Wardrobe::Describe(const std::string& key) const {
+    if (auto it = looks_.find(key); it != looks_.end())
+        return Summary{it->second->name, it->second->category};
+    auto found = book->items.find(key);
+    if (found == book->items.end()) return std::nullopt;
+    return Summary{NameOf(key), ShapeOf(found->second).value("category", std::string("Hair"))};
+}
+
+const ItemLook* Wardrobe::Item(const std::string& key) {
+    if (auto it = looks_.find(key); it != looks_.end()) return it->second.get();
+    auto found = book->items.find(key);
+    if (found == book->items.end()) return nullptr;
+    const Json& recipe = found->second;
+    Json shape = ShapeOf(recipe);
 
     auto look = std::make_unique<ItemLook>();
     look->key = key;
@@ -269,15 +282,15 @@ std::shared_ptr<eng::Material> Wardrobe::ModelMaterial(const std::string& key) {
 
 // ---- Icons
 
-std::optional<eng::Image> Wardrobe::Icon(const std::string& key, int size) {
+eng::Node* Wardrobe::IconStage(const std::string& key) {
     constexpr const char* kPrefix = "Icon/Clothing/";
-    if (!key.starts_with(kPrefix) || !key.ends_with(".png")) return std::nullopt;
+    if (!key.starts_with(kPrefix) || !key.ends_with(".png")) return nullptr;
     const std::string name =
         key.substr(std::string_view(kPrefix).size(), key.size() - 4 - std::string_view(kPrefix).size());
     auto k = book->keyOfName.find(name);
-    if (k == book->keyOfName.end()) return std::nullopt;
+    if (k == book->keyOfName.end()) return nullptr;
     const ItemLook* look = Item(k->second);
-    if (!look) return std::nullopt;
+    if (!look) return nullptr;
 
     // A small stage of its own: the item in its bind pose, lit from the front.
     eng::Node& stage = world_.CreateNode("icon stage");
@@ -295,8 +308,22 @@ std::optional<eng::Image> Wardrobe::Icon(const std::string& key, int size) {
             r.SetMaterial(look->paint);
         }
     }
-    std::optional<eng::Image> picture = RenderIcon(world_, stage, item, size);
-    world_.DestroyImmediate(stage);
+    return &stage;
+}
+
+std::optional<eng::Image> Wardrobe::Icon(const std::string& key, int size) {
+    eng::Node* stage = IconStage(key);
+    if (!stage) return std::nullopt;
+    std::optional<eng::Image> picture = RenderIcon(world_, *stage, stage->child(0), size);
+    world_.DestroyImmediate(*stage);
+    return picture;
+}
+
+std::shared_ptr<eng::Texture> Wardrobe::IconTexture(const std::string& key, int size) {
+    eng::Node* stage = IconStage(key);
+    if (!stage) return nullptr;
+    auto picture = RenderIconTexture(world_, *stage, stage->child(0), size);
+    world_.DestroyImmediate(*stage);
     return picture;
 }
 

@@ -32,6 +32,7 @@ class AnimatorController;
 class Material;
 class Mesh;
 class Node;
+class Texture;
 class World;
 }  // namespace eng
 
@@ -87,6 +88,13 @@ class Wardrobe {
 
     /// The item under an asset key, built the first time; nullptr for a key without a recipe.
     const ItemLook* Item(const std::string& key);
+    /// An item's name and category, read from its recipe without building it; nullopt for a key without
+    /// a recipe. For lists that show many items.
+    struct Summary {
+        std::string name;
+        std::string category;
+    };
+    std::optional<Summary> Describe(const std::string& key) const;
     /// Adds the item's meshes under `root` (skinned ones named for the figure's bones, so that a wearer
     /// can bind them).
     void Dress(eng::Node& root, const ItemLook& look) const;
@@ -102,12 +110,20 @@ class Wardrobe {
     /// An item's icon, rendered from the item: "Icon/Clothing/<item name>.png". Empty for a name without
     /// an item.
     std::optional<eng::Image> Icon(const std::string& key, int size = 256);
+    /// The same icon left on the graphics card: the frame never waits for it to be drawn. nullptr for a
+    /// name without an item.
+    std::shared_ptr<eng::Texture> IconTexture(const std::string& key, int size = 256);
 
     /// Builds every shoe of the wardrobe into a figure, hidden, under a node "Shoes"; returns them by item
     /// name, in the book's order.
     std::vector<std::pair<std::string, eng::Node*>> AddShoes(FigureBody& figure);
 
   private:
+    /// The item's shape: its named shape with the recipe's changes, on a hair style's base if it names one.
+    nlohmann::json ShapeOf(const nlohmann::json& recipe) const;
+    /// A node at the world's top holding the icon's item (its first child), or nullptr.
+    eng::Node* IconStage(const std::string& iconKey);
+
     eng::World& world_;
     std::map<std::string, std::unique_ptr<ItemLook>> looks_;
     std::map<std::string, std::shared_ptr<eng::Material>> materials_;

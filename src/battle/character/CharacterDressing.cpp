@@ -292,15 +292,17 @@ void Character::UnselectItem(WhatIsItem category) {
 void Character::EquipCustomClothing() {
     GameManager* game = GameManager::Instance.Get();
     if (!game) return;
+    // Every slot the dress room writes, one a category, so that the whole outfit comes home with her;
+    // an empty slot leaves the model's own piece.
     const std::vector<std::string> keys = game->userData.customClothing;
-    const std::size_t n = keys.size();
-    if (n == 0) return;
     auto idle = [this] { AnimStop(); };
-    EquipItemByPath(keys[0], idle);
-    if (n >= 2) EquipItemByPath(keys[1], idle);
-    if (n >= 3) EquipItemByPath(keys[2]);
-    if (n >= 4) EquipItemByPath(keys[3], idle);
-    if (n >= 5) EquipItemByPath(keys[4], idle);
+    for (std::size_t slot = 0; slot < keys.size(); ++slot) {
+        if (keys[slot].empty()) continue;
+        if (slot == 2)
+            EquipItemByPath(keys[slot]);
+        else
+            EquipItemByPath(keys[slot], idle);
+    }
 }
 
 // ---- A whole model

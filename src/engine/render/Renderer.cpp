@@ -372,15 +372,19 @@ void Renderer::RenderCamera(Camera& camera, GlContext& context) {
 }
 
 Image Renderer::RenderToImage(Camera& camera, int width, int height) {
+    return ReadPixels(*RenderToTarget(camera, width, height));
+}
+
+std::shared_ptr<RenderTarget> Renderer::RenderToTarget(Camera& camera, int width, int height) {
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     auto keep = camera.target;
-    camera.target = std::make_shared<RenderTarget>(width, height);
+    auto target = std::make_shared<RenderTarget>(width, height);
+    camera.target = target;
     DrawCamera(camera, static_cast<GLuint>(previous), screenSize_);
-    Image img = ReadPixels(*camera.target);
     camera.target = keep;
     ResetState(static_cast<GLuint>(previous), screenSize_);
-    return img;
+    return target;
 }
 
 void Renderer::ResetState(std::uint32_t fbo, glm::ivec2 size) {

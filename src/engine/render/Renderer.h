@@ -49,6 +49,9 @@ class Renderer {
     /// Draws one camera into a fresh width x height picture and reads it back (a photo); the camera's
     /// own target is left as it was. Needs only a current context.
     Image RenderToImage(Camera& camera, int width, int height);
+    /// Draws one camera into a fresh width x height target and hands it over without reading it back, so
+    /// the frame never waits for the drawing (a picture the interface shows as it is).
+    std::shared_ptr<RenderTarget> RenderToTarget(Camera& camera, int width, int height);
 
     /// The shown framebuffer's pixels, rows top-down.
     Image Capture(GlContext& context);

@@ -8,10 +8,10 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "foundation/defs/Item.h"
 
 namespace scenes {
-namespace {
 
 WhatIsItem CategoryOf(const std::string& name) {
     static constexpr std::array<const char*, EnumSize(WhatIsItem{})> kNames = {
@@ -20,6 +20,11 @@ WhatIsItem CategoryOf(const std::string& name) {
         if (name == kNames[i]) return static_cast<WhatIsItem>(i);
     return WhatIsItem::Hair;
 }
+
+namespace {
+
+/// The side of an icon drawn for a list, in pixels.
+constexpr int kListIcon = 192;
 
 std::shared_ptr<eng::Template> ItemTemplate(art::Wardrobe& wardrobe, const std::string& key) {
     const art::ItemLook* look = wardrobe.Item(key);
@@ -59,6 +64,10 @@ void ProvideWardrobe(eng::World& world) {
     store.AddResolver([wardrobe](const std::string& key, eng::AssetStore& s) {
         if (wardrobe->book->items.count(key)) {
             s.Provide<eng::Template>(key, [wardrobe, key] { return ItemTemplate(*wardrobe, key); });
+        } else if (key.starts_with("IconTexture/Clothing/")) {
+            // The icon left on the graphics card, for screens that show many: nothing waits for it.
+            const std::string icon = "Icon/" + key.substr(std::string_view("IconTexture/").size());
+            s.Provide<eng::Texture>(key, [wardrobe, icon] { return wardrobe->IconTexture(icon, kListIcon); });
         } else if (key.starts_with("Icon/Clothing/")) {
             s.Provide<eng::Image>(key, [wardrobe, key]() -> std::shared_ptr<eng::Image> {
                 auto icon = wardrobe->Icon(key);

@@ -2,6 +2,10 @@
 // The wardrobe served by asset key: every clothing item as a template carrying its Item, the models'
 // skin and face materials, and each item's icon rendered from the item.
 
+#include <string>
+
+#include "foundation/defs/Enums.h"
+
 namespace eng {
 class World;
 }
@@ -9,7 +13,11 @@ class World;
 namespace scenes {
 
 /// Registers the wardrobe's keys with the world's asset store. Items and icons are made on first load
-/// (on the main thread: they need the GL context).
+/// (on the main thread: they need the GL context): "Icon/Clothing/<name>.png" as a picture read back,
+/// "IconTexture/Clothing/<name>.png" as a texture left on the graphics card.
 void ProvideWardrobe(eng::World& world);
+
+/// The category a wardrobe recipe or catalogue names ("FullDress", "Shirt"...); Hair for an unknown name.
+WhatIsItem CategoryOf(const std::string& name);
 
 }  // namespace scenes

@@ -33,9 +33,11 @@
 #include "foundation/defs/GameDefinitions.h"
 #include "foundation/flow/FakeLoadingScene.h"
 #include "foundation/flow/GameManager.h"
+#include "foundation/settings/BuildSettings.h"
 #include "foundation/settings/EnvironmentDebug.h"
 #include "scenes/battle/BattleWidgets.h"
 #include "scenes/character/CharacterBuilder.h"
+#include "scenes/home/CreativeMode.h"
 #include "scenes/home/HomeScreens.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/KitArt.h"
@@ -324,6 +326,11 @@ void BuildHomeScene(eng::Scene& scene, const GameDefinitions& defs) {
     BuildEnvironmentLabel(screens.canvas);
 
     BuildLoadingOverlay(scene, battle, listener);
+
+    // ---- The creative-mode tool, in development builds only.
+    if (const auto* build = Tovan::BuildSettings::Instance();
+        build && build->runtimeEnvironment == Tovan::RuntimeEnvironment::Development)
+        BuildCreativeMode(scene, battle, defs.topicData);
 }
 
 }  // namespace scenes

@@ -27,7 +27,9 @@
 #include "progression/preview/DemoSceneItem.h"
 #include "progression/preview/LightRotation.h"
 #include "scenes/character/CharacterBuilder.h"
+#include "scenes/character/ModelPortrait.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/KitLayout.h"
 
 namespace scenes {
 namespace {
@@ -67,41 +69,10 @@ constexpr std::array<AnimGroup, 4> kAnimGroups = {{{"Win", "Win", "Win", 4},
                                                    {"Walk", "Walk", "CatWalk", 3},
                                                    {"Dance", "Dance", "Win Dance", 6}}};
 
-void Anchor(eng::Node& n, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 at, glm::vec2 size) {
-    auto& rt = eng::ui::Rt(n);
-    rt.SetAnchors(anchor, anchor);
-    rt.pivot = pivot;
-    rt.sizeDelta = size;
-    rt.SetAnchoredPosition(at);
-}
-
-std::string Hex(glm::vec4 c) {
-    auto byte = [](float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    return fmt::format("#{:02x}{:02x}{:02x}", byte(c.r), byte(c.g), byte(c.b));
-}
-
-/// A model's portrait for the skin list: her painted face on her skin, under her hair colour.
+/// A model's portrait for the skin list.
 std::shared_ptr<eng::ui::Sprite> Portrait(eng::World& world, const std::string& owner) {
-    auto& wardrobe = world.Service<art::Wardrobe>();
-    auto model = wardrobe.book->models.find(owner);
-    if (model == wardrobe.book->models.end()) return nullptr;
-    const nlohmann::json& m = model->second;
-    const auto& lib = *wardrobe.library;
-    const auto* skin = lib.Skin(m.value("skin", std::string()));
-    const auto* eyes = lib.Eyes(m.value("eyes", std::string()));
-    const auto* make = lib.Make(m.value("makeUp", std::string()));
-    const auto* hair = lib.HairTint(m.value("hairColor", std::string()));
-    if (!skin || !eyes || !make || !hair) return nullptr;
-    std::string svg = art::figure::FaceSvg(art::figure::ResolveFace(*skin, *eyes, *make, *hair), true);
-    // Under the painted features: the hair behind, the face, and a fringe over the brow.
-    const std::string head = fmt::format(
-        R"svg(<ellipse cx="205" cy="230" rx="200" ry="228" fill="{0}"/>
-<ellipse cx="205" cy="262" rx="168" ry="196" fill="{1}"/>
-<path d="M40 200 Q60 40 205 36 Q350 40 370 200 Q300 120 205 118 Q110 120 40 200 Z" fill="{2}"/>)svg",
-        Hex(hair->bottom), Hex(skin->color), Hex(hair->top));
-    const std::size_t defs = svg.find("</defs>");
-    if (defs == std::string::npos) return nullptr;
-    svg.insert(defs + 7, head);
+    const std::string svg = ModelPortraitSvg(world, owner);
+    if (svg.empty()) return nullptr;
     return world.Service<eng::ui::UiSystem>().sprites().Svg(
         "preview.portrait." + owner, svg,
         {art::figure::kFaceWidth * 0.36f, art::figure::kFaceHeight * 0.36f});
@@ -250,7 +221,7 @@ void BuildItemTab(eng::Node& canvas, DemoScene& demo) {
     for (const ListSpec& l : kLists) pages.push_back(l.page);
     pages.push_back("Skin");
     auto& dropdown = kit::Dropdown(tab, "pageDropdown", pages, {0, 0}, {292, 116});
-    Anchor(dropdown.node(), {0.5f, 1}, {0.5f, 1}, {0, -26}, {292, 116});
+    kit::Anchor(dropdown.node(), {0.5f, 1}, {0.5f, 1}, {0, -26}, {292, 116});
     eng::Ref<eng::Node> dropdownNode(&dropdown.node());
     dropdown.onValueChanged.Subscribe(eng::Ref<eng::Object>(&demo), [&demo, dropdownNode](int) {
         if (dropdownNode) demo.OnChangeItem(*dropdownNode);
@@ -281,7 +252,7 @@ void BuildAnimTab(eng::Node& canvas, DemoScene& demo) {
     for (const AnimGroup& group : kAnimGroups) {
         auto& title = kit::Label(tab, fmt::format("{}Title", group.kind), group.title, {0, 0}, {260, kHeader},
                                  42, kit::kPlum);
-        Anchor(title.node(), {0.5f, 1}, {0.5f, 1}, {0, y}, {260, kHeader});
+        kit::Anchor(title.node(), {0.5f, 1}, {0.5f, 1}, {0, y}, {260, kHeader});
         y -= kHeader;
         for (int i = 0; i < group.count; ++i) {
             const std::string state = fmt::format("{} {}", group.state, i);
@@ -289,8 +260,8 @@ void BuildAnimTab(eng::Node& canvas, DemoScene& demo) {
             std::erase(name, ' ');
             auto& button = kit::PinkButton(tab, "anim" + name, std::to_string(i), {0, 0}, kButton);
             const float x = (i % 2 == 0 ? -1.0f : 1.0f) * (kButton.x + kGap) / 2;
-            Anchor(button.node(), {0.5f, 1}, {0.5f, 1},
-                   {x, y - static_cast<float>(i / 2) * (kButton.y + kGap)}, kButton);
+            kit::Anchor(button.node(), {0.5f, 1}, {0.5f, 1},
+                        {x, y - static_cast<float>(i / 2) * (kButton.y + kGap)}, kButton);
             auto& anim = button.node().Add<DemoSceneAnim>();
             anim.demoScene = &demo;
             anim.animName = state;
@@ -331,7 +302,7 @@ eng::ui::InputField& NumberRow(eng::Node& panel, const std::string& name, const 
 
 void BuildControls(eng::Node& canvas, DemoScene& demo) {
     eng::Node& panel = kit::Panel(canvas, "controlPanel", {0, 0}, {1064, kControls - 16});
-    Anchor(panel, {0.5f, 0}, {0.5f, 0}, {0, 8}, {1064, kControls - 16});
+    kit::Anchor(panel, {0.5f, 0}, {0.5f, 0}, {0, 8}, {1064, kControls - 16});
 
     const float row1 = 142, row2 = 4, row3 = -138;
     demo.inputTmp = &NumberRow(panel, "inputTmp", "Model", "0", row1).node();
@@ -356,13 +327,13 @@ void BuildControls(eng::Node& canvas, DemoScene& demo) {
 
 void BuildTopBar(eng::Node& canvas, DemoScene& demo) {
     auto& items = kit::PinkButton(canvas, "btnControlItemTab", "Items", {0, 0}, {250, 114});
-    Anchor(items.node(), {0, 1}, {0, 1}, {14, -8}, {250, 114});
+    kit::Anchor(items.node(), {0, 1}, {0, 1}, {14, -8}, {250, 114});
     demo.btnControlItemTab = &items;
     auto& moves = kit::PinkButton(canvas, "btnAnimTab", "Moves", {0, 0}, {250, 114});
-    Anchor(moves.node(), {1, 1}, {1, 1}, {-14, -8}, {250, 114});
+    kit::Anchor(moves.node(), {1, 1}, {1, 1}, {-14, -8}, {250, 114});
     moves.OnClick(demo, &DemoScene::OnShowHideAnimTab);
     auto& title = kit::Title(canvas, "title", "Preview", {0, 0}, {500, 124}, 96);
-    Anchor(title.node(), {0.5f, 1}, {0.5f, 1}, {0, -4}, {500, 124});
+    kit::Anchor(title.node(), {0.5f, 1}, {0.5f, 1}, {0, -4}, {500, 124});
 }
 
 }  // namespace
