@@ -219,8 +219,9 @@ void CustomizeManager::TurnOffWalk() {
             eng::Animator* anim = BodyAnimator();
             if (!anim) return;
             anim->SetFloat("Speed", 0);
-            // She steps back into her pose rather than freeze mid-stride.
-            anim->CrossFade(fmt::format("Idle {}", tempIdleId), 0.35f);
+            // She steps back into her pose rather than freeze mid-stride; a dance begun since plays on.
+            if (anim->currentStateName().starts_with("CatWalk"))
+                anim->CrossFade(fmt::format("Idle {}", tempIdleId), 0.35f);
         },
         eng::TimeKind::Real);
 }

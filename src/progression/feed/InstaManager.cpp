@@ -231,8 +231,10 @@ void InstaManager::TakePictures() {
         if (r.id < 0) {
             InstaUI* view = ui.Get();
             if (r.picture && view && view->open() && LargeId(largeWanted_) == r.id)
-                if (eng::ui::Image* large = view->imgSelected.Get())
+                if (eng::ui::Image* large = view->imgSelected.Get()) {
                     large->sprite = PictureSprite(*r.picture);
+                    large->color = glm::vec4(1);  // it opened blank when no small copy had come yet
+                }
             continue;
         }
         for (std::size_t i = 0; i < tiles_.size(); ++i) {
