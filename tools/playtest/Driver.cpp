@@ -136,6 +136,12 @@ void Driver::Tick(bool draw) {
         Gl().Present();
         auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
         updateMs_.push_back(ms(t1 - t0) + ms(t3 - t2));
+        if (const eng::Scene* active = world().scenes().active()) {
+            SceneStats& scene = byScene_[active->buildIndex()];
+            scene.updateMs.push_back(updateMs_.back());
+            scene.drawCallsMax = std::max(scene.drawCallsMax, eng::FrameDrawStats().drawCalls);
+            scene.trianglesMax = std::max<long long>(scene.trianglesMax, eng::FrameDrawStats().triangles);
+        }
         frameMs_.push_back(ms(clock::now() - t0));
         // The costliest frames by calls and by triangles, with where they went and when.
         const eng::DrawStats& drawStats = eng::FrameDrawStats();
@@ -549,6 +555,12 @@ void Driver::PrintStats() {
     j["frameMsP50"] = Percentile(frameMs_, 0.5);
     j["drawCallsMax"] = drawCallsMax_;
     j["trianglesMax"] = trianglesMax_;
+    // The same by the scene that was active, so one scene's loads don't hide in another's figures.
+    for (const auto& [index, scene] : byScene_)
+        j["byScene"][std::to_string(index)] = {{"frames", scene.updateMs.size()},
+                                               {"updateMsP99", Percentile(scene.updateMs, 0.99)},
+                                               {"drawCallsMax", scene.drawCallsMax},
+                                               {"trianglesMax", scene.trianglesMax}};
     j["mostCalls"] = mostCalls_;
     j["mostTriangles"] = mostTriangles_;
     std::printf("%s\n", j.dump().c_str());

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <istream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,12 @@ class Driver {
     long long trianglesMax_ = 0;
     std::vector<eng::DrawRecord> frameLog_;
     nlohmann::json mostCalls_, mostTriangles_;
+    struct SceneStats {
+        std::vector<double> updateMs;
+        int drawCallsMax = 0;
+        long long trianglesMax = 0;
+    };
+    std::map<int, SceneStats> byScene_;
     long long frames_ = 0;
 };
 
