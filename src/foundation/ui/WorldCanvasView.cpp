@@ -12,10 +12,8 @@ void WorldCanvasView::LateUpdate() {
     eng::Node* cameraNode = world().FindWithTag("MainCamera");
     auto* camera = cameraNode ? cameraNode->Get<eng::Camera>() : nullptr;
     if (!canvas || !camera) return;
-    // Upright and turned the way the camera looks, so it reads the right way round whichever way the
-    // figure under it faces.
     const glm::vec3 look = cameraNode->forward();
-    if (std::abs(look.x) + std::abs(look.z) > 1e-4f)
+    if (faceCamera && std::abs(look.x) + std::abs(look.z) > 1e-4f)
         node().SetEulerAngles({0, glm::degrees(std::atan2(look.x, look.z)), 0});
     canvas->viewProjection = camera->projectionMatrix() * camera->viewMatrix();
 }

@@ -72,7 +72,7 @@ constexpr float kCanvasScale = 0.0011f;  // world units per canvas unit over her
 eng::Node& WorldCanvas(eng::Node& parent, const char* name, glm::vec3 at, glm::vec2 size) {
     eng::Node& n = parent.AddChild(name);
     n.Add<eng::ui::Canvas>().renderMode = eng::ui::RenderMode::World;
-    n.Add<WorldCanvasView>();
+    n.Add<WorldCanvasView>().faceCamera = true;
     kit::Place(n, {0, 0}, size);
     // Placed after its size: a UI node's anchored position is its local position. Turned to read from
     // in front of her, where the camera stands (a canvas faces along its node's -z).
@@ -146,7 +146,7 @@ void OverHead(Character& c, eng::Node& root) {
     reaction->build = [](eng::Node& n) {
         n.name = "SelectReaction";
         n.Add<eng::ui::Canvas>().renderMode = eng::ui::RenderMode::World;
-        n.Add<WorldCanvasView>();
+        n.Add<WorldCanvasView>().faceCamera = true;
         kit::Place(n, {0, 0}, {180, 180});
         n.SetLocalScale(0);
         n.Add<eng::ui::Image>();
