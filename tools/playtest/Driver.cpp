@@ -139,6 +139,10 @@ void Driver::Tick(bool draw) {
         if (const eng::Scene* active = world().scenes().active()) {
             SceneStats& scene = byScene_[active->buildIndex()];
             scene.updateMs.push_back(updateMs_.back());
+            if (eng::FrameDrawStats().drawCalls > scene.drawCallsMax) {
+                scene.mostCalls = DrawBreakdown(frameLog_, 4);
+                scene.mostCalls["time"] = world().clock().time();
+            }
             scene.drawCallsMax = std::max(scene.drawCallsMax, eng::FrameDrawStats().drawCalls);
             scene.trianglesMax = std::max<long long>(scene.trianglesMax, eng::FrameDrawStats().triangles);
         }
@@ -560,7 +564,8 @@ void Driver::PrintStats() {
         j["byScene"][std::to_string(index)] = {{"frames", scene.updateMs.size()},
                                                {"updateMsP99", Percentile(scene.updateMs, 0.99)},
                                                {"drawCallsMax", scene.drawCallsMax},
-                                               {"trianglesMax", scene.trianglesMax}};
+                                               {"trianglesMax", scene.trianglesMax},
+                                               {"mostCalls", scene.mostCalls}};
     j["mostCalls"] = mostCalls_;
     j["mostTriangles"] = mostTriangles_;
     std::printf("%s\n", j.dump().c_str());

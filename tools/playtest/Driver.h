@@ -68,6 +68,7 @@ class Driver {
         std::vector<double> updateMs;
         int drawCallsMax = 0;
         long long trianglesMax = 0;
+        nlohmann::json mostCalls;
     };
     std::map<int, SceneStats> byScene_;
     long long frames_ = 0;
