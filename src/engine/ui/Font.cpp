@@ -135,7 +135,7 @@ const Font::Bitmap& Font::Raster(std::uint32_t glyph, float pixelSize, bool bold
 void Font::KeepRecent(unsigned since, std::vector<UiAtlas::Resident>& out) {
     std::erase_if(impl_->bitmaps, [since](const auto& entry) { return entry.second.lastUse < since; });
     for (auto& [key, bm] : impl_->bitmaps)
-        if (bm.page) out.push_back({&bm.page, &bm.pixels, 1});
+        if (bm.page) out.push_back({&bm.page, &bm.pixels, 1, bm.lastUse});
 }
 
 }  // namespace eng::ui

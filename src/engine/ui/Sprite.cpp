@@ -75,7 +75,7 @@ void SpriteCache::KeepHeld(std::vector<UiAtlas::Resident>& out, unsigned drawnSi
         if (sprite.lastDrawn < drawnSince && atlas_.Shares(sprite.texture))
             sprite.evicted = atlas_.Evict(sprite.texture, sprite.pixels);
         else
-            out.push_back({&sprite.texture, &sprite.pixels, 2});
+            out.push_back({&sprite.texture, &sprite.pixels, 2, sprite.lastDrawn});
         ++it;
     }
 }

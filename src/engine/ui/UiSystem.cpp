@@ -234,7 +234,8 @@ void UiSystem::PackAtlas() {
     // Glyphs not drawn for this many frames (some seconds) are let go, and the next text that needs one
     // draws it again; sprites not drawn for as long wait on textures of their own until drawn again.
     constexpr unsigned kGlyphFrames = 300;
-    const unsigned since = atlas_.frame() > kGlyphFrames ? atlas_.frame() - kGlyphFrames : 0;
+    // Early on that is everything drawn so far, but never what was made and not yet drawn at all.
+    const unsigned since = std::max(1u, atlas_.frame() > kGlyphFrames ? atlas_.frame() - kGlyphFrames : 0u);
     std::vector<UiAtlas::Resident> residents;
     sprites_.KeepHeld(residents, since);
     std::vector<Font*> fonts;

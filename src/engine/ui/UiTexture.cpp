@@ -161,8 +161,12 @@ void UiAtlas::Repack(const std::vector<Resident>& residents) {
     moving.push_back({&white_.page, &white_.pixels, 1});
     for (const Resident& r : residents)
         if (r.page && r.pixels && isOld(*r.page)) moving.push_back(r);
-    // Tallest first fills the shelves best; the white block leads whatever its height.
-    std::stable_sort(moving.begin() + 1, moving.end(), [](const Resident& a, const Resident& b) {
+    // What the screen shows now first, then tallest first, which fills the shelves best; the white block
+    // leads whatever its height.
+    const unsigned now = frame_ > 0 ? frame_ - 1 : 0;
+    std::stable_sort(moving.begin() + 1, moving.end(), [now](const Resident& a, const Resident& b) {
+        const bool aNow = a.lastUse >= now, bNow = b.lastUse >= now;
+        if (aNow != bNow) return aNow;
         return a.pixels->height() > b.pixels->height();
     });
     for (const Resident& r : moving) {
@@ -176,6 +180,7 @@ void UiAtlas::Repack(const std::vector<Resident>& residents) {
         *r.pixels = Rect::FromPositionSize(glm::vec2(origin), r.pixels->size());
     }
     settledPages_ = std::max<std::size_t>(1, pages_.size());
+    repackFrame_ = frame_;
 }
 
 }  // namespace eng::ui

@@ -88,6 +88,7 @@ class UiAtlas {
         std::shared_ptr<UiTexture>* page;
         Rect* pixels;
         int padding;
+        unsigned lastUse = 0;  // the atlas frame it was last drawn in: what the screen shows now goes first
     };
     /// Whether `page` is one of the shared pages.
     bool Shares(const std::shared_ptr<UiTexture>& page) const;
@@ -96,9 +97,14 @@ class UiAtlas {
     bool Evict(std::shared_ptr<UiTexture>& page, Rect& pixels);
     /// Moves a piece from a texture of its own back onto a shared page.
     void Readmit(std::shared_ptr<UiTexture>& page, Rect& pixels, int padding);
-    /// True once small pieces have spilled onto more shared pages than the last repack needed.
-    bool crowded() const { return pages_.size() > settledPages_; }
-    /// Moves `residents` (and the white block) onto fresh shared pages, tallest first, and lets the old
+    /// True once small pieces have spilled onto more shared pages than the last repack needed, or when
+    /// that repack needed more than one and half a minute has gone by since (what was shown then may be
+    /// gone by now).
+    bool crowded() const {
+        return pages_.size() > settledPages_ || (pages_.size() > 1 && frame_ - repackFrame_ > kRetryFrames);
+    }
+    /// Moves `residents` (and the white block) onto fresh shared pages, what was drawn in the last frame
+    /// first (so the screen as it is draws from one page), tallest first, and lets the old
     /// pages go: whatever is not among the residents keeps drawing from the old page it holds. Residents
     /// on no old shared page, and repeats, stay where they are.
     void Repack(const std::vector<Resident>& residents);
@@ -109,8 +115,9 @@ class UiAtlas {
 
     int pageSize_;
     std::vector<std::shared_ptr<UiTexture>> pages_;
+    static constexpr unsigned kRetryFrames = 1800;
     std::size_t settledPages_ = 1;
-    unsigned frame_ = 0;
+    unsigned frame_ = 0, repackFrame_ = 0;
     Slot white_;
 };
 
