@@ -7,6 +7,7 @@
 #include "art/wardrobe/Wardrobe.h"
 #include "battle/character/CharacterManager.h"
 #include "battle/character/Player.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -336,6 +337,19 @@ void BuildDressRoomScene(eng::Scene& scene, std::shared_ptr<const AllItemSO> ite
     room.player = &BuildModel(scene, characters, camera);
     art::Wardrobe* wardrobe = &world.Service<art::Wardrobe>();
     room.readItem = [wardrobe](const std::string& key) { return ReadItem(*wardrobe, key); };
+    room.prepareIcon = [&world, wardrobe](const std::string& itemPath, eng::Ref<eng::Object> owner,
+                                          std::function<void()> ready) {
+        // The item is built on a worker and only finished here, so that drawing its picture is all the
+        // frame it comes in pays.
+        const std::string draftKey = "ItemDraft/" + itemPath;
+        eng::AssetStore* store = &world.Service<eng::AssetStore>();
+        store->LoadAsync<art::ItemDraft>(
+            draftKey, owner, [wardrobe, store, draftKey, ready](std::shared_ptr<art::ItemDraft> d) {
+                wardrobe->Adopt(std::move(d));
+                store->Release(draftKey);
+                ready();
+            });
+    };
 
     eng::Node& canvas = kit::ScreenCanvas(scene, "DressRoomCanvas");
     BuildTopBar(canvas, room, ui);
