@@ -44,7 +44,6 @@ using glm::vec2;
 constexpr float kPanelHeight = 930;
 constexpr float kTopBar = 170;
 constexpr vec2 kTile{236, 236};
-constexpr int kColumns = 4;
 constexpr float kTabRow = 116;
 
 /// The tabs in the order they show, with their captions.
@@ -288,7 +287,7 @@ void BuildPanel(eng::Node& canvas, DressRoomManager& room, const AllItemSO& cata
 
         const float top = 22 + 2 * kTabRow + 12 + 16;
         eng::Node& grid =
-            kit::ScrollGrid(panel, fmt::format("grid{}", spec.key), {14, 14, 14, top}, kTile, kColumns, 16);
+            kit::ScrollGrid(panel, fmt::format("grid{}", spec.key), {14, 14, 14, top}, kTile, 0, 16);
         item.itemPanel = grid.parent();
         grid.parent()->SetActive(false);
         room.itemContent.Add(spec.key, &grid);
