@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <thread>
 
 #include "art/figure/Figure.h"
 #include "art/figure/FigureRecipe.h"
@@ -150,6 +151,34 @@ TEST_F(WardrobeTest, EveryItemBuildsWithinItsBudgetOnTheFiguresBones) {
         }
     }
     EXPECT_EQ(wardrobe().Item("Lumevia/Dresses/none_0_nothing.prefab"), nullptr);
+}
+
+TEST_F(WardrobeTest, AnItemDraftedOnAnotherThreadIsFinishedIntoTheSameLook) {
+    auto draftElsewhere = [this](const std::string& key) {
+        std::shared_ptr<ItemDraft> draft;
+        std::thread([&] { draft = Wardrobe::Draft(*wardrobe().book, *wardrobe().library, key); }).join();
+        return draft;
+    };
+    const std::string dress = "Lumevia/Dresses/candy_1_polkaSkaterDress.prefab";
+    auto draft = draftElsewhere(dress);
+    ASSERT_TRUE(draft);
+    EXPECT_FALSE(draft->tiles.empty()) << "its polka dots are painted ahead";
+    const ItemLook* look = wardrobe().Adopt(draft);
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(wardrobe().Item(dress), look) << "kept";
+    EXPECT_EQ(wardrobe().Adopt(draftElsewhere(dress)), look) << "a second draft changes nothing";
+    ASSERT_FALSE(look->pieces.empty());
+    int patterned = 0;
+    for (const ItemLook::Piece& p : look->pieces) {
+        ASSERT_TRUE(p.mesh && p.material) << p.name;
+        patterned += p.material->texture != nullptr;
+    }
+    EXPECT_GT(patterned, 0);
+
+    const ItemLook* tee = wardrobe().Adopt(draftElsewhere("Lumevia/Shirts/mia_0_basicTee.prefab"));
+    ASSERT_NE(tee, nullptr);
+    EXPECT_TRUE(tee->paint) << "painted on the body";
+    EXPECT_EQ(draftElsewhere("Lumevia/Dresses/none_0_nothing.prefab"), nullptr);
 }
 
 TEST_F(WardrobeTest, ModelsGetTheirSkinAndAFaceWithOpenAndClosedEyes) {

@@ -85,4 +85,13 @@ TEST_F(CustomizeLoading, TilesBuiltLateHoldItAndAMissingControllerDoesNot) {
     EXPECT_EQ(raised, 2);
 }
 
+TEST_F(CustomizeLoading, AControllerWithNothingToShowDoesNotHoldIt) {
+    overlay->customizeManager = manager;
+    overlayNode->SetActive(true);
+    manager->StartShowData();  // handed no save record
+    Run(3.2);
+    EXPECT_FALSE(canvas->activeSelf());
+    EXPECT_EQ(raised, 1);
+}
+
 }  // namespace

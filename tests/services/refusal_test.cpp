@@ -1,4 +1,4 @@
-// A refused rewarded ad: the popup follows a fresh connectivity check, and the retry asks again for the
+// A refused rewarded ad: the popup follows the last connectivity check, and the retry asks again for the
 // same reward.
 
 #include "ServicesFixture.h"
@@ -38,13 +38,30 @@ class RefusalTest : public ServicesTest {
     }
 };
 
-TEST_F(RefusalTest, AnOnlinePlayerIsToldThereIsNoVideoAlthoughTheLastCheckSaidOffline) {
-    Build("");
-    InternetConnectionCheck::Instance().hasConnection = false;
+TEST_F(RefusalTest, TheLastCheckChoosesTheOnePopupInTheFrameTheRefusalArrives) {
+    for (const bool online : {true, false}) {
+        Build("");
+        InternetConnectionCheck::Instance().hasConnection = online;
+        hub->PostNotification(nullptr, Events::OnRewardedAdNotAvailable, std::any(AdAction{}));
+        Frames(1);
+        EXPECT_EQ(chooser->noVideo->activeSelf(), online) << online;
+        EXPECT_EQ(chooser->lostInternet->node().activeSelf(), !online) << online;
+        EXPECT_TRUE(log.Has(online ? "Video ad not available" : "No internet connection"));
+        world.reset();
+    }
+}
+
+TEST_F(RefusalTest, BackAtTheFrontTheConnectionIsCheckedAgain) {
+    Build("");  // a network that answers
+    InternetConnectionCheck& check = InternetConnectionCheck::Instance();
+    Frames(3);
+    check.hasConnection = false;  // as found while the player was offline
+    world->SetPaused(true);
+    world->SetPaused(false);
+    for (int i = 0; i < 200 && !check.hasConnection; ++i) Frames(1);
+    EXPECT_TRUE(check.hasConnection);
     Refuse({});
     EXPECT_TRUE(chooser->noVideo->activeSelf());
-    EXPECT_FALSE(chooser->lostInternet->node().activeSelf());
-    EXPECT_TRUE(log.Has("Video ad not available"));
     chooser->ShowPopupNoVideo(false);
     EXPECT_FALSE(chooser->noVideo->activeSelf());
 }

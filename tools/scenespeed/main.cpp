@@ -17,6 +17,8 @@
 #include <fstream>
 #include <thread>
 
+#include <time.h>
+
 #include "app/Game.h"
 #include "engine/core/Node.h"
 #include "engine/render/GlContext.h"
@@ -35,6 +37,14 @@ using Json = nlohmann::json;
 namespace {
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+/// The main thread's own processor time in milliseconds: unlike the wall clock, it leaves out the
+/// time other programs on a busy machine take the processor away.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 double ResidentMb() {
     std::ifstream status("/proc/self/status");
@@ -113,17 +123,22 @@ class Run {
     /// One paced frame; its update and draw times go to the open phase.
     void Frame() {
         const auto t0 = Clock::now();
+        const double c0 = ThreadCpuMs();
         const float delta = std::min(0.1f, static_cast<float>(Ms(t0 - last_) / 1000.0));
         last_ = t0;
         game_->Frame(delta);
         const auto t1 = Clock::now();
+        const double c1 = ThreadCpuMs();
         game_->Draw(*gl_);
         gl_->Present();
         const auto t2 = Clock::now();
+        const double c2 = ThreadCpuMs();
         game_->EndFrame();
         const auto t3 = Clock::now();
+        const double c3 = ThreadCpuMs();
         if (recording_) {
             update_.push_back(Ms(t1 - t0) + Ms(t3 - t2));
+            updateCpu_.push_back((c1 - c0) + (c3 - c2));
             draw_.push_back(Ms(t2 - t1));
             peakMb_ = std::max(peakMb_, ResidentMb());
         }
@@ -141,10 +156,16 @@ class Run {
     void Record(bool on) {
         recording_ = on;
         update_.clear();
+        updateCpu_.clear();
         draw_.clear();
         peakMb_ = ResidentMb();
     }
-    Json Phase() { return {{"updateMs", Spread(update_)}, {"drawMs", Spread(draw_)}, {"peakMb", peakMb_}}; }
+    Json Phase() {
+        return {{"updateMs", Spread(update_)},
+                {"updateCpuMs", Spread(updateCpu_)},
+                {"drawMs", Spread(draw_)},
+                {"peakMb", peakMb_}};
+    }
 
     glm::vec2 CentreOf(eng::Node& n) {
         const eng::ui::Rect r = eng::ui::Rt(n).ScreenRect();
@@ -178,7 +199,7 @@ class Run {
     std::unique_ptr<app::Game> game_;
     Clock::time_point last_ = Clock::now();
     bool recording_ = false;
-    std::vector<double> update_, draw_;
+    std::vector<double> update_, updateCpu_, draw_;
     double peakMb_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <glm/gtc/constants.hpp>
+#include <optional>
 
 #include "art/figure/FigureRecipe.h"
 #include "engine/render/Material.h"
@@ -249,8 +250,35 @@ glm::vec2 PatternRepeat(std::string_view pattern) {
     return it != repeat.end() ? it->second : glm::vec2(1);
 }
 
+namespace {
+
+/// The pattern a fabric worn in `slot` draws, its colours and the key its tile is kept under; nullopt
+/// for a plain colour.
+struct TileOf {
+    std::string pattern;
+    PatternColors colors;
+    std::string key;
+};
+std::optional<TileOf> FabricTile(const nlohmann::json& f, const Palette& palette, std::string_view slot) {
+    const std::string pattern = f.value("pattern", std::string("solid"));
+    if (pattern == "solid" || !Patterns().count(pattern)) return std::nullopt;
+    const auto slots = PatternSlots(slot);
+    const PatternColors colors{palette.Color(slot), palette.Color(slots[0]), palette.Color(slots[1])};
+    return TileOf{pattern, colors, pattern + Hex(colors.a) + Hex(colors.b) + Hex(colors.c)};
+}
+
+}  // namespace
+
+void PaintFabricTile(const nlohmann::json& fabric, const Palette& palette, std::string_view slot,
+                     PaintedTiles& painted) {
+    const nlohmann::json f = fabric.is_object() ? fabric : nlohmann::json::object();
+    if (const auto tile = FabricTile(f, palette, slot); tile && !painted.count(tile->key))
+        painted.emplace(tile->key, PatternTile(tile->pattern, tile->colors));
+}
+
 std::shared_ptr<eng::Material> MakeFabric(const nlohmann::json& fabric, const Palette& palette,
-                                          std::string_view slot, TileCache& tiles) {
+                                          std::string_view slot, TileCache& tiles,
+                                          const PaintedTiles* painted) {
     const nlohmann::json f = fabric.is_object() ? fabric : nlohmann::json::object();
     const std::string pattern = f.value("pattern", std::string("solid"));
     const Finish finish = FinishOf(f.value("finish", std::string("cotton")));
@@ -273,15 +301,17 @@ std::shared_ptr<eng::Material> MakeFabric(const nlohmann::json& fabric, const Pa
     const float shade = f.value("gradient", 0.14f);
     m->gradient = shade > 0;
     const auto slots = PatternSlots(slot);
-    const PatternColors colors{base, palette.Color(slots[0]), palette.Color(slots[1])};
-    if (pattern == "solid" || !Patterns().count(pattern)) {
+    if (const auto tile = FabricTile(f, palette, slot); !tile) {
         m->color = glm::vec4(glm::vec3(base), m->color.a);
     } else {
-        const std::string key = pattern + Hex(colors.a) + Hex(colors.b) + Hex(colors.c);
-        auto& tex = tiles[key];
+        auto& tex = tiles[tile->key];
         if (!tex) {
-            const eng::Image tile = PatternTile(pattern, colors);
-            tex = eng::Texture::FromImage(tile, eng::Texture::Filter::Mipmapped, eng::Texture::Wrap::Repeat);
+            const eng::Image* ahead = nullptr;
+            if (painted)
+                if (auto it = painted->find(tile->key); it != painted->end()) ahead = &it->second;
+            const eng::Image picture = ahead ? eng::Image() : PatternTile(tile->pattern, tile->colors);
+            tex = eng::Texture::FromImage(ahead ? *ahead : picture, eng::Texture::Filter::Mipmapped,
+                                          eng::Texture::Wrap::Repeat);
         }
         m->texture = tex;
         // Whole repeats round a piece, so the pattern closes on itself.

@@ -46,9 +46,18 @@ glm::vec2 PatternRepeat(std::string_view pattern);
 /// Pattern textures by pattern and colours, kept by whoever owns the GL context's lifetime.
 using TileCache = std::map<std::string, std::shared_ptr<eng::Texture>>;
 
+/// Pattern tiles painted ahead, by the key TileCache keeps their textures under.
+using PaintedTiles = std::map<std::string, eng::Image>;
+
+/// Paints the tile `fabric` worn in `slot` draws (nothing for a plain colour) into `painted`, on any
+/// thread, so that MakeFabric only has to hand it to the graphics card.
+void PaintFabricTile(const nlohmann::json& fabric, const Palette& palette, std::string_view slot,
+                     PaintedTiles& painted);
 /// The material of `fabric` worn in slot `slot` of `palette`. Needs a current GL context when the
-/// fabric has a pattern (its tile becomes a texture, kept in `tiles`).
+/// fabric has a pattern (its tile becomes a texture, kept in `tiles`; taken from `painted` when it was
+/// painted ahead).
 std::shared_ptr<eng::Material> MakeFabric(const nlohmann::json& fabric, const Palette& palette,
-                                          std::string_view slot, TileCache& tiles);
+                                          std::string_view slot, TileCache& tiles,
+                                          const PaintedTiles* painted = nullptr);
 
 }  // namespace art::wardrobe

@@ -115,13 +115,13 @@ Wardrobe::Wardrobe(eng::World& world) : world_(world) {
 
 Wardrobe::~Wardrobe() = default;
 
-Json Wardrobe::ShapeOf(const Json& recipe) const {
-    auto shapeIt = book->shapes.find(recipe.value("shape", std::string()));
-    Json shape = shapeIt != book->shapes.end() ? shapeIt->second : Json::object();
+Json Wardrobe::ShapeOf(const WardrobeBook& book, const figure::Library& library, const Json& recipe) {
+    auto shapeIt = book.shapes.find(recipe.value("shape", std::string()));
+    Json shape = shapeIt != book.shapes.end() ? shapeIt->second : Json::object();
     if (auto o = recipe.find("shapeChanges"); o != recipe.end()) shape.merge_patch(*o);
     // A hair shape may start from one of the figure's own styles.
     if (auto base = shape.find("base"); base != shape.end() && base->is_string())
-        if (const auto* style = library->Hair(base->get<std::string>())) {
+        if (const auto* style = library.Hair(base->get<std::string>())) {
             Json merged = style->recipe;
             merged.merge_patch(shape);
             shape = std::move(merged);
@@ -135,17 +135,29 @@ std::optional<Wardrobe::Summary> Wardrobe::Describe(const std::string& key) cons
         return Summary{it->second->name, it->second->category};
     auto found = book->items.find(key);
     if (found == book->items.end()) return std::nullopt;
-    return Summary{NameOf(key), ShapeOf(found->second).value("category", std::string("Hair"))};
+    return Summary{NameOf(key),
+                   ShapeOf(*book, *library, found->second).value("category", std::string("Hair"))};
 }
 
 const ItemLook* Wardrobe::Item(const std::string& key) {
     if (auto it = looks_.find(key); it != looks_.end()) return it->second.get();
-    auto found = book->items.find(key);
-    if (found == book->items.end()) return nullptr;
-    const Json& recipe = found->second;
-    Json shape = ShapeOf(recipe);
+    return Adopt(Draft(key));
+}
 
-    auto look = std::make_unique<ItemLook>();
+std::shared_ptr<ItemDraft> Wardrobe::Draft(const std::string& key) const {
+    return Draft(*book, *library, key);
+}
+
+std::shared_ptr<ItemDraft> Wardrobe::Draft(const WardrobeBook& book, const figure::Library& library,
+                                           const std::string& key) {
+    auto found = book.items.find(key);
+    if (found == book.items.end()) return nullptr;
+    const Json& recipe = found->second;
+    Json shape = ShapeOf(book, library, recipe);
+
+    auto draft = std::make_shared<ItemDraft>();
+    draft->look = std::make_unique<ItemLook>();
+    ItemLook* look = draft->look.get();
     look->key = key;
     look->name = NameOf(key);
     look->category = shape.value("category", std::string("Hair"));
@@ -157,36 +169,35 @@ const ItemLook* Wardrobe::Item(const std::string& key) {
 
     // The palette: a named one, changed by the recipe's own colours; hair may take a model's colour.
     Json colours = Json::object();
-    if (auto p = book->palettes.find(recipe.value("palette", std::string())); p != book->palettes.end())
+    if (auto p = book.palettes.find(recipe.value("palette", std::string())); p != book.palettes.end())
         colours = p->second;
     if (auto c = recipe.find("colors"); c != recipe.end()) colours.merge_patch(*c);
     if (auto hc = recipe.find("hairColor"); hc != recipe.end() && hc->is_string())
-        if (const auto* tint = library->HairTint(hc->get<std::string>())) {
+        if (const auto* tint = library.HairTint(hc->get<std::string>())) {
             colours["main"] = {tint->top.r, tint->top.g, tint->top.b, 1};
             colours["second"] = {tint->bottom.r, tint->bottom.g, tint->bottom.b, 1};
         }
-    const wardrobe::Palette palette = wardrobe::Palette::From(colours);
+    draft->palette = wardrobe::Palette::From(colours);
     Json fabric = shape.value("fabric", Json::object());
     if (auto f = recipe.find("fabric"); f != recipe.end()) fabric.merge_patch(*f);
 
     if (shape.value("kind", std::string()) == "painted") {
         // Painted on the body: a sleeve line where the model's own skin shows below.
         if (auto line = shape.find("sleeveLine"); line != shape.end()) {
-            const auto m = book->models.find(OwnerOf(look->name));
-            const std::string tone = m != book->models.end() ? m->second.value("skin", std::string()) : "";
-            if (const auto* skin = library->Skin(tone))
+            const auto m = book.models.find(OwnerOf(look->name));
+            const std::string tone = m != book.models.end() ? m->second.value("skin", std::string()) : "";
+            if (const auto* skin = library.Skin(tone))
                 fabric["skinBelow"] = {line->get<float>(), {skin->color.r, skin->color.g, skin->color.b, 1}};
         }
         fabric["gradient"] = 0;
-        look->paint = wardrobe::MakeFabric(fabric, palette, "main", tiles_);
-        look->paint->name = look->name;
+        draft->paint = fabric;
+        wardrobe::PaintFabricTile(fabric, draft->palette, "main", draft->tiles);
     }
-    for (auto& piece : wardrobe::BuildShape(shape, library->body)) {
+    for (auto& piece : wardrobe::BuildShape(shape, library.body)) {
         Json f = fabric;
         if (piece.fabric.is_object()) f.merge_patch(piece.fabric);
         ItemLook::Piece p;
         p.name = piece.name;
-        p.material = wardrobe::MakeFabric(f, palette, piece.slot, tiles_);
         if (piece.rigid) {
             p.mesh = piece.rigid;
         } else {
@@ -195,11 +206,27 @@ const ItemLook* Wardrobe::Item(const std::string& key) {
             p.skinned = true;
         }
         if (!p.mesh) continue;
+        wardrobe::PaintFabricTile(f, draft->palette, piece.slot, draft->tiles);
+        draft->fabrics.push_back({std::move(f), piece.slot});
         look->triangles += p.mesh->triangleCount();
         look->pieces.push_back(std::move(p));
     }
+    return draft;
+}
+
+const ItemLook* Wardrobe::Adopt(std::shared_ptr<ItemDraft> draft) {
+    if (!draft || !draft->look) return nullptr;
+    if (auto it = looks_.find(draft->look->key); it != looks_.end()) return it->second.get();
+    std::unique_ptr<ItemLook> look = std::move(draft->look);
+    if (draft->paint) {
+        look->paint = wardrobe::MakeFabric(*draft->paint, draft->palette, "main", tiles_, &draft->tiles);
+        look->paint->name = look->name;
+    }
+    for (std::size_t i = 0; i < look->pieces.size() && i < draft->fabrics.size(); ++i)
+        look->pieces[i].material = wardrobe::MakeFabric(draft->fabrics[i].fabric, draft->palette,
+                                                        draft->fabrics[i].slot, tiles_, &draft->tiles);
     const ItemLook* out = look.get();
-    looks_[key] = std::move(look);
+    looks_[out->key] = std::move(look);
     return out;
 }
 

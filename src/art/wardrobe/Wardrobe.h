@@ -12,7 +12,8 @@
 // pick a skin tone, eyes, make-up and hair colour from the figure's looks.
 //
 // Looks are built on first use and kept by the world's Wardrobe service (World::Service<Wardrobe>());
-// building one needs a current GL context (patterns and faces are textures). Main thread.
+// building one needs a current GL context (patterns and faces are textures). Main thread, but for
+// Draft, which does the slow part of building an item anywhere.
 
 #include <filesystem>
 #include <glm/glm.hpp>
@@ -78,6 +79,20 @@ struct ItemLook {
     std::int64_t triangles = 0;
 };
 
+/// An item's look with everything made that needs no graphics card: its meshes and its patterns'
+/// tiles, painted. Made on any thread (Wardrobe::Draft); the main thread turns it into the look.
+struct ItemDraft {
+    std::unique_ptr<ItemLook> look;  ///< its pieces' meshes; materials to come
+    wardrobe::Palette palette;
+    std::optional<nlohmann::json> paint;  ///< the fabric of an item painted on the body
+    struct Fabric {
+        nlohmann::json fabric;
+        std::string slot;
+    };
+    std::vector<Fabric> fabrics;  ///< by piece
+    wardrobe::PaintedTiles tiles;
+};
+
 class Wardrobe {
   public:
     explicit Wardrobe(eng::World& world);
@@ -88,6 +103,13 @@ class Wardrobe {
 
     /// The item under an asset key, built the first time; nullptr for a key without a recipe.
     const ItemLook* Item(const std::string& key);
+    /// The slow part of building an item, for any thread (it reads only the recipes and the figure's
+    /// library, so it may outlive the wardrobe while they live); nullptr for a key without a recipe.
+    std::shared_ptr<ItemDraft> Draft(const std::string& key) const;
+    static std::shared_ptr<ItemDraft> Draft(const WardrobeBook& book, const figure::Library& library,
+                                            const std::string& key);
+    /// Finishes a draft into the item's look and keeps it, unless the item was built meanwhile.
+    const ItemLook* Adopt(std::shared_ptr<ItemDraft> draft);
     /// An item's name and category, read from its recipe without building it; nullopt for a key without
     /// a recipe. For lists that show many items.
     struct Summary {
@@ -120,7 +142,8 @@ class Wardrobe {
 
   private:
     /// The item's shape: its named shape with the recipe's changes, on a hair style's base if it names one.
-    nlohmann::json ShapeOf(const nlohmann::json& recipe) const;
+    static nlohmann::json ShapeOf(const WardrobeBook& book, const figure::Library& library,
+                                  const nlohmann::json& recipe);
     /// A node at the world's top holding the icon's item (its first child), or nullptr.
     eng::Node* IconStage(const std::string& iconKey);
 

@@ -221,7 +221,10 @@ void UIManager::OnApplicationPause(bool paused) {
 // ---- Refused rewarded ads
 
 void UIManager::OnRewardedAdNotAvailable(const Tovan::Utilities::Notification& message) {
-    AnswerRewardedAdNotAvailable(*this, message, lostInternet, noVideo);
+    if (AnswerRewardedAdNotAvailable(message, lostInternet.Get()) == RefusalPopup::NoVideo)
+        ShowPopupNoVideo(true);
+    else
+        ShowPopupLostInternet(true);
 }
 
 void UIManager::ShowPopupLostInternet(bool state) {

@@ -40,11 +40,46 @@ void CreateActiveManager::Start() { StartRoutine(Starting()); }
 eng::Routine CreateActiveManager::Starting() {
     LoadConcept();
     co_await eng::Seconds(kShowDelay);
-    if (eng::Node* n = uiDropDownMap.Get()) n->SetActive(true);
-    if (eng::ui::Dropdown* d = uiDropDownConcept.Get()) d->node().SetActive(true);
-    if (GameManager* game = GameManager::Instance.Get(); game && game->currentMap)
-        maps[game->userData.currentMap] = &game->currentMap->node();
+    ShowChoices();
+    const bool registered = RegisterHomeMap();
     OpenAllItem();
+    if (registered) co_return;
+    // A home map still loading at the 2-s mark is registered once it is there, so that a map chosen
+    // meanwhile or later hides it and two maps never stand on the stage.
+    co_await eng::WaitUntil([] {
+        GameManager* game = GameManager::Instance.Get();
+        return game && game->currentMap;
+    });
+    RegisterHomeMap();
+}
+
+void CreateActiveManager::ShowChoices() {
+    // Each dropdown starts on what the stage and the next battle hold, so that any other entry, the
+    // first one too, is a choice that takes effect.
+    GameManager* game = GameManager::Instance.Get();
+    if (eng::Node* n = uiDropDownMap.Get()) {
+        n->SetActive(true);
+        if (auto* maps = n->Get<eng::ui::Dropdown>(); maps && game)
+            maps->SetValueWithoutNotify(game->userData.currentMap - 1);
+    }
+    if (eng::ui::Dropdown* d = uiDropDownConcept.Get()) {
+        d->node().SetActive(true);
+        if (GamePlayManager* battle = gamePlayManager.Get()) d->SetValueWithoutNotify(battle->topic.topicID);
+    }
+}
+
+bool CreateActiveManager::RegisterHomeMap() {
+    GameManager* game = GameManager::Instance.Get();
+    if (!game || !game->currentMap) return false;
+    const int id = game->userData.currentMap;
+    eng::Node& home = game->currentMap->node();
+    eng::Ref<eng::Node>& entry = maps[id];
+    if (!entry)
+        entry = &home;
+    else if (entry.Get() != &home)
+        home.SetActive(false);  // the dropdown brought its own copy while the home map loaded
+    if (wantedMap_ != 0 && wantedMap_ != id) home.SetActive(false);
+    return true;
 }
 
 void CreateActiveManager::LoadConcept() {

@@ -52,6 +52,9 @@ class CreateActiveManager : public eng::Component {
   private:
     eng::Routine Starting();
     void LoadConcept();
+    void ShowChoices();
+    /// Puts the home scene's map in `maps` under the save's map id; false while it is not loaded yet.
+    bool RegisterHomeMap();
     std::set<int> loading_;  // map ids on their way
     int wantedMap_ = 0;
 };

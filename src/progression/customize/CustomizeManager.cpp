@@ -49,7 +49,12 @@ void CustomizeManager::GetData(UserData& data, GameManager& manager) {
 }
 
 void CustomizeManager::StartShowData() {
-    if (!userData || !allModelData) return;
+    if (!userData || !allModelData) {
+        // Nothing to build, so nothing for the loading overlay to wait for: it must not hold the scene.
+        spdlog::warn("CustomizeManager: no save record or models to show");
+        loadMapDone = true;
+        return;
+    }
     if (CustomizeUiManager* ui = uiManager.Get()) {
         ui->StartRender();
         ui->RenderRuby(userData->currentRuby);
@@ -291,7 +296,7 @@ void CustomizeManager::OpenModelByAds(const ModelData& modelData, ModelUiItem& m
             t->UnLockModel();
             CallChangeUserModel(model, *t);
         }
-        GAManager::LogEvent("customize_ads_unlock", "item", fmt::format("Model {}", model.modelID));
+        GAManager::LogEvent("customize_ads_unlock", {{"item", fmt::format("Model {}", model.modelID)}});
     });
 }
 

@@ -100,7 +100,7 @@ void CustomizeMapUiItem::OnClickUnlockMap() {
             UnlockItem();
             OnClickChangeMap();
         }
-        GAManager::LogEvent("customize_ads_unlock", "item", fmt::format("Map {}", itemId));
+        GAManager::LogEvent("customize_ads_unlock", {{"item", fmt::format("Map {}", itemId)}});
     });
 }
 

@@ -105,5 +105,8 @@ void CustomizeUiManager::ShowPopupLostInternet(bool isShow) {
 void CustomizeUiManager::ShowPopupNoVideo(bool isShow) { Show(noVideo, isShow); }
 
 void CustomizeUiManager::OnRewardedAdNotAvailable(const Tovan::Utilities::Notification& notification) {
-    AnswerRewardedAdNotAvailable(*this, notification, lostInternet, noVideo);
+    if (AnswerRewardedAdNotAvailable(notification, lostInternet.Get()) == RefusalPopup::NoVideo)
+        ShowPopupNoVideo(true);
+    else
+        ShowPopupLostInternet(true);
 }

@@ -186,7 +186,7 @@ void CustomizeManager::UnlockWinAnim(int index, AnimUiItem& item) {
         ShowWonDance(index);
         if (!userData) return;
         if (AnimUiItem* t = tile.Get()) SelectWinTile(index, *t);
-        GAManager::LogEvent("customize_ads_unlock", "item", fmt::format("Win {}", index));
+        GAManager::LogEvent("customize_ads_unlock", {{"item", fmt::format("Win {}", index)}});
     });
 }
 
@@ -271,7 +271,7 @@ void CustomizeManager::UnlockWalkAnim(int index, AnimUiItem& item) {
         StartWalk(index);
         if (!userData) return;
         if (AnimUiItem* t = tile.Get()) SelectWalkTile(index, *t);
-        GAManager::LogEvent("customize_ads_unlock", "item", fmt::format("Walk {}", index));
+        GAManager::LogEvent("customize_ads_unlock", {{"item", fmt::format("Walk {}", index)}});
     });
 }
 

@@ -48,8 +48,8 @@ void EffectUiManager::OnClickUnlockItem() {
     m->ShowRewardedAd("Customize Watch Ads Claim Effect", eng::Ref<eng::Object>(this), [this] {
         spdlog::info("reward ads test");
         if (CustomizeManager* manager = customizeManager.Get()) manager->UnlockEffect(itemId, type, *this);
-        GAManager::LogEvent("ads_unlock_effect", "effect_item",
-                            fmt::format("Effect {} {}", EffectKindName(type), itemId));
+        GAManager::LogEvent("ads_unlock_effect",
+                            {{"effect_item", fmt::format("Effect {} {}", EffectKindName(type), itemId)}});
     });
 }
 

@@ -152,12 +152,10 @@ void DressRoomManager::LateUpdate() {
 }
 
 /// Pictures are textures the main thread draws, so only those of tiles about to be seen are asked for,
-/// a few a frame and only while their grid is at rest: a moving grid costs no more than its tiles. One
-/// made before (this visit or an earlier one) is handed out at once.
+/// a couple at a time and only while their grid is at rest: a moving grid costs no more than its tiles.
+/// One made before (this visit or an earlier one) is handed out at once.
 void DressRoomManager::FetchIconsInView() {
     auto& sprites = world().Service<eng::ui::UiSystem>().sprites();
-    auto& store = world().Service<eng::AssetStore>();
-    int budget = iconsPerFrame;
     for (const eng::Ref<DR_Item>& ref : tiles_) {
         DR_Item* tile = ref.Get();
         if (!tile || tile->hasIcon() || tile->iconKey.empty() || !tile->node().activeInHierarchy()) continue;
@@ -177,22 +175,31 @@ void DressRoomManager::FetchIconsInView() {
             tile->SetIcon(sprite);
             continue;
         }
-        if (budget <= 0 || moving) continue;
-        --budget;
+        if (iconsOnTheWay_ >= iconsAtOnce || moving) continue;
+        ++iconsOnTheWay_;
         // Asked once: the tile keeps a picture in waiting from being asked for again.
         const std::string key = tile->iconKey;
         tile->iconKey.clear();
-        store.LoadAsync<eng::Texture>(
-            key, eng::Ref<eng::Object>(tile), [tile, key](std::shared_ptr<eng::Texture> picture) {
-                if (!picture) return;
-                const glm::vec2 size{static_cast<float>(picture->width()),
-                                     static_cast<float>(picture->height())};
-                auto sprite = std::make_shared<eng::ui::Sprite>(
-                    eng::ui::Sprite{std::make_shared<eng::ui::UiTexture>(std::move(picture)),
-                                    eng::ui::Rect{{0, 0}, size}, glm::vec4(0), 1});
-                tile->world().Service<eng::ui::UiSystem>().sprites().Put(key, sprite);
-                tile->SetIcon(sprite);
-            });
+        eng::Ref<DR_Item> wanting(tile);
+        auto fetch = [this, wanting, key] {
+            world().Service<eng::AssetStore>().LoadAsync<eng::Texture>(
+                key, eng::Ref<eng::Object>(this),
+                [this, wanting, key](std::shared_ptr<eng::Texture> picture) {
+                    --iconsOnTheWay_;
+                    if (!picture) return;
+                    const glm::vec2 size{static_cast<float>(picture->width()),
+                                         static_cast<float>(picture->height())};
+                    auto sprite = std::make_shared<eng::ui::Sprite>(
+                        eng::ui::Sprite{std::make_shared<eng::ui::UiTexture>(std::move(picture)),
+                                        eng::ui::Rect{{0, 0}, size}, glm::vec4(0), 1});
+                    world().Service<eng::ui::UiSystem>().sprites().Put(key, sprite);
+                    if (DR_Item* t = wanting.Get()) t->SetIcon(sprite);
+                });
+        };
+        if (prepareIcon)
+            prepareIcon(tile->itemPath, eng::Ref<eng::Object>(this), fetch);
+        else
+            fetch();
     }
 }
 

@@ -71,8 +71,13 @@ class DressRoomManager : public eng::Component {
     std::function<std::optional<ItemCard>(const std::string& key)> readItem;
     /// Stands in for the ad layer when set (tests): shows the ad, runs the action once it is watched.
     std::function<bool(const std::string& placement, Tovan::AdsManager::AdAction success)> rewardedAds;
+    /// Readies, off the main thread where it can, what drawing the item's picture needs, then calls
+    /// `ready` on the main thread while `owner` lives (tests leave it unset: ready at once).
+    std::function<void(const std::string& itemPath, eng::Ref<eng::Object> owner, std::function<void()> ready)>
+        prepareIcon;
     int tilesPerFrame = 25;
-    int iconsPerFrame = 1;
+    /// Pictures on their way at once: each costs the main thread its drawing.
+    int iconsAtOnce = 2;
     /// Below this speed (canvas units a second) a grid is at rest and its tiles fetch their pictures.
     static constexpr float kRestSpeed = 150;
 
@@ -121,4 +126,5 @@ class DressRoomManager : public eng::Component {
     std::vector<eng::Ref<DR_Item>> tiles_;
     std::deque<Waiting> waiting_;
     bool started_ = false;
+    int iconsOnTheWay_ = 0;
 };

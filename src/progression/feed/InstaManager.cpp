@@ -86,7 +86,10 @@ std::optional<eng::Image> InstaManager::GetTexture(const std::filesystem::path& 
 }
 
 void InstaManager::Awake() {
-    decoder_ = std::make_shared<PhotoDecoder>();
+    folder_ = world().dataDir();
+    // Every photo, small copy or whole, is read through GetTexture on the decoder's threads.
+    decoder_ = std::make_shared<PhotoDecoder>(
+        2, [folder = folder_](const std::string& name) { return GetTexture(folder, name); });
     // A deterministic world (the playtest tool, tests) waits for the photos at each frame's start, so a
     // script always sees them in the same frame; the game itself never waits.
     if (world().deterministic()) {
@@ -100,7 +103,6 @@ void InstaManager::Awake() {
 }
 
 void InstaManager::Start() {
-    folder_ = world().dataDir();
     GameManager* game = GameManager::Instance.Get();
     eng::Node* grid = imageContent.Get();
     std::vector<int> likes;
@@ -187,9 +189,9 @@ void InstaManager::OnSelect(const InstaEvent& e) {
     largeWanted_ = -1;
     if (eng::Node* from = e.imgPos.Get())
         if (InstaImage* tile = from->Get<InstaImage>(); tile && tile->post >= 0)
-            if (const auto path = PhotoPath(folder_, tile->imgName)) {
+            if (PhotoPath(folder_, tile->imgName)) {
                 largeWanted_ = tile->post;
-                decoder_->Want(LargeId(tile->post), *path, 0);
+                decoder_->Want(LargeId(tile->post), tile->imgName, 0);
             }
 }
 
@@ -214,8 +216,7 @@ void InstaManager::FollowView() {
         const float away = std::max({above, below, 0.0f});
         if (away <= screen) {
             if (!tile->hasPicture() && !asked_[i]) {
-                if (const auto path = PhotoPath(folder_, tile->imgName))
-                    decoder_->Want(tile->post, *path, kThumbWidth);
+                decoder_->Want(tile->post, tile->imgName, kThumbWidth);
                 asked_[i] = 1;
             }
         } else if (away > 2 * screen) {
@@ -241,8 +242,7 @@ void InstaManager::TakePictures() {
             InstaImage* tile = tiles_[i].Get();
             if (!tile || tile->post != r.id) continue;
             if (!r.picture) {
-                spdlog::info("load texture failed: {}", (folder_ / tile->imgName).string());
-                DropTile(static_cast<int>(i));
+                DropTile(static_cast<int>(i));  // GetTexture has said why
             } else if (asked_[i]) {
                 tile->ShowPicture(PictureSprite(*r.picture));
                 asked_[i] = 0;

@@ -66,7 +66,8 @@ class InstaManager : public eng::Component {
     /// the name is not a plain file name or there is no such file. Any thread.
     static std::optional<std::filesystem::path> PhotoPath(const std::filesystem::path& folder,
                                                           const std::string& fileName);
-    /// Decodes the whole photo; nullopt when it is missing or does not decode. Any thread.
+    /// Decodes the whole photo; nullopt (with the log line) when it is missing or does not decode. The
+    /// decoder's threads read every photo through it.
     static std::optional<eng::Image> GetTexture(const std::filesystem::path& folder,
                                                 const std::string& fileName);
 

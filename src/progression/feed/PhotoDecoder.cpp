@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-PhotoDecoder::PhotoDecoder(int threads) {
+PhotoDecoder::PhotoDecoder(int threads, Load load) : load_(std::move(load)) {
+    if (!load_) load_ = [](const std::string& path) { return eng::Image::Load(path); };
     for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
 }
 
@@ -17,11 +18,11 @@ PhotoDecoder::~PhotoDecoder() {
     for (auto& t : threads_) t.join();
 }
 
-void PhotoDecoder::Want(int id, std::filesystem::path file, int maxWidth) {
+void PhotoDecoder::Want(int id, std::string name, int maxWidth) {
     {
         std::lock_guard lock(mutex_);
         std::erase_if(jobs_, [id](const Job& j) { return j.id == id; });
-        jobs_.push_front({id, std::move(file), maxWidth});
+        jobs_.push_front({id, std::move(name), maxWidth});
     }
     wake_.notify_one();
 }
@@ -53,7 +54,7 @@ void PhotoDecoder::Work() {
             jobs_.pop_front();
             ++busy_;
         }
-        std::optional<eng::Image> picture = eng::Image::Load(job.file);
+        std::optional<eng::Image> picture = load_(job.name);
         if (picture && job.maxWidth > 0) picture = ShrinkToWidth(*picture, job.maxWidth);
         {
             std::lock_guard lock(mutex_);

@@ -5,7 +5,7 @@
 
 #include <condition_variable>
 #include <deque>
-#include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -21,14 +21,19 @@ class PhotoDecoder {
         std::optional<eng::Image> picture;  // nullopt: the file is gone or does not decode
     };
 
-    explicit PhotoDecoder(int threads = 2);
+    /// Reads and decodes one photo by the name it was wanted under, on a decoding thread; nullopt when it
+    /// is missing or does not decode.
+    using Load = std::function<std::optional<eng::Image>(const std::string& name)>;
+
+    /// Without `load`, a name is a file's path.
+    explicit PhotoDecoder(int threads = 2, Load load = nullptr);
     ~PhotoDecoder();
     PhotoDecoder(const PhotoDecoder&) = delete;
     PhotoDecoder& operator=(const PhotoDecoder&) = delete;
 
-    /// Asks for the photo in `file` under `id`, shrunk to at most `maxWidth` pixels across (0: as it is).
+    /// Asks for the photo `name` under `id`, shrunk to at most `maxWidth` pixels across (0: as it is).
     /// Asking again for an id still waiting moves it to the front.
-    void Want(int id, std::filesystem::path file, int maxWidth);
+    void Want(int id, std::string name, int maxWidth);
     /// Drops a request that has not started.
     void Forget(int id);
     /// What is done since the last call.
@@ -39,11 +44,12 @@ class PhotoDecoder {
   private:
     struct Job {
         int id;
-        std::filesystem::path file;
+        std::string name;
         int maxWidth;
     };
     void Work();
 
+    Load load_;
     std::mutex mutex_;
     std::condition_variable wake_, idle_;
     std::deque<Job> jobs_;

@@ -64,6 +64,16 @@ void ProvideWardrobe(eng::World& world) {
     store.AddResolver([wardrobe](const std::string& key, eng::AssetStore& s) {
         if (wardrobe->book->items.count(key)) {
             s.Provide<eng::Template>(key, [wardrobe, key] { return ItemTemplate(*wardrobe, key); });
+        } else if (key.starts_with("ItemDraft/")) {
+            // The slow part of building an item, on a worker: the main thread then only finishes it.
+            const std::string item = key.substr(std::string_view("ItemDraft/").size());
+            // It holds the recipes and the library itself: the wardrobe may go before the worker ends.
+            s.Provide<art::ItemDraft>(
+                key,
+                [book = wardrobe->book, library = wardrobe->library, item] {
+                    return art::Wardrobe::Draft(*book, *library, item);
+                },
+                eng::Work::Worker);
         } else if (key.starts_with("IconTexture/Clothing/")) {
             // The icon left on the graphics card, for screens that show many: nothing waits for it.
             const std::string icon = "Icon/" + key.substr(std::string_view("IconTexture/").size());

@@ -14,7 +14,9 @@ namespace scenes {
 
 /// Registers the wardrobe's keys with the world's asset store. Items and icons are made on first load
 /// (on the main thread: they need the GL context): "Icon/Clothing/<name>.png" as a picture read back,
-/// "IconTexture/Clothing/<name>.png" as a texture left on the graphics card.
+/// "IconTexture/Clothing/<name>.png" as a texture left on the graphics card. "ItemDraft/<item key>" is
+/// the slow part of building an item, made on a worker (art::Wardrobe::Draft), for screens that show
+/// many items to finish with Wardrobe::Adopt before they ask for its icon.
 void ProvideWardrobe(eng::World& world);
 
 /// The category a wardrobe recipe or catalogue names ("FullDress", "Shirt"...); Hair for an unknown name.

@@ -48,6 +48,9 @@ using namespace customize_parts;
 // ---- The stage. She stands on the runway a little way in, facing the camera, which looks down at
 // her from far enough that she fills the screen above the panel.
 constexpr vec3 kModelAt{0, 0, 2};
+// Her name and its tag, in her space (she faces the camera, so her -x is the screen's right).
+constexpr vec3 kNameAt{0.17f, 1.6f, 0};
+constexpr vec3 kNameTagAt{-0.33f, 1.6f, 0};
 constexpr vec3 kCameraAt{0.05f, 1.3f, -3.8f};
 constexpr vec3 kLookAt{0, -0.55f, 2};
 constexpr float kFieldOfView = 50;
@@ -122,9 +125,7 @@ eng::Node& Fill(eng::Node& parent, const std::string& name, glm::vec4 insets = {
 
 /// A scrolling grid of tiles under `page`, below its header row; as many columns as the width holds.
 eng::Node& Grid(eng::Node& page, const std::string& name, vec2 cell, float top = kHeaderRow) {
-    eng::Node& content = kit::ScrollGrid(page, name, {0, 0, 0, top}, cell, 4, kGridSpacing);
-    content.Get<eng::ui::GridLayoutGroup>()->constraint = eng::ui::GridLayoutGroup::Constraint::Flexible;
-    return content;
+    return kit::ScrollGrid(page, name, {0, 0, 0, top}, cell, 0, kGridSpacing);
 }
 
 // ---- The stage
@@ -173,6 +174,10 @@ Player& BuildModel(eng::Scene& scene, CharacterManager& characters, eng::Camera&
     body.center = {0, 0.8f, 0};
     body.size = {0.7f, 1.7f, 0.6f};
     if (player.characterName) player.characterName->SetActive(false);
+    // Framed this close, a name tag over her name would stand under the title: the two go side by side
+    // just over her hair.
+    if (eng::Node* name = player.characterName.Get()) name->SetLocalPosition(kNameAt);
+    if (eng::Node* tag = player.characterNameTag.Get()) tag->SetLocalPosition(kNameTagAt);
     characters.player = &player;
     player.WhoIsManager(characters);
     // The drag turns the turntable, and she turns with it.

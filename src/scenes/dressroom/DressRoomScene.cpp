@@ -7,6 +7,7 @@
 #include "art/wardrobe/Wardrobe.h"
 #include "battle/character/CharacterManager.h"
 #include "battle/character/Player.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -43,7 +44,6 @@ using glm::vec2;
 constexpr float kPanelHeight = 930;
 constexpr float kTopBar = 170;
 constexpr vec2 kTile{236, 236};
-constexpr int kColumns = 4;
 constexpr float kTabRow = 116;
 
 /// The tabs in the order they show, with their captions.
@@ -287,7 +287,7 @@ void BuildPanel(eng::Node& canvas, DressRoomManager& room, const AllItemSO& cata
 
         const float top = 22 + 2 * kTabRow + 12 + 16;
         eng::Node& grid =
-            kit::ScrollGrid(panel, fmt::format("grid{}", spec.key), {14, 14, 14, top}, kTile, kColumns, 16);
+            kit::ScrollGrid(panel, fmt::format("grid{}", spec.key), {14, 14, 14, top}, kTile, 0, 16);
         item.itemPanel = grid.parent();
         grid.parent()->SetActive(false);
         room.itemContent.Add(spec.key, &grid);
@@ -336,6 +336,19 @@ void BuildDressRoomScene(eng::Scene& scene, std::shared_ptr<const AllItemSO> ite
     room.player = &BuildModel(scene, characters, camera);
     art::Wardrobe* wardrobe = &world.Service<art::Wardrobe>();
     room.readItem = [wardrobe](const std::string& key) { return ReadItem(*wardrobe, key); };
+    room.prepareIcon = [&world, wardrobe](const std::string& itemPath, eng::Ref<eng::Object> owner,
+                                          std::function<void()> ready) {
+        // The item is built on a worker and only finished here, so that drawing its picture is all the
+        // frame it comes in pays.
+        const std::string draftKey = "ItemDraft/" + itemPath;
+        eng::AssetStore* store = &world.Service<eng::AssetStore>();
+        store->LoadAsync<art::ItemDraft>(
+            draftKey, owner, [wardrobe, store, draftKey, ready](std::shared_ptr<art::ItemDraft> d) {
+                wardrobe->Adopt(std::move(d));
+                store->Release(draftKey);
+                ready();
+            });
+    };
 
     eng::Node& canvas = kit::ScreenCanvas(scene, "DressRoomCanvas");
     BuildTopBar(canvas, room, ui);

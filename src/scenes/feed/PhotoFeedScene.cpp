@@ -27,7 +27,8 @@ using glm::vec2;
 // The canvas is 1080 x 1920: the profile card under the top bar, the grid of photos below it.
 constexpr float kProfileTop = 190;
 constexpr float kProfileHeight = 330;
-constexpr vec2 kTile{338, 422};  // the photos' 4:5
+// The photos' 4:5, three across the narrowest canvas and more as it widens.
+constexpr vec2 kTile{336, 420};
 constexpr float kSpacing = 12;
 
 /// A ring of pink and gold round the avatar, as a story ring is.
@@ -193,7 +194,7 @@ void BuildPhotoFeedScene(eng::Scene& scene, std::shared_ptr<const AllModelData> 
     const std::string userName = game ? game->userData.userName : std::string("You");
     BuildProfile(canvas, feed, userName);
     eng::Node& grid = kit::ScrollGrid(canvas, "photoGrid", {10, 10, 10, kProfileTop + kProfileHeight + 16},
-                                      kTile, 3, kSpacing);
+                                      kTile, 0, kSpacing);
     grid.name = "imageContent";
     feed.imageContent = &grid;
     BuildLargeView(canvas, feed, ui, userName);

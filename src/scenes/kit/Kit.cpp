@@ -362,8 +362,12 @@ eng::Node& ScrollGrid(eng::Node& parent, const std::string& name, glm::vec4 inse
     auto& grid = content.Add<eng::ui::GridLayoutGroup>();
     grid.cellSize = cell;
     grid.spacing = {spacing, spacing};
-    grid.constraint = eng::ui::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid.constraintCount = columns;
+    if (columns > 0) {
+        grid.constraint = eng::ui::GridLayoutGroup::Constraint::FixedColumnCount;
+        grid.constraintCount = columns;
+    } else {
+        grid.constraint = eng::ui::GridLayoutGroup::Constraint::Flexible;
+    }
     grid.childAlignment = eng::ui::Alignment::Top;
     const float pad = spacing;
     grid.padding = {pad, pad, pad, pad};

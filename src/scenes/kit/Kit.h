@@ -81,7 +81,8 @@ eng::ui::Dropdown& Dropdown(eng::Node& parent, const std::string& name,
 /// A small white card for list tiles, with a soft drop (sliced).
 eng::ui::Image& Card(eng::Node& node);
 /// A scrolling grid in a soft pink well that fills `parent` less `insets` (left, bottom, right, top):
-/// `columns` columns of `cell`-sized children, `spacing` apart. Returns the node the children go under.
+/// `columns` columns of `cell`-sized children (0: as many as the width holds, so a wide screen gets more
+/// rather than wide margins), `spacing` apart. Returns the node the children go under.
 eng::Node& ScrollGrid(eng::Node& parent, const std::string& name, glm::vec4 insets, glm::vec2 cell,
                       int columns, float spacing);
 /// A white four-pointed sparkle.

@@ -1,8 +1,9 @@
 #pragma once
 // InternetConnectionCheck: knows whether the device really reaches the internet, by fetching `uri`.
-// It checks when it is created and whenever asked; `hasConnection` holds the result of the last check
-// that ended (false before any). Checks run side by side, and the last to end decides. It lives for
-// the whole run.
+// It checks when it is created, each time the app comes back to the front (a player back from the
+// Wi-Fi settings) and whenever asked; `hasConnection` holds the result of the last check that ended
+// (false before any), which the answers to a refused rewarded ad read. Checks run side by side, and
+// the last to end decides. It lives for the whole run.
 
 #include <functional>
 #include <string>
@@ -26,6 +27,9 @@ class InternetConnectionCheck : public ComponentSingleton<InternetConnectionChec
 
   protected:
     void OnAwake() override { ConnectionCheck(); }
+    void OnApplicationPause(bool paused) override {
+        if (!paused) ConnectionCheck();
+    }
     eng::Routine Loader() override;
 
   private:

@@ -11,25 +11,20 @@
 
 using Tovan::AdsManager::AdAction;
 
-void AnswerRewardedAdNotAvailable(eng::Component& screen, const Tovan::Utilities::Notification& message,
-                                  eng::Ref<RetryInternet> lostInternet, eng::Ref<eng::Node> noVideo) {
+RefusalPopup AnswerRewardedAdNotAvailable(const Tovan::Utilities::Notification& message,
+                                          RetryInternet* lostInternet) {
+    if (InternetConnectionCheck::Instance().hasConnection) {
+        spdlog::info("Video ad not available");
+        return RefusalPopup::NoVideo;
+    }
+    spdlog::info("No internet connection");
     const AdAction* given = message.Data<AdAction>();
     const AdAction success = given ? *given : AdAction();
-    InternetConnectionCheck::Instance().ConnectionCheck(
-        eng::Ref<eng::Object>(&screen), [lostInternet, noVideo, success](bool connected) {
-            if (connected) {
-                spdlog::info("Video ad not available");
-                if (eng::Node* popup = noVideo.Get()) popup->SetActive(true);
-                return;
-            }
-            spdlog::info("No internet connection");
-            RetryInternet* retry = lostInternet.Get();
-            if (!retry) return;
-            retry->SetRetryAction([success] {
-                MyAdController::Instance().ShowRewardedAd("No internet connection recall", success, {});
-            });
-            retry->node().SetActive(true);
+    if (lostInternet)
+        lostInternet->SetRetryAction([success] {
+            MyAdController::Instance().ShowRewardedAd("No internet connection recall", success, {});
         });
+    return RefusalPopup::LostInternet;
 }
 
 CheckingInternetManager::CheckingInternetManager() {
@@ -45,7 +40,10 @@ void CheckingInternetManager::OnEnable() {
 }
 
 void CheckingInternetManager::OnRewardedAdNotAvailable(const Tovan::Utilities::Notification& message) {
-    AnswerRewardedAdNotAvailable(*this, message, lostInternet, noVideo);
+    if (AnswerRewardedAdNotAvailable(message, lostInternet.Get()) == RefusalPopup::NoVideo)
+        ShowPopupNoVideo(true);
+    else if (RetryInternet* retry = lostInternet.Get())
+        retry->node().SetActive(true);
 }
 
 void CheckingInternetManager::ShowPopupNoVideo(bool isShow) {

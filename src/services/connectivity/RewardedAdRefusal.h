@@ -1,8 +1,10 @@
 #pragma once
-// What a screen answers when the ad layer refuses a rewarded ad ("OnRewardedAdNotAvailable"). The
-// connection is checked afresh first, so that an online player is never told they are offline. Online,
-// the no-video popup shows; offline, the no-connection popup shows, and its retry asks for a rewarded
-// ad again with the refused request's success action, so the retried ad grants the same reward.
+// What a screen answers when the ad layer refuses a rewarded ad ("OnRewardedAdNotAvailable"), chosen by
+// the last connectivity check (`InternetConnectionCheck::hasConnection`, checked when the service starts
+// and each time the app comes back to the front, as from the Wi-Fi settings), so the popup shows in the
+// frame the refusal arrives. Online, the no-video popup shows; offline, the no-connection popup shows,
+// and its retry asks for a rewarded ad again with the refused request's success action, so the retried
+// ad grants the same reward.
 
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
@@ -11,9 +13,12 @@
 
 class RetryInternet;
 
-/// `screen` owns the answer: gone before the check ends, it shows nothing.
-void AnswerRewardedAdNotAvailable(eng::Component& screen, const Tovan::Utilities::Notification& message,
-                                  eng::Ref<RetryInternet> lostInternet, eng::Ref<eng::Node> noVideo);
+enum class RefusalPopup { NoVideo, LostInternet };
+
+/// Chooses the popup and logs the choice; for the no-connection popup, gives `lostInternet` (when there
+/// is one) its retry action. The caller shows the popup.
+RefusalPopup AnswerRewardedAdNotAvailable(const Tovan::Utilities::Notification& message,
+                                          RetryInternet* lostInternet);
 
 /// The popup chooser for scenes without a screen controller of their own for this.
 class CheckingInternetManager : public eng::Component {

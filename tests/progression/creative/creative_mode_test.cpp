@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/character_fixture.h"
+#include "battle/map/Map.h"
 #include "engine/ui/Dropdown.h"
 #include "foundation/save/UserData.h"
 #include "progression/creative/CreateActiveManager.h"
@@ -115,6 +116,28 @@ TEST_F(Creative, TheMapSwitcherLoadsEachMapOnceAndShowsOnlyTheChosenOne) {
     EXPECT_FALSE(tool->uiInvisibleBtn->activeSelf());
     EXPECT_FALSE(tool->uiDropDownMap->activeSelf());
     EXPECT_FALSE(topicDropdown->node().activeSelf());
+}
+
+TEST_F(Creative, AHomeMapLateForTheSwitcherIsStillHiddenByTheMapChosenAndTheFirstEntryCanComeFirst) {
+    game->userData.currentMap = 2;
+    Run(2.1);  // the home map is still on its way
+    EXPECT_EQ(mapDropdown->value(), 1) << "the switcher starts on the stage's map";
+    mapDropdown->SetValue(0);  // the first entry, chosen first
+    tool->LoadMap(mapDropdown->node());
+    Run(0.1);
+    ASSERT_EQ(Maps("Map_1"), 1);
+    EXPECT_TRUE(tool->maps.at(1)->activeSelf());
+
+    eng::Node& home = world.CreateNode("HomeMap");
+    game->currentMap = &home.Add<Map>();
+    Run(0.1);
+    ASSERT_TRUE(tool->maps.count(2));
+    EXPECT_EQ(tool->maps.at(2).Get(), &home) << "registered once it came";
+    EXPECT_FALSE(home.activeSelf()) << "one map on the stage";
+    mapDropdown->SetValue(1);
+    tool->LoadMap(mapDropdown->node());
+    EXPECT_TRUE(home.activeSelf());
+    EXPECT_FALSE(tool->maps.at(1)->activeSelf());
 }
 
 }  // namespace
