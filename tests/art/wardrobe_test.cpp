@@ -172,8 +172,7 @@ TEST_F(WardrobeTest, ModelsGetTheirSkinAndAFaceWithOpenAndClosedEyes) {
 }
 
 TEST_F(WardrobeTest, AnItemsIconIsRenderedFromTheItemOnAClearBackground) {
-    for (const char* name :
-         {"candy_3_lollipopPuffGown", "royal_2_tiara", "mia_0_basicTee", "rock_2_laceUpBoots"}) {
+    for (const char* name : {"DressB04", "BandB02", "mia_0_basicTee", "ShoesB15"}) {
         auto icon = wardrobe().Icon(std::string("Icon/Clothing/") + name + ".png", 64);
         ASSERT_TRUE(icon) << name;
         ASSERT_EQ(icon->width, 64);
@@ -210,7 +209,7 @@ TEST_F(WardrobeTest, EveryShoeIsBuiltIntoTheFigureHiddenAndBoundToItsBones) {
 
     // A hung item's pieces name their bones, so a wearer binds them to hers.
     eng::Node& item = world->CreateNode("item");
-    wardrobe().Dress(item, *wardrobe().Item("Lumevia/Hairstyles/candy_1_highPonytail.prefab"));
+    wardrobe().Dress(item, *wardrobe().Item("Lumevia/Hairstyles/HairB02.prefab"));
     ASSERT_EQ(eng::BindSkins(item, figure), 1);
     auto* hair = item.GetInChildren<eng::SkinnedMeshRenderer>();
     ASSERT_EQ(hair->bones.size(), body.bones.size());

@@ -1,9 +1,9 @@
 // Dresses a model from the game's data and renders her from several sides, standing or in motion, into
 // one PNG; or renders a row of item icons. A developer's sheet for judging the wardrobe on the figure.
 //
-//     wardrobe_sheet --model 0 --items Lumevia/Dresses/candy_3_lollipopPuffGown.prefab --out gown.png
+//     wardrobe_sheet --model 0 --items Lumevia/Dresses/DressB04.prefab --out gown.png
 //     wardrobe_sheet --topic 0 --tier 3 --views front,side,back --state "CatWalk 0" --time 0.4
-//     wardrobe_sheet --icons candy_0_flatBob,candy_3_cottonCandyBuns --out icons.png
+//     wardrobe_sheet --icons HairB01,HairB04 --out icons.png
 
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>

@@ -67,12 +67,7 @@ std::string OwnerOf(const std::string& name) { return name.substr(0, name.find('
 
 }  // namespace
 
-int TierOf(const std::string& name) {
-    const auto a = name.find('_');
-    if (a == std::string::npos || a + 1 >= name.size()) return 0;
-    const char c = name[a + 1];
-    return c >= '0' && c <= '3' ? c - '0' : 0;
-}
+int TierOf(const nlohmann::json& recipe) { return std::clamp(recipe.value("tier", 0), 0, 3); }
 
 // ---- The book
 
@@ -149,7 +144,7 @@ const ItemLook* Wardrobe::Item(const std::string& key) {
     look->key = key;
     look->name = NameOf(key);
     look->category = shape.value("category", std::string("Hair"));
-    look->tier = TierOf(look->name);
+    look->tier = TierOf(recipe);
     static constexpr int kScores[] = {2, 3, 4, 6};
     look->score = recipe.value("score", kScores[look->tier]);
     for (auto& z : figure::ArrayField(shape, "hides"))
