@@ -201,10 +201,21 @@ TEST_F(WardrobeTest, EveryShoeIsBuiltIntoTheFigureHiddenAndBoundToItsBones) {
     for (auto& [name, node] : shoes) {
         EXPECT_FALSE(node->activeSelf()) << name;
         EXPECT_FALSE(node->IsChildOf(*body.Holder("Shoe"))) << "putting on a shoe clears the shoe holder";
-        for (auto* r : node->GetAllInChildren<eng::SkinnedMeshRenderer>(true)) {
-            ASSERT_EQ(r->bones.size(), body.bones.size()) << name;
-            EXPECT_EQ(r->bones[0].Get(), body.bones[0].Get());
-        }
+        EXPECT_EQ(node->childCount(), 0u) << name << " is built before it is worn";
+    }
+    // Shown, a shoe is built on her bones; shown again, it is not built twice.
+    eng::Node& worn = *shoes.front().second;
+    for (int i = 0; i < 2; ++i) {
+        worn.SetActive(true);
+        worn.SetActive(false);
+    }
+    const auto pieces = worn.GetAllInChildren<eng::SkinnedMeshRenderer>(true);
+    ASSERT_FALSE(pieces.empty());
+    EXPECT_EQ(pieces.size(),
+              wardrobe().Item(wardrobe().book->keyOfName.at(shoes.front().first))->pieces.size());
+    for (auto* r : pieces) {
+        ASSERT_EQ(r->bones.size(), body.bones.size());
+        EXPECT_EQ(r->bones[0].Get(), body.bones[0].Get());
     }
 
     // A hung item's pieces name their bones, so a wearer binds them to hers.

@@ -324,6 +324,36 @@ std::shared_ptr<eng::Texture> Wardrobe::IconTexture(const std::string& key, int 
 
 // ---- Shoes built into a figure
 
+namespace {
+
+/// A shoe of the figure's own, built and bound to her bones the first time it is put on, so that a
+/// figure carries the whole shoe rack without building it.
+class RackShoe final : public eng::Component {
+  public:
+    Wardrobe* wardrobe = nullptr;
+    std::string key;
+    eng::Ref<FigureBody> figure;
+
+  protected:
+    void OnEnable() override {
+        if (built_ || !wardrobe || !figure) return;
+        built_ = true;
+        const ItemLook* look = wardrobe->Item(key);
+        if (!look) return;
+        for (const ItemLook::Piece& p : look->pieces) {
+            auto& r = node().AddChild(p.name).Add<eng::SkinnedMeshRenderer>();
+            r.mesh = p.mesh;
+            r.SetMaterial(p.material);
+            figure->Bind(r);
+        }
+    }
+
+  private:
+    bool built_ = false;
+};
+
+}  // namespace
+
 std::vector<std::pair<std::string, eng::Node*>> Wardrobe::AddShoes(FigureBody& figure) {
     std::vector<std::pair<std::string, eng::Node*>> shoes;
     // Apart from the shoe holder, which putting on a shoe clears.
@@ -331,17 +361,14 @@ std::vector<std::pair<std::string, eng::Node*>> Wardrobe::AddShoes(FigureBody& f
     for (const auto& [key, recipe] : book->items) {
         auto shape = book->shapes.find(recipe.value("shape", std::string()));
         if (shape == book->shapes.end() || shape->second.value("category", std::string()) != "Shoe") continue;
-        const ItemLook* look = Item(key);
-        if (!look) continue;
-        eng::Node& n = holder->AddChild(look->name);
-        for (const ItemLook::Piece& p : look->pieces) {
-            auto& r = n.AddChild(p.name).Add<eng::SkinnedMeshRenderer>();
-            r.mesh = p.mesh;
-            r.SetMaterial(p.material);
-            figure.Bind(r);
-        }
+        const std::string name = NameOf(key);
+        eng::Node& n = holder->AddChild(name);
         n.SetActive(false);
-        shoes.emplace_back(look->name, &n);
+        auto& shoe = n.Add<RackShoe>();
+        shoe.wardrobe = this;
+        shoe.key = key;
+        shoe.figure = &figure;
+        shoes.emplace_back(name, &n);
     }
     return shoes;
 }

@@ -114,8 +114,8 @@ class Wardrobe {
     /// name without an item.
     std::shared_ptr<eng::Texture> IconTexture(const std::string& key, int size = 256);
 
-    /// Builds every shoe of the wardrobe into a figure, hidden, under a node "Shoes"; returns them by item
-    /// name, in the book's order.
+    /// Puts every shoe of the wardrobe into a figure, hidden, under a node "Shoes"; returns them by item
+    /// name, in the book's order. A shoe is built and bound to her bones when it is first shown.
     std::vector<std::pair<std::string, eng::Node*>> AddShoes(FigureBody& figure);
 
   private:
