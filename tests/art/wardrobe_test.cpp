@@ -201,8 +201,7 @@ TEST_F(WardrobeTest, ModelsGetTheirSkinAndAFaceWithOpenAndClosedEyes) {
 }
 
 TEST_F(WardrobeTest, AnItemsIconIsRenderedFromTheItemOnAClearBackground) {
-    for (const char* name :
-         {"candy_3_lollipopPuffGown", "royal_2_tiara", "mia_0_basicTee", "rock_2_laceUpBoots"}) {
+    for (const char* name : {"DressB04", "BandB02", "mia_0_basicTee", "ShoesB15"}) {
         auto icon = wardrobe().Icon(std::string("Icon/Clothing/") + name + ".png", 64);
         ASSERT_TRUE(icon) << name;
         ASSERT_EQ(icon->width, 64);
@@ -231,15 +230,26 @@ TEST_F(WardrobeTest, EveryShoeIsBuiltIntoTheFigureHiddenAndBoundToItsBones) {
     for (auto& [name, node] : shoes) {
         EXPECT_FALSE(node->activeSelf()) << name;
         EXPECT_FALSE(node->IsChildOf(*body.Holder("Shoe"))) << "putting on a shoe clears the shoe holder";
-        for (auto* r : node->GetAllInChildren<eng::SkinnedMeshRenderer>(true)) {
-            ASSERT_EQ(r->bones.size(), body.bones.size()) << name;
-            EXPECT_EQ(r->bones[0].Get(), body.bones[0].Get());
-        }
+        EXPECT_EQ(node->childCount(), 0u) << name << " is built before it is worn";
+    }
+    // Shown, a shoe is built on her bones; shown again, it is not built twice.
+    eng::Node& worn = *shoes.front().second;
+    for (int i = 0; i < 2; ++i) {
+        worn.SetActive(true);
+        worn.SetActive(false);
+    }
+    const auto pieces = worn.GetAllInChildren<eng::SkinnedMeshRenderer>(true);
+    ASSERT_FALSE(pieces.empty());
+    EXPECT_EQ(pieces.size(),
+              wardrobe().Item(wardrobe().book->keyOfName.at(shoes.front().first))->pieces.size());
+    for (auto* r : pieces) {
+        ASSERT_EQ(r->bones.size(), body.bones.size());
+        EXPECT_EQ(r->bones[0].Get(), body.bones[0].Get());
     }
 
     // A hung item's pieces name their bones, so a wearer binds them to hers.
     eng::Node& item = world->CreateNode("item");
-    wardrobe().Dress(item, *wardrobe().Item("Lumevia/Hairstyles/candy_1_highPonytail.prefab"));
+    wardrobe().Dress(item, *wardrobe().Item("Lumevia/Hairstyles/HairB02.prefab"));
     ASSERT_EQ(eng::BindSkins(item, figure), 1);
     auto* hair = item.GetInChildren<eng::SkinnedMeshRenderer>();
     ASSERT_EQ(hair->bones.size(), body.bones.size());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -46,7 +47,7 @@ std::map<std::string, WhatIsItem> TopicKeys() {
     return keys;
 }
 
-/// `<category folder>/<owner>_<tier>_<shape><ending>`, with no other dot.
+/// `<category folder>/<owner>_<tier>_<shape><ending>`, with no other dot: a model's own clothes.
 void ExpectItemKey(const std::string& key, WhatIsItem category, const std::string& owner, int tier,
                    const std::string& ending = ".prefab") {
     const std::string prefix = Folder(category) + "/" + owner + "_" + std::to_string(tier) + "_";
@@ -54,6 +55,31 @@ void ExpectItemKey(const std::string& key, WhatIsItem category, const std::strin
                 key.size() > prefix.size() + ending.size())
         << key << " is not " << prefix << "<shape>" << ending;
     EXPECT_EQ(std::count(key.begin(), key.end(), '.'), ending.empty() ? 0 : 1) << key;
+}
+
+/// `<category folder>/<word>B<two digits>.prefab`, the word one of the category's: a topic's item.
+void ExpectTopicItemKey(const std::string& key, WhatIsItem category) {
+    static const std::map<WhatIsItem, std::vector<std::string>> kWords = {
+        {WhatIsItem::FullDress, {"Dress"}},
+        {WhatIsItem::Shirt, {"Shirt", "Top", "Coat"}},
+        {WhatIsItem::Skirt, {"Trousers", "Skirt"}},
+        {WhatIsItem::Hair, {"Hair"}},
+        {WhatIsItem::Glass, {"Glasses"}},
+        {WhatIsItem::Shoe, {"Shoes"}},
+        {WhatIsItem::Hat, {"Hat", "Band", "Bow", "HeadPhone"}},
+        {WhatIsItem::Neck, {"Necklace"}},
+        {WhatIsItem::Wing, {"Wing"}},
+        {WhatIsItem::Bag, {"Bag"}}};
+    const std::string folder = Folder(category) + "/";
+    ASSERT_TRUE(key.starts_with(folder) && key.ends_with(".prefab")) << key;
+    const std::string name = ItemName(key);
+    EXPECT_EQ(key, folder + name + ".prefab");
+    bool fits = false;
+    for (const std::string& word : kWords.at(category))
+        fits = fits || (name.size() == word.size() + 3 && name.starts_with(word + "B") &&
+                        std::isdigit(static_cast<unsigned char>(name[word.size() + 1])) &&
+                        std::isdigit(static_cast<unsigned char>(name[word.size() + 2])));
+    EXPECT_TRUE(fits) << name << " is no " << int(category) << " word, B and two digits";
 }
 
 /// Every reward of the calendar, the online stages and the achievement gifts.
@@ -86,8 +112,6 @@ TEST(Content, TopicsFitTheBattleAndTheSaveRecord) {
         EXPECT_GE(topic.fixedBotWalkAnim, 0);
         EXPECT_LT(topic.fixedBotWalkAnim, static_cast<int>(Defs().customizeData->walkItems.size()));
         ASSERT_EQ(topic.topicItem.size(), 5u);
-        const std::string first = ItemName(topic.topicItem[0].itemPath[0]);
-        const std::string owner = first.substr(0, first.find('_'));
         std::set<WhatIsItem> categories;
         for (const TopicItem& step : topic.topicItem) {
             EXPECT_NE(step.whatIsItem, WhatIsItem::Effect);
@@ -96,7 +120,7 @@ TEST(Content, TopicsFitTheBattleAndTheSaveRecord) {
             EXPECT_EQ(std::set<std::string>(step.itemPath.begin(), step.itemPath.end()).size(), 4u);
             for (int tier = 0; tier < 4; ++tier) {
                 const std::string& key = step.itemPath[tier];
-                ExpectItemKey(key, step.whatIsItem, owner, tier);
+                ExpectTopicItemKey(key, step.whatIsItem);
                 auto [at, fresh] = keyOfName.emplace(ItemName(key), key);
                 EXPECT_TRUE(fresh || at->second == key) << key << " shares its name with " << at->second;
             }

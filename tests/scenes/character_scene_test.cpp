@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "art/figure/Figure.h"
+#include "art/wardrobe/Wardrobe.h"
 #include "battle/character/Player.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
@@ -48,10 +49,10 @@ TEST_F(CharacterScene, AModelOfTheDataDressesTheFigureInHerOwnClothes) {
     EXPECT_TRUE(skirt.Get<eng::Animator>()->HasState("CatWalk 0"));
 
     // A gown hides the legs under it; a jacket brings them back and hides the arms instead.
-    mia.EquipItemByPath("Lumevia/Dresses/royal_2_ballGown.prefab");
+    mia.EquipItemByPath("Lumevia/Dresses/DressB07.prefab");
     Frames(2);
     EXPECT_FALSE(mia.clothMeshDictionary.at(WhereInvisible::Leg_L_2_Main)->node().activeSelf());
-    mia.EquipItemByPath("Lumevia/Shirts/rock_2_bikerJacket.prefab");
+    mia.EquipItemByPath("Lumevia/Shirts/CoatB02.prefab");
     Frames(3);
     EXPECT_TRUE(mia.clothMeshDictionary.at(WhereInvisible::Leg_L_2_Main)->node().activeSelf());
     EXPECT_FALSE(mia.clothMeshDictionary.at(WhereInvisible::Arm_R_2_Skin)->node().activeSelf());
@@ -60,14 +61,26 @@ TEST_F(CharacterScene, AModelOfTheDataDressesTheFigureInHerOwnClothes) {
 }
 
 TEST_F(CharacterScene, EveryOutfitOfEveryTopicOnEveryModelStaysWithinThirtyThousandTriangles) {
+    // Each stop dresses its own holder, so besides the four tiers the heaviest outfit a player can
+    // pick is the heaviest item of every stop.
+    auto& wardrobe = world->Service<art::Wardrobe>();
     for (std::size_t m = 0; m < defs.allModelData->modelData.size(); ++m)
         for (const Topic& topic : defs.topicData->topics)
-            for (std::size_t tier = 0; tier < 4; ++tier) {
+            for (std::size_t tier = 0; tier < 5; ++tier) {
                 Player& p = Dressed(static_cast<int>(m));
-                for (const TopicItem& step : topic.topicItem) p.EquipItemByPath(step.itemPath.at(tier));
+                std::string worn;
+                for (const TopicItem& step : topic.topicItem) {
+                    std::string key = tier < 4 ? step.itemPath.at(tier) : step.itemPath.at(0);
+                    if (tier == 4)
+                        for (const std::string& k : step.itemPath)
+                            if (wardrobe.Item(k)->triangles > wardrobe.Item(key)->triangles) key = k;
+                    p.EquipItemByPath(key);
+                    worn += " " + key.substr(key.rfind('/') + 1);
+                }
                 Frames(3);
                 EXPECT_LE(VisibleTriangles(p.node()), 30000)
-                    << "model " << m << ", " << topic.topicName << ", tier " << tier;
+                    << "model " << m << ", " << topic.topicName << (tier < 4 ? ", tier " : ", heaviest ")
+                    << tier << ":" << worn;
                 world->DestroyImmediate(p.node());
             }
 }

@@ -25,9 +25,9 @@ TEST(DressRoomScene, OpensWithEveryItemAndPicturesOnlyForWhatIsInView) {
     ASSERT_TRUE(gl) << error;
     TempFolder data;
     std::ofstream(data.path() / "userData.json")
-        << R"({"userData": {"freeInventoryNameList": ["candy_1_polkaSkaterDress"],)"
-        << R"( "customClothing": ["Lumevia/Dresses/candy_1_polkaSkaterDress.prefab"],)"
-        << R"( "customClothingName": ["candy_1_polkaSkaterDress"]}})";
+        << R"({"userData": {"freeInventoryNameList": ["DressB02"],)"
+        << R"( "customClothing": ["Lumevia/Dresses/DressB02.prefab"],)"
+        << R"( "customClothingName": ["DressB02"]}})";
     auto world = std::make_unique<eng::World>(eng::World::Options{.seed = 3, .dataDir = data.path()});
     world->input().SetScreenSize(540, 960);
     scenes::RegisterScenes(*world, {}, scenes::LoadGameContent());
@@ -59,7 +59,7 @@ TEST(DressRoomScene, OpensWithEveryItemAndPicturesOnlyForWhatIsInView) {
     for (const auto& t : room->tiles()) {
         if (t->typeName == "FullDress") dresses += picture(*t);
         if (t->typeName != "FullDress") others += t->iconKey.empty();
-        if (t->itemName == "candy_1_polkaSkaterDress") worn = t.Get();
+        if (t->itemName == "DressB02") worn = t.Get();
         EXPECT_EQ(t->node().name, t->itemName);
         EXPECT_EQ(t->adsBtn->activeSelf(), t->adsItem && !t->unlock) << t->itemName;
     }
@@ -68,7 +68,7 @@ TEST(DressRoomScene, OpensWithEveryItemAndPicturesOnlyForWhatIsInView) {
     ASSERT_TRUE(worn);
     EXPECT_TRUE(worn->unlock);
     EXPECT_TRUE(worn->selectOutLine->activeSelf());
-    EXPECT_EQ(room->player->itemsHolder.at(WhatIsItem::FullDress)->child(0).name, "candy_1_polkaSkaterDress");
+    EXPECT_EQ(room->player->itemsHolder.at(WhatIsItem::FullDress)->child(0).name, "DressB02");
 
     // Another tab: its grid shows and its tiles fetch their pictures.
     eng::Node* shoesTab = world->scenes().active()->root().FindDeep("tabShoe");

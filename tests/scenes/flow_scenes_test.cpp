@@ -59,7 +59,7 @@ TEST(Scenes, TheHomeModelWearsTheSavedModelAndOutfit) {
     TempFolder data;
     std::ofstream(data.path() / "userData.json")
         << R"({"userData": {"currentModel": 2, "currentWalkAnim": 1, "currentDanceAnim": 3,)"
-        << R"( "customClothing": ["Lumevia/Accessories/royal_2_tiara.prefab"]}})";
+        << R"( "customClothing": ["Lumevia/Accessories/BandB02.prefab"]}})";
     eng::World world({.seed = 3, .dataDir = data.path()});
     scenes::RegisterScenes(world, {}, scenes::LoadGameContent());
     world.scenes().Load(scenes::kBootScene);
@@ -75,7 +75,7 @@ TEST(Scenes, TheHomeModelWearsTheSavedModelAndOutfit) {
     EXPECT_EQ(player->itemsHolder.at(WhatIsItem::Hat)->childCount(), 0u);
     for (int i = 0; i < 90; ++i) world.Step(1 / 60.0f);
     ASSERT_EQ(player->itemsHolder.at(WhatIsItem::Hat)->childCount(), 1u);
-    EXPECT_EQ(player->itemsHolder.at(WhatIsItem::Hat)->child(0).name, "royal_2_tiara");
+    EXPECT_EQ(player->itemsHolder.at(WhatIsItem::Hat)->child(0).name, "BandB02");
 }
 
 // The ad objects of the boot scene: they live on, start by themselves, and the ad key stays secret.

@@ -77,11 +77,11 @@ TEST_F(PreviewScene, TheListsHoldTheCatalogueUnderItsOwnKeysWithTheirIcons) {
 }
 
 TEST_F(PreviewScene, ANeckPieceFoundByNameIsWornAndAnUnknownNameLoadsNothing) {
-    demo->tmpInput->SetText("rock_0_pearlStrand");
+    demo->tmpInput->SetText("NecklaceB01");
     demo->EquipItemByName();
     Frames(2);
     ASSERT_EQ(Holder(WhatIsItem::Neck).childCount(), 1u);
-    EXPECT_EQ(Holder(WhatIsItem::Neck).child(0).name, "rock_0_pearlStrand");
+    EXPECT_EQ(Holder(WhatIsItem::Neck).child(0).name, "NecklaceB01");
 
     demo->tmpInput->SetText("rock_9_nothing");
     demo->EquipItemByName();

@@ -118,15 +118,12 @@ TEST_F(RewardPopupsTest, TheCalendarOpensADayAtATimeAndPaysEachDayOnce) {
 
     // Day 2 gives an item: the goal rows hear of it, and a second grant does not add it again.
     int told = 0;
-    daily.sendNotiUnlockItem.Subscribe(
-        {}, [&told](const std::string& name) { told += name == "candy_3_lollipopClutch"; });
+    daily.sendNotiUnlockItem.Subscribe({}, [&told](const std::string& name) { told += name == "BagB04"; });
     daily.dailyRewardDays[1]->OnClickClaim();
     save.dailyRewardClaimState[1] = 1;
     daily.ClickClaimReward(1);
     EXPECT_EQ(told, 2);
-    EXPECT_EQ(
-        std::count(save.inventoryNameList.begin(), save.inventoryNameList.end(), "candy_3_lollipopClutch"),
-        1);
+    EXPECT_EQ(std::count(save.inventoryNameList.begin(), save.inventoryNameList.end(), "BagB04"), 1);
     EXPECT_EQ(Captions(*daily.itemRewardParent), (std::vector<std::string>{"Candy Pop Party", "Diamonds"}))
         << "only this claim's cards";
 
@@ -204,8 +201,7 @@ TEST_F(RewardPopupsTest, GoalsOpenTheirGiftsShowTheBadgeAndPayEachGiftOnce) {
     save.topicUnlockList = {0};
     save.achievementPlayTimeStates[0] = 4;
     save.achievementPlayTimeStates[1] = -1;
-    save.inventoryNameList = {"candy_3_cottonCandyBuns", "candy_3_lollipopPuffGown",
-                              "candy_3_swirlLollipopShades", "candy_3_gumdropHeels"};
+    save.inventoryNameList = {"HairB04", "DressB04", "GlassesB04", "ShoesB04"};
     AchievementManager& goals = *game->achievementManager;
     goals.AchievementGetData(save, *game);
     Seconds(0.1f);
@@ -225,8 +221,8 @@ TEST_F(RewardPopupsTest, GoalsOpenTheirGiftsShowTheBadgeAndPayEachGiftOnce) {
     EXPECT_TRUE(Shown(goals.noti));
 
     // The fifth piece from the calendar opens the collection gift at once; the same piece again counts once.
-    game->dailyRewardManager->SendNotiHadReward("candy_3_lollipopClutch");
-    game->dailyRewardManager->SendNotiHadReward("candy_3_lollipopClutch");
+    game->dailyRewardManager->SendNotiHadReward("BagB04");
+    game->dailyRewardManager->SendNotiHadReward("BagB04");
     EXPECT_EQ(candy.openItemCount, 5);
     EXPECT_TRUE(Shown(candy.collectItemGiftReady));
     EXPECT_EQ(goals.rewardCount, 2);

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/assets/AssetStore.h"
 #include "engine/core/World.h"
 #include "engine/render/Image.h"
+#include "foundation/defs/TopicData.h"
+#include "foundation/util/DefinitionFile.h"
 #include "scenes/home/ReactionPictures.h"
 #include "scenes/home/TopicPictures.h"
 
@@ -46,6 +50,16 @@ TEST(ScreenPictures, EachTopicHasItsFivePictures) {
             EXPECT_GT(Coverage(*img), 0.5f) << key;
         }
     EXPECT_FALSE(store.LoadNow<eng::Image>("Topic/candy_poster.png")) << "an unknown kind is not served";
+
+    // Every topic of the data has a theme of its own: an unknown word would fall back to candy's.
+    std::set<std::string> cards;
+    for (const Topic& topic : LoadDefinition<TopicData>().topics) {
+        const std::string& icon = topic.topicIcon;
+        ASSERT_TRUE(icon.starts_with("Topic/") && icon.ends_with("_icon.png")) << icon;
+        const std::string theme = icon.substr(6, icon.size() - 6 - 9);
+        EXPECT_TRUE(cards.insert(scenes::TopicPictureSvg(theme, "image", nullptr, nullptr)).second)
+            << topic.topicName << " shares its card";
+    }
     int w = 0, h = 0;
     EXPECT_FALSE(scenes::TopicPictureSvg("candy", "icon", &w, &h).empty());
     EXPECT_EQ(w, 200);

@@ -287,7 +287,7 @@ GamePlayManager* Battle(eng::World& world) {
 }
 }  // namespace
 
-void Driver::Battle(const std::string& pick, bool accept) {
+void Driver::Battle(const std::string& pick, bool accept, int replays) {
     if (pick != "best" && pick != "worst" && pick != "none")
         throw Failure{"battle takes best, worst or none, then optionally accept"};
     Home(90);
@@ -340,6 +340,12 @@ void Driver::Battle(const std::string& pick, bool accept) {
             else if (!TapFirst({"adsClaimArea"}))
                 TapNode("slot3");
             picked = stops;
+            continue;
+        }
+        // Replays take the lose screen's replay ad, up to their count, and decline everything else.
+        if (replays > 0 && i % 20 == 0 && TapFirst({"replayBtn"})) {
+            --replays;
+            replayPending = true;
             continue;
         }
         // Accepting takes the first reward card, the pet, the multiplier, the model and one replay, each
@@ -447,9 +453,10 @@ void Driver::Command(const std::vector<std::string>& a) {
         need(0);
         Home(90);
     } else if (c == "battle") {
-        if ((a.size() != 2 && a.size() != 3) || (a.size() == 3 && a[2] != "accept"))
-            throw Failure{"battle takes best, worst or none, then optionally accept"};
-        Battle(a[1], a.size() == 3);
+        const bool replays = a.size() == 4 && a[2] == "replays";
+        if (!replays && ((a.size() != 2 && a.size() != 3) || (a.size() == 3 && a[2] != "accept")))
+            throw Failure{"battle takes best, worst or none, then optionally accept or replays N"};
+        Battle(a[1], a.size() == 3, replays ? static_cast<int>(std::max(0.0, num(3))) : 0);
     } else if (c == "dump") {
         need(0);
         Dump();

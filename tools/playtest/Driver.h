@@ -42,7 +42,9 @@ class Driver {
     bool TapFirst(std::initializer_list<const char*> names);
     bool CanTap(const std::string& name);
     void Home(double timeout);
-    void Battle(const std::string& pick, bool accept);
+    /// Plays one battle from the home screen, picking the best, worst or no items; `accept` takes the
+    /// offers that cost an ad, `replays` the lose screen's replay up to that many times.
+    void Battle(const std::string& pick, bool accept, int replays = 0);
     void Dump();
     void Draws(std::size_t depth);
     void Shot(const std::string& file);

@@ -1,9 +1,10 @@
 // Dresses a model from the game's data and renders her from several sides, standing or in motion, into
 // one PNG; or renders a row of item icons. A developer's sheet for judging the wardrobe on the figure.
 //
-//     wardrobe_sheet --model 0 --items Lumevia/Dresses/candy_3_lollipopPuffGown.prefab --out gown.png
+//     wardrobe_sheet --model 0 --items Lumevia/Dresses/DressB04.prefab --out gown.png
 //     wardrobe_sheet --topic 0 --tier 3 --views front,side,back --state "CatWalk 0" --time 0.4
-//     wardrobe_sheet --icons candy_0_flatBob,candy_3_cottonCandyBuns --out icons.png
+//     wardrobe_sheet --icons HairB01,HairB04 --out icons.png
+//     wardrobe_sheet --contact --size 360 --out topics.png
 
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
     std::string out = "wardrobe.png", items, state = "Idle 0", views = "front,side,back", icons, times;
     int model = 0, topic = -1, tier = 3, size = 720;
     float at = 1.0f;
-    bool listMeshes = false, lineup = false;
+    bool listMeshes = false, lineup = false, contact = false;
     app.add_option("--out", out, "PNG to write");
     app.add_option("--model", model, "model id (AllModelData)");
     app.add_option("--items", items, "item keys to put on after the model, comma separated");
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     app.add_option("--icons", icons, "render these items' icons instead (item names, comma separated)");
     app.add_flag("--list", listMeshes, "print each visible renderer's triangles");
     app.add_flag("--lineup", lineup, "with --topic: the four tiers side by side, from the front");
+    app.add_flag("--contact", contact, "every topic's worst and best outfit in mid-stride, a grid of topics");
     CLI11_PARSE(app, argc, argv);
 
     const GameDefinitions defs = LoadGameDefinitions();
@@ -81,6 +83,47 @@ int main(int argc, char** argv) {
     }
 
     sheet::Stage(world);
+    if (contact) {
+        // Each topic a cell: its tier-0 and tier-3 outfits side by side, caught mid-stride from a
+        // three-quarter view; seven topics a row.
+        const auto& topics = defs.topicData->topics;
+        const int cellW = size * 9 / 16 * 2, cellH = size, columns = 7;
+        const int rows = (static_cast<int>(topics.size()) + columns - 1) / columns;
+        Image grid = Image::Blank(cellW * columns, cellH * rows, 0xff000000);
+        Node& camNode = world.CreateNode("camera");
+        auto& cam = camNode.Add<Camera>();
+        cam.backgroundColor = {0.2f, 0.08f, 0.3f, 1};
+        cam.fieldOfView = 30;
+        camNode.SetLocalPosition({1.9f, 1.0f, 4.2f});
+        camNode.LookAt({0, 0.8f, 0});
+        for (std::size_t t = 0; t < topics.size(); ++t) {
+            std::vector<Player*> pair;
+            for (int side = 0; side < 2; ++side) {
+                Node& spot = world.CreateNode("spot");
+                Player& p = scenes::BuildPlayer(spot);
+                p.CharacterLoadAnim("Idle 1", "Win Dance 0", "CatWalk 0");
+                p.CallEquipModel(defs.allModelData->modelData.at(static_cast<std::size_t>(model)), true);
+                for (int i = 0; i < 3; ++i) world.Step(1.0f / 60);
+                for (const TopicItem& step : topics[t].topicItem) {
+                    p.EquipItemByPath(step.itemPath.at(side == 0 ? 0 : 3));
+                    for (int i = 0; i < 3; ++i) world.Step(1.0f / 60);
+                }
+                p.anim->SetFloat("Speed", 1);
+                p.anim->SetBool(p.idleAnimName, false);
+                p.anim->Play("CatWalk 0", 0);
+                pair.push_back(&p);
+            }
+            for (float s = 0; s < 0.45f; s += 1.0f / 60) world.Step(1.0f / 60);
+            for (int side = 0; side < 2; ++side)
+                pair[side]->node().parent()->SetPosition({side ? -0.55f : 0.55f, 0, 0});
+            for (Player* p : pair) p->node().SetLocalPosition({0, 0, 0});
+            world.Step(1.0f / 60);
+            Image shot = world.Service<Renderer>().RenderToImage(cam, cellW, cellH);
+            Paste(grid, shot, static_cast<int>(t % columns) * cellW, static_cast<int>(t / columns) * cellH);
+            for (Player* p : pair) world.DestroyImmediate(*p->node().parent());
+        }
+        return grid.SavePng(out) ? 0 : 1;
+    }
     if (lineup && topic >= 0) {
         // One model a tier, left to right from the drab mismatch to the showpiece.
         for (int t = 0; t < 4; ++t) {

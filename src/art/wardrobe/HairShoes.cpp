@@ -266,6 +266,7 @@ std::vector<BuiltPiece> BuildShoe(const Json& shape, const figure::Body& body) {
                 t.keys[i].halfDepth += flare * f * f;
             }
             t.capStart = t.capEnd = false;
+            t.segments = static_cast<int>(Num(shaft, "segments", static_cast<float>(t.segments)));
             t.fold = Num(shaft, "fold", 0.0f);
             t.folds = static_cast<int>(Num(shaft, "folds", 10));
             main.Tube(t);
@@ -331,14 +332,18 @@ std::vector<BuiltPiece> BuildShoe(const Json& shape, const figure::Body& body) {
             if (kind == "bow") shapes::Bow(extras, {x, 0.052f, 0.045f}, {0, 0.6f, 1}, size);
             if (kind == "gem") shapes::Sphere(extras, {x, 0.04f, 0.07f}, size * 0.5f, {1, 0.7f, 1}, 10);
             if (kind == "pompom") shapes::Sphere(extras, {x, 0.06f, 0.04f}, size, glm::vec3(1), 12);
-            if (kind == "fluff")
-                for (int i = 0; i < 14; ++i) {
-                    const float a = glm::two_pi<float>() * static_cast<float>(i) / 14 * 2.0f;
-                    const float z = -0.03f + 0.11f * static_cast<float>(i) / 14;
-                    const float y = 0.08f - 0.06f * static_cast<float>(i) / 14;
+            if (kind == "fluff") {
+                // Tufts wound twice round the foot from the ankle to the toes.
+                const int tufts = std::max(1, static_cast<int>(Num(trim, "count", 14)));
+                const float n = static_cast<float>(tufts);
+                for (int i = 0; i < tufts; ++i) {
+                    const float a = glm::two_pi<float>() * static_cast<float>(i) / n * 2.0f;
+                    const float z = -0.03f + 0.11f * static_cast<float>(i) / n;
+                    const float y = 0.08f - 0.06f * static_cast<float>(i) / n;
                     shapes::Sphere(extras, {x + std::sin(a) * 0.022f, y + std::cos(a) * 0.012f + 0.006f, z},
                                    size * 0.9f, glm::vec3(1), 6);
                 }
+            }
             if (kind == "laces")
                 for (int i = 0; i < 4; ++i) {
                     const float f = static_cast<float>(i) / 3;

@@ -67,12 +67,7 @@ std::string OwnerOf(const std::string& name) { return name.substr(0, name.find('
 
 }  // namespace
 
-int TierOf(const std::string& name) {
-    const auto a = name.find('_');
-    if (a == std::string::npos || a + 1 >= name.size()) return 0;
-    const char c = name[a + 1];
-    return c >= '0' && c <= '3' ? c - '0' : 0;
-}
+int TierOf(const nlohmann::json& recipe) { return std::clamp(recipe.value("tier", 0), 0, 3); }
 
 // ---- The book
 
@@ -161,7 +156,7 @@ std::shared_ptr<ItemDraft> Wardrobe::Draft(const WardrobeBook& book, const figur
     look->key = key;
     look->name = NameOf(key);
     look->category = shape.value("category", std::string("Hair"));
-    look->tier = TierOf(look->name);
+    look->tier = TierOf(recipe);
     static constexpr int kScores[] = {2, 3, 4, 6};
     look->score = recipe.value("score", kScores[look->tier]);
     for (auto& z : figure::ArrayField(shape, "hides"))
@@ -356,6 +351,36 @@ std::shared_ptr<eng::Texture> Wardrobe::IconTexture(const std::string& key, int 
 
 // ---- Shoes built into a figure
 
+namespace {
+
+/// A shoe of the figure's own, built and bound to her bones the first time it is put on, so that a
+/// figure carries the whole shoe rack without building it.
+class RackShoe final : public eng::Component {
+  public:
+    Wardrobe* wardrobe = nullptr;
+    std::string key;
+    eng::Ref<FigureBody> figure;
+
+  protected:
+    void OnEnable() override {
+        if (built_ || !wardrobe || !figure) return;
+        built_ = true;
+        const ItemLook* look = wardrobe->Item(key);
+        if (!look) return;
+        for (const ItemLook::Piece& p : look->pieces) {
+            auto& r = node().AddChild(p.name).Add<eng::SkinnedMeshRenderer>();
+            r.mesh = p.mesh;
+            r.SetMaterial(p.material);
+            figure->Bind(r);
+        }
+    }
+
+  private:
+    bool built_ = false;
+};
+
+}  // namespace
+
 std::vector<std::pair<std::string, eng::Node*>> Wardrobe::AddShoes(FigureBody& figure) {
     std::vector<std::pair<std::string, eng::Node*>> shoes;
     // Apart from the shoe holder, which putting on a shoe clears.
@@ -363,17 +388,14 @@ std::vector<std::pair<std::string, eng::Node*>> Wardrobe::AddShoes(FigureBody& f
     for (const auto& [key, recipe] : book->items) {
         auto shape = book->shapes.find(recipe.value("shape", std::string()));
         if (shape == book->shapes.end() || shape->second.value("category", std::string()) != "Shoe") continue;
-        const ItemLook* look = Item(key);
-        if (!look) continue;
-        eng::Node& n = holder->AddChild(look->name);
-        for (const ItemLook::Piece& p : look->pieces) {
-            auto& r = n.AddChild(p.name).Add<eng::SkinnedMeshRenderer>();
-            r.mesh = p.mesh;
-            r.SetMaterial(p.material);
-            figure.Bind(r);
-        }
+        const std::string name = NameOf(key);
+        eng::Node& n = holder->AddChild(name);
         n.SetActive(false);
-        shoes.emplace_back(look->name, &n);
+        auto& shoe = n.Add<RackShoe>();
+        shoe.wardrobe = this;
+        shoe.key = key;
+        shoe.figure = &figure;
+        shoes.emplace_back(name, &n);
     }
     return shoes;
 }

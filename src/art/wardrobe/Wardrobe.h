@@ -2,8 +2,8 @@
 // The wardrobe: every clothing item, model skin and face the game names by asset key, made from the
 // recipes in assets/wardrobe/. Adding an item is adding a recipe:
 //
-//     "Lumevia/Dresses/candy_1_polkaSkaterDress.prefab": {
-//         "shape": "skaterDress", "palette": "bubblegum", "fabric": {"pattern": "polka"},
+//     "Lumevia/Dresses/DressB02.prefab": {
+//         "shape": "skaterDress", "tier": 1, "palette": "bubblegum", "fabric": {"pattern": "polka"},
 //         "trims": [{"kind": "band", "at": 0.945}, {"kind": "bow", "at": 0.945, "size": 0.03}]}
 //
 // A shape (shapes/*.json) is the cut and says the item's category and the body zones it hides; a
@@ -136,8 +136,8 @@ class Wardrobe {
     /// name without an item.
     std::shared_ptr<eng::Texture> IconTexture(const std::string& key, int size = 256);
 
-    /// Builds every shoe of the wardrobe into a figure, hidden, under a node "Shoes"; returns them by item
-    /// name, in the book's order.
+    /// Puts every shoe of the wardrobe into a figure, hidden, under a node "Shoes"; returns them by item
+    /// name, in the book's order. A shoe is built and bound to her bones when it is first shown.
     std::vector<std::pair<std::string, eng::Node*>> AddShoes(FigureBody& figure);
 
   private:
@@ -156,7 +156,7 @@ class Wardrobe {
     wardrobe::TileCache tiles_;
 };
 
-/// The tier (0 to 3) in an item name "<owner>_<tier>_<shape>", or 0.
-int TierOf(const std::string& name);
+/// The tier (0 drab to 3 showpiece) a recipe gives its item, 0 when it gives none.
+int TierOf(const nlohmann::json& recipe);
 
 }  // namespace art

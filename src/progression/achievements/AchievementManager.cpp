@@ -33,7 +33,14 @@ void Show(const eng::Ref<eng::Node>& node, bool on) {
 // ---- A slot
 
 void SubAchievementItem::LoadIcon(const std::string& pictureKey) {
-    rewards::LoadPicture(*this, itemIcon, pictureKey);
+    pendingIcon_ = pictureKey;
+    if (node().activeInHierarchy()) OnEnable();
+}
+
+void SubAchievementItem::OnEnable() {
+    if (pendingIcon_.empty()) return;
+    rewards::LoadPicture(*this, itemIcon, pendingIcon_);
+    pendingIcon_.clear();
 }
 
 // ---- A row

@@ -36,8 +36,15 @@ class SubAchievementItem : public eng::Component {
     eng::Ref<eng::Node> uiLock;
     eng::Ref<eng::ui::Image> itemIcon;
 
-    /// The slot's picture, loaded by key.
+    /// The slot's picture, loaded by key once the slot is on screen: a list of every topic's pieces
+    /// draws them when it is opened, not while the home screen starts.
     void LoadIcon(const std::string& pictureKey);
+
+  protected:
+    void OnEnable() override;
+
+  private:
+    std::string pendingIcon_;
 };
 
 class AchievenmentItem : public eng::Component {

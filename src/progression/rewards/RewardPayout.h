@@ -27,7 +27,7 @@ struct ItemReward;
 namespace rewards {
 
 /// An item's name: the last piece of its template key without the extension
-/// ("Lumevia/Bag/candy_3_lollipopClutch.prefab" is "candy_3_lollipopClutch").
+/// ("Lumevia/Bag/BagB04.prefab" is "BagB04").
 std::string ItemNameOfKey(const std::string& key);
 
 /// The effect `id` of the slot `type` becomes owned and worn. Ids outside the record's arrays change

@@ -1,8 +1,8 @@
 #pragma once
 // The topics' pictures, drawn here from each theme's palette and emblem: "Topic/candy_icon.png" (a round
 // badge), "_image.png" (the topic's card), "_progress.png" (the same card, which the progress bar
-// reveals), "_hidden.png" (its locked silhouette) and "_avatar.png" (the topic's celebrity). Themes:
-// candy, royal, beach, rock, fairy, galaxy; any other name gets the candy palette.
+// reveals), "_hidden.png" (its locked silhouette) and "_avatar.png" (the topic's celebrity). Every
+// topic's theme word has its own palette and emblem; any other word gets the candy ones.
 
 #include <string>
 

@@ -23,8 +23,8 @@ check(save["onlineRewardSessionIndex"] == -1, f"online stage {save['onlineReward
 plays = save["achievementPlayTimeStates"]
 check(plays.count(-1) == 1, f"{plays.count(-1)} play gifts claimed, not 1")
 check(save["achievementItemColectStates"][0] == -1, "candy collection gift not claimed")
-for name in ["candy_3_lollipopClutch", "royal_3_jewelledCrown", "rock_3_spikedShoulderJacket",
-             "beach_3_floppySunHat", "fairy_3_glimmerPetalWings"]:
+for name in ["BagB04", "HatB02", "CoatB03",
+             "HatB06", "WingB04"]:
     check(save["inventoryNameList"].count(name) == 1, f"{name} owned {save['inventoryNameList'].count(name)} times")
 check(save["activeEffectBody"][1] == 1 and save["activeEffectFoot"][3] == 1, "calendar effects not owned")
 check(save["activeEffectBlink"][0] == 1, "online effect not owned")

@@ -9,11 +9,10 @@
 namespace {
 
 TEST(CreativeMode, AnItemNameIsTheKeysLastPieceWithoutItsExtension) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Lumevia/Dresses/candy_3_lollipopPuffGown.prefab", "candy_3_lollipopPuffGown"},
-        {"a/b/c/deep_item.prefab", "deep_item"},
-        {"flat.prefab", "flat"},
-        {"Lumevia/Hairstyles/bare", "bare"}};
+    const std::pair<const char*, const char*> cases[] = {{"Lumevia/Dresses/DressB04.prefab", "DressB04"},
+                                                         {"a/b/c/deep_item.prefab", "deep_item"},
+                                                         {"flat.prefab", "flat"},
+                                                         {"Lumevia/Hairstyles/bare", "bare"}};
     for (const auto& [key, name] : cases) EXPECT_EQ(ItemNameOfKey(key), name) << key;
 }
 

@@ -107,7 +107,7 @@ TEST(RewardRules, AHomeLoadOpensTheDaysThatHaveComeAndPicksTheFirstToClaim) {
 }
 
 TEST(RewardRules, AnItemIsNamedAfterTheLastPieceOfItsKey) {
-    EXPECT_EQ(rewards::ItemNameOfKey("Lumevia/Bag/candy_3_lollipopClutch.prefab"), "candy_3_lollipopClutch");
+    EXPECT_EQ(rewards::ItemNameOfKey("Lumevia/Bag/BagB04.prefab"), "BagB04");
     EXPECT_EQ(rewards::ItemNameOfKey("a/b/c/royal_3_crown.prefab"), "royal_3_crown");
     EXPECT_EQ(rewards::ItemNameOfKey("plain"), "plain");
 }
