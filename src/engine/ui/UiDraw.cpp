@@ -18,6 +18,7 @@ layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
 layout(location = 3) in vec4 a_stamp;
+layout(location = 4) in vec3 a_place;
 uniform mat4 u_canvasToClip;
 out vec2 v_uv;
 out vec4 v_color;
@@ -28,7 +29,7 @@ void main() {
     v_color = a_color;
     v_stamp = a_stamp.x;
     v_canvas = a_position;
-    gl_Position = u_canvasToClip * vec4(a_position, 0.0, 1.0);
+    gl_Position = u_canvasToClip * vec4(a_place, 1.0);
 }
 )";
 
@@ -123,6 +124,9 @@ void UiSystem::EnsureGl() {
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<void*>(offsetof(UiVertex, stamp)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(UiVertex, place)));
     glBindVertexArray(0);
 }
 

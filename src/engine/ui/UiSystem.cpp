@@ -189,6 +189,20 @@ Canvas* UiSystem::ScreenCover() {
 }
 
 namespace {
+/// Where a placed quad lands on screen, in clip units, for keeping the order of what overlaps there.
+/// A quad reaching behind the camera is taken to overlap everything.
+Rect OnScreen(const glm::mat4& toClip, const QuadMesh::Quad& q) {
+    Rect b;
+    for (int k = 0; k < 4; ++k) {
+        const glm::vec4 c = toClip * glm::vec4(q.v[k].place, 1);
+        if (c.w <= 1e-6f) return Rect::Infinite();
+        const glm::vec2 p = glm::vec2(c) / c.w;
+        b.min = k == 0 ? p : glm::min(b.min, p);
+        b.max = k == 0 ? p : glm::max(b.max, p);
+    }
+    return b;
+}
+
 /// Gathers a pass's quads into as few draw calls as the picture allows: a quad joins the latest batch of
 /// its texture and clip when nothing drawn after that batch overlaps it, so that what lies apart on
 /// screen needn't follow the tree's order.
@@ -268,6 +282,15 @@ std::vector<UiSystem::Pass> UiSystem::BuildPasses(float pixelRatio) {
     std::vector<Pass> passes;
     QuadMesh mesh;
     const glm::vec2 window = glm::vec2(world_.input().screenSize()) * pixelRatio;
+    // World canvases seen through the same camera, one after another, share a pass: their quads are
+    // placed in the world and drawn with the camera's matrix, so that a road of signs on one atlas page
+    // costs one call. What overlaps on screen keeps its order, as within one canvas.
+    BatchOrder order;
+    bool gathering = false;  // passes.back() is a world pass still taking canvases
+    auto finish = [&] {
+        if (gathering) order.Finish(passes.back());
+        gathering = false;
+    };
     // Nothing beneath a canvas that covers the screen would show.
     Canvas* cover = ScreenCover();
     for (Canvas* pc : PassCanvases()) {
@@ -278,16 +301,21 @@ std::vector<UiSystem::Pass> UiSystem::BuildPasses(float pixelRatio) {
         auto start = StateOf(pc->node());
         if (!start) continue;
         Canvas& root = pc->rootCanvas();
-        Pass pass;
-        pass.canvas = pc;
-        pass.canvasToClip = root.CanvasToClip();
+        const bool screen = root.renderMode == RenderMode::Screen;
+        if (screen || !gathering || passes.back().canvasToClip != root.viewProjection) {
+            finish();
+            Pass& pass = passes.emplace_back();
+            pass.canvas = pc;
+            pass.canvasToClip = screen ? root.CanvasToClip() : root.viewProjection;
+            gathering = true;
+        }
+        Pass& pass = passes.back();
+        const glm::mat4 toWorld = screen ? glm::mat4(1.0f) : root.node().localToWorld();
         PopulateContext ctx;
         ctx.ui = this;
         ctx.canvasPixelsPerUnit = root.scaleFactor() * pixelRatio;
         ctx.pixelOrigin = {window.x * 0.5f, -window.y * 0.5f};
         ctx.realTime = world_.clock().unscaledTime();
-        const bool screen = root.renderMode == RenderMode::Screen;
-        BatchOrder order;
         Walk(pc->node(), *start, [&](const Node& n, const NodeState& s) {
             if (s.alpha <= 0) return false;  // nothing below a faded-out group shows
             const Mask* mask = n.Get<Mask>();
@@ -317,20 +345,25 @@ std::vector<UiSystem::Pass> UiSystem::BuildPasses(float pixelRatio) {
                     }
                     if (!b.Overlaps(s.clip)) continue;
                     // A quad wholly inside its clip needs none, so it can join the batch before it; an
-                    // axis-aligned one across the edge is cut to it here, so it needs none either.
+                    // axis-aligned one across the edge is cut to it here, so it needs none either. The
+                    // shader clips the rest in their own canvas's units, so canvases sharing a pass may
+                    // share a clipped batch too.
                     const bool inside = s.clip.Contains(b.min) && s.clip.Contains(b.max);
                     const bool cut = !inside && CutToClip(q, s.clip);
                     const Rect clip = inside || cut ? Rect::Infinite() : s.clip;
+                    for (UiVertex& v : q.v)
+                        v.place = screen ? glm::vec3(v.position, 0)
+                                         : glm::vec3(toWorld * glm::vec4(v.position, 0, 1));
                     const auto base = static_cast<std::uint32_t>(pass.vertices.size());
                     for (const UiVertex& v : q.v) pass.vertices.push_back(v);
-                    order.Add(q.texture, clip, b, base);
+                    order.Add(q.texture, clip, screen ? b : OnScreen(pass.canvasToClip, q), base);
                 }
             }
             return true;
         });
-        order.Finish(pass);
-        passes.push_back(std::move(pass));
+        if (screen) finish();
     }
+    finish();
     return passes;
 }
 

@@ -60,14 +60,17 @@ class UiSystem {
         Rect clip;  // canvas units
         std::uint32_t firstIndex = 0, indexCount = 0;
     };
+    /// One canvas's geometry, or that of world canvases seen through one camera one after another.
     struct Pass {
-        Canvas* canvas = nullptr;
+        Canvas* canvas = nullptr;  // the (first) canvas drawn
+        /// From the vertices' places: canvas units, or the world for world canvases.
         glm::mat4 canvasToClip{1.0f};
-        std::vector<UiVertex> vertices;  // canvas units
+        std::vector<UiVertex> vertices;
         std::vector<std::uint32_t> indices;
         std::vector<Batch> batches;  // one draw call each
     };
     /// This frame's geometry in drawing order: world canvases, then screen canvases, each by sorting order.
+    /// Consecutive world canvases with the same view-projection share a pass.
     /// `pixelRatio`: framebuffer pixels per window pixel.
     std::vector<Pass> BuildPasses(float pixelRatio = 1.0f);
     /// The topmost screen canvas that covers the screen now (see Canvas::coversScreen), or nullptr.
