@@ -139,7 +139,7 @@ void UiSystem::Draw(GlContext& gl) {
 
     // Keep the caller's state: the 3D renderer draws before and after us.
     GLint program = 0, vao = 0, arrayBuffer = 0, texture = 0, activeTexture = 0, framebuffer = 0;
-    GLint viewport[4], blendSrcRgb, blendDstRgb, blendSrcA, blendDstA;
+    GLint viewport[4], blendSrcRgb, blendDstRgb, blendSrcA, blendDstA, depthFunc;
     glGetIntegerv(GL_CURRENT_PROGRAM, &program);
     glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vao);
     glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
@@ -152,6 +152,7 @@ void UiSystem::Draw(GlContext& gl) {
     glGetIntegerv(GL_BLEND_DST_RGB, &blendDstRgb);
     glGetIntegerv(GL_BLEND_SRC_ALPHA, &blendSrcA);
     glGetIntegerv(GL_BLEND_DST_ALPHA, &blendDstA);
+    glGetIntegerv(GL_DEPTH_FUNC, &depthFunc);
     const GLboolean blend = glIsEnabled(GL_BLEND), depth = glIsEnabled(GL_DEPTH_TEST),
                     cull = glIsEnabled(GL_CULL_FACE), scissor = glIsEnabled(GL_SCISSOR_TEST);
     GLboolean depthMask = GL_TRUE;
@@ -173,6 +174,12 @@ void UiSystem::Draw(GlContext& gl) {
     DrawStats& stats = FrameDrawStats();
     for (const Pass& pass : passes) {
         if (pass.batches.empty()) continue;
+        if (pass.depthTest) {
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(GL_LEQUAL);
+        } else {
+            glDisable(GL_DEPTH_TEST);
+        }
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pass.vertices.size() * sizeof(UiVertex)),
                      pass.vertices.data(), GL_STREAM_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER,
@@ -205,6 +212,7 @@ void UiSystem::Draw(GlContext& gl) {
     set(GL_CULL_FACE, cull);
     set(GL_SCISSOR_TEST, scissor);
     glDepthMask(depthMask);
+    glDepthFunc(static_cast<GLenum>(depthFunc));
 }
 
 }  // namespace eng::ui
