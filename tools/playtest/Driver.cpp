@@ -287,7 +287,7 @@ GamePlayManager* Battle(eng::World& world) {
 }
 }  // namespace
 
-void Driver::Battle(const std::string& pick, bool accept) {
+void Driver::Battle(const std::string& pick, bool accept, bool stopOnRoad) {
     if (pick != "best" && pick != "worst" && pick != "none")
         throw Failure{"battle takes best, worst or none, then optionally accept"};
     Home(90);
@@ -314,6 +314,7 @@ void Driver::Battle(const std::string& pick, bool accept) {
                 Home(90);
                 return;
             }
+            if (index == 3 && stopOnRoad) return;  // the script takes over on the queen road
             // On the queen road: with `accept` the star ad once, then the way home that shows.
             if (i % 20 == 0 && index == 3 && accept && !queenAd && TapFirst({"uiNormalBtn"})) {
                 queenAd = true;
@@ -447,9 +448,18 @@ void Driver::Command(const std::vector<std::string>& a) {
         need(0);
         Home(90);
     } else if (c == "battle") {
-        if ((a.size() != 2 && a.size() != 3) || (a.size() == 3 && a[2] != "accept"))
-            throw Failure{"battle takes best, worst or none, then optionally accept"};
-        Battle(a[1], a.size() == 3);
+        bool accept = false, road = false;
+        for (std::size_t k = 2; k < a.size(); ++k) {
+            if (a[k] == "accept" && !accept)
+                accept = true;
+            else if (a[k] == "road" && !road && k + 1 == a.size())
+                road = true;
+            else
+                throw Failure{
+                    "battle takes best, worst or none, then optionally accept, then optionally road"};
+        }
+        if (a.size() < 2) throw Failure{"battle takes best, worst or none, then optionally accept"};
+        Battle(a[1], accept, road);
     } else if (c == "dump") {
         need(0);
         Dump();

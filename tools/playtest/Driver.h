@@ -42,7 +42,7 @@ class Driver {
     bool TapFirst(std::initializer_list<const char*> names);
     bool CanTap(const std::string& name);
     void Home(double timeout);
-    void Battle(const std::string& pick, bool accept);
+    void Battle(const std::string& pick, bool accept, bool stopOnRoad);
     void Dump();
     void Draws(std::size_t depth);
     void Shot(const std::string& file);
