@@ -210,17 +210,16 @@ class UiSystem::BatchOrder {
     }
     /// World canvases sharing a pass are layers drawn far to near: a quad keeps its place only behind
     /// the earlier quads of its own canvas that it overlaps (in that canvas's units), so the layers'
-    /// quads on one page make one call. Call NextLayer before each canvas.
+    /// quads on one page make one call, and those on a few pages a few. Call NextLayer before each canvas.
     void AddLayered(UiTexture* texture, const Rect& clip, const Rect& bounds, std::uint32_t firstVertex) {
         std::size_t after = 0;  // the first run it may join
         for (const auto& [run, b] : layer_)
             if (b.Overlaps(bounds)) after = std::max(after, run);
-        std::size_t target = runs_.size();
-        for (std::size_t i = runs_.size(); i-- > after;)
-            if (runs_[i].texture == texture && runs_[i].clip == clip) {
-                target = i;
-                break;
-            }
+        // The earliest run it may join, so that a canvas layering two pages (a picture, a pill over it,
+        // text over that) starts no new chain of runs after the last canvas's.
+        std::size_t target = after;
+        while (target < runs_.size() && (runs_[target].texture != texture || !(runs_[target].clip == clip)))
+            ++target;
         if (target == runs_.size()) runs_.push_back({texture, clip, bounds, {}});
         for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) runs_[target].indices.push_back(firstVertex + k);
         layer_.emplace_back(target, bounds);
