@@ -173,6 +173,46 @@ TEST_F(DrawTest, WorldCanvasDrawsWhereItsCameraSeesIt) {
     tag.SetActive(false);
 }
 
+// Signs along a road, seen through one camera, cost one call between them, drawn far to near whatever
+// their order. A sign that tests depth hides behind what the scene drew nearer.
+TEST_F(DrawTest, WorldCanvasesSeenThroughOneCameraShareACall) {
+    ASSERT_TRUE(gl);
+    root->SetActive(false);
+    const glm::mat4 proj = glm::perspective(glm::radians(60.0f), 540.0f / 960.0f, 0.1f, 100.0f);
+    const glm::mat4 vp = proj * glm::lookAt(glm::vec3(0, 0, -3), glm::vec3(0), glm::vec3(0, 1, 0));
+    auto sign = [&](const std::string& name, glm::vec3 at, std::uint32_t rgba) -> Canvas& {
+        Node& n = world.CreateNode(name);
+        Canvas& c = n.Add<Canvas>();
+        c.renderMode = RenderMode::World;
+        c.viewProjection = vp;
+        Rt(n).sizeDelta = {100, 100};
+        n.SetLocalScale(0.01f);
+        n.SetLocalPosition(at);
+        Node& fill = n.AddChild("fill");
+        Rt(fill).Stretch();
+        fill.Add<Image>().color = Rgba(rgba);
+        return c;
+    };
+    for (int i = 0; i < 6; ++i)
+        sign("post" + std::to_string(i), {-1.5f + 0.6f * static_cast<float>(i), 1.2f, 0}, 0x0000ffff);
+    sign("near", {0, 0, 0}, 0x00ff00ff);
+    Canvas& far = sign("far", {0, 0.3f, 0.5f}, 0xff0000ff);  // made later, drawn first
+    EXPECT_EQ(Draw(), 1) << "eight canvases, one page, one call";
+    EXPECT_EQ(Pixel(270, 480), glm::ivec4(0, 255, 0, 255)) << "the near one is on top where they overlap";
+    EXPECT_EQ(Pixel(270, 314), glm::ivec4(255, 0, 0, 255));
+
+    far.depthTest = true;
+    glBindFramebuffer(GL_FRAMEBUFFER, gl->framebuffer());
+    glClearDepthf(0.0f);  // as if the scene had drawn something nearer everywhere
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glClearDepthf(1.0f);
+    EXPECT_EQ(Draw(), 2) << "a sign that tests depth takes a pass of its own";
+    EXPECT_EQ(Pixel(270, 314), glm::ivec4(0, 0, 0, 255)) << "hidden behind the scene";
+    GLboolean depthOn = GL_TRUE;
+    glGetBooleanv(GL_DEPTH_TEST, &depthOn);
+    EXPECT_FALSE(depthOn) << "the caller's state comes back";
+}
+
 // Over a long game, pictures that no screen holds any more fill the shared pages. When small pieces
 // spill onto a further page, what was drawn lately is packed onto a fresh one, so the screen draws from
 // one page again and looks the same; what is held but not shown waits on a texture of its own.

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "battle/character/Player.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/flow/GameManager.h"
@@ -20,12 +22,15 @@ namespace {
 
 // The queen road by the scene road: the game manager hands it the record, it builds the road and the
 // overlay lets the player onto her stand, under the sky of her tier.
-TEST(QueenScene, TheRoadIsHandedTheRecordAndStandsThePlayerOnHerRank) {
-    TempFolder data;
+/// A record of a player who has visited the road before, standing at `rank`.
+void WriteRecord(const TempFolder& data, int rank, int stars, int nameTagIndex) {
     std::ofstream(data.path() / "userData.json")
-        << R"({"userData": {"playTime": 8, "currentRank": 130, "currentStar": 90, "triggerQueenEvent": true,)"
-        << R"( "nameTagIndex": 1, "getFirstNameTag": true}})";
-    eng::World world({.seed = 3, .dataDir = data.path()});
+        << R"({"userData": {"playTime": 8, "triggerQueenEvent": true, "getFirstNameTag": true, "currentRank": )"
+        << rank << R"(, "currentStar": )" << stars << R"(, "nameTagIndex": )" << nameTagIndex << "}}";
+}
+
+/// Boots, then goes from the home scene to the road; `steps` frames of the road are run as they come.
+void VisitTheRoad(eng::World& world, int steps, const std::function<void()>& eachFrame = {}) {
     scenes::RegisterScenes(world, {}, scenes::LoadGameContent());
     world.scenes().Load(scenes::kBootScene);
     for (int i = 0; i < 60 && world.scenes().active()->buildIndex() != scenes::kHomeScene; ++i)
@@ -35,7 +40,17 @@ TEST(QueenScene, TheRoadIsHandedTheRecordAndStandsThePlayerOnHerRank) {
     for (int i = 0; i < 60 && world.scenes().active()->buildIndex() != scenes::kQueenEventScene; ++i)
         world.Step(1 / 60.0f);
     ASSERT_EQ(world.scenes().active()->buildIndex(), scenes::kQueenEventScene);
-    for (int i = 0; i < 3 * 60; ++i) world.Step(1 / 60.0f);
+    for (int i = 0; i < steps; ++i) {
+        world.Step(1 / 60.0f);
+        if (eachFrame) eachFrame();
+    }
+}
+
+TEST(QueenScene, TheRoadIsHandedTheRecordAndStandsThePlayerOnHerRank) {
+    TempFolder data;
+    WriteRecord(data, 130, 90, 1);
+    eng::World world({.seed = 3, .dataDir = data.path()});
+    VisitTheRoad(world, 3 * 60);
 
     auto* road = world.FindComponent<QueenEventManager>();
     ASSERT_TRUE(road);
@@ -60,6 +75,25 @@ TEST(QueenScene, TheRoadIsHandedTheRecordAndStandsThePlayerOnHerRank) {
     ASSERT_TRUE(ui);
     EXPECT_TRUE(ui->uiNormalNewBattleBtn->activeSelf()) << "a plain visit offers a new battle";
     EXPECT_TRUE(ui->textBox->activeSelf());
+}
+
+// The stands are laid out where she waits before they are chained, and a visit may begin on a hundred:
+// neither sets its fireworks off.
+TEST(QueenScene, AVisitThatBeginsOnAHundredSetsOffNoFireworks) {
+    TempFolder data;
+    WriteRecord(data, 200, 300, 2);
+    eng::World world({.seed = 3, .dataDir = data.path()});
+    int playing = 0;
+    VisitTheRoad(world, 4 * 60, [&world, &playing] {
+        for (eng::Scene* scene : world.LoadedScenes())
+            for (const auto& root : scene->roots())
+                for (eng::ParticleSystem* p : root->GetAllInChildren<eng::ParticleSystem>(true))
+                    if (p->isPlaying() && p->node().name.rfind("firework", 0) == 0) ++playing;
+    });
+    auto* road = world.FindComponent<QueenEventManager>();
+    ASSERT_TRUE(road && road->fakeLoadingDone);
+    EXPECT_EQ(world.FindComponent<Player>()->node().parent(), road->StandAt(200)->playerStantPos.Get());
+    EXPECT_EQ(playing, 0);
 }
 
 TEST(QueenScene, EverySkyAndNameTagIsServed) {

@@ -287,7 +287,7 @@ GamePlayManager* Battle(eng::World& world) {
 }
 }  // namespace
 
-void Driver::Battle(const std::string& pick, bool accept, int replays) {
+void Driver::Battle(const std::string& pick, bool accept, int replays, bool stopOnRoad) {
     if (pick != "best" && pick != "worst" && pick != "none")
         throw Failure{"battle takes best, worst or none, then optionally accept"};
     Home(90);
@@ -314,6 +314,7 @@ void Driver::Battle(const std::string& pick, bool accept, int replays) {
                 Home(90);
                 return;
             }
+            if (index == 3 && stopOnRoad) return;  // the script takes over on the queen road
             // On the queen road: with `accept` the star ad once, then the way home that shows.
             if (i % 20 == 0 && index == 3 && accept && !queenAd && TapFirst({"uiNormalBtn"})) {
                 queenAd = true;
@@ -453,10 +454,24 @@ void Driver::Command(const std::vector<std::string>& a) {
         need(0);
         Home(90);
     } else if (c == "battle") {
-        const bool replays = a.size() == 4 && a[2] == "replays";
-        if (!replays && ((a.size() != 2 && a.size() != 3) || (a.size() == 3 && a[2] != "accept")))
-            throw Failure{"battle takes best, worst or none, then optionally accept or replays N"};
-        Battle(a[1], a.size() == 3, replays ? static_cast<int>(std::max(0.0, num(3))) : 0);
+        bool accept = false, road = false, replaying = false;
+        int replays = 0;
+        const char* usage =
+            "battle takes best, worst or none, then optionally accept or replays N, then optionally road";
+        if (a.size() < 2) throw Failure{usage};
+        for (std::size_t k = 2; k < a.size(); ++k) {
+            if (a[k] == "accept" && !accept && !replaying)
+                accept = true;
+            else if (a[k] == "replays" && !accept && !replaying && k + 1 < a.size()) {
+                replaying = true;
+                replays = static_cast<int>(std::max(0.0, num(k + 1)));
+                ++k;
+            } else if (a[k] == "road" && !road && k + 1 == a.size())
+                road = true;
+            else
+                throw Failure{usage};
+        }
+        Battle(a[1], accept, replays, road);
     } else if (c == "dump") {
         need(0);
         Dump();

@@ -43,8 +43,9 @@ class Driver {
     bool CanTap(const std::string& name);
     void Home(double timeout);
     /// Plays one battle from the home screen, picking the best, worst or no items; `accept` takes the
-    /// offers that cost an ad, `replays` the lose screen's replay up to that many times.
-    void Battle(const std::string& pick, bool accept, int replays = 0);
+    /// offers that cost an ad, `replays` the lose screen's replay up to that many times; `stopOnRoad` hands
+    /// over to the script once a win has led onto the queen road.
+    void Battle(const std::string& pick, bool accept, int replays = 0, bool stopOnRoad = false);
     void Dump();
     void Draws(std::size_t depth);
     void Shot(const std::string& file);

@@ -34,6 +34,9 @@ class Canvas : public Component {
     glm::mat4 viewProjection{1.0f};
     /// World canvases take part in hit-testing only when this is set.
     bool worldRaycasts = false;
+    /// World canvases: hidden wherever the 3D scene drawn before them lies nearer, so that a sign behind
+    /// a figure stays behind her. Off, they are drawn over the scene, as names over heads are.
+    bool depthTest = false;
     /// A screen canvas whose content, whenever it has an active child, hides the whole screen with opaque
     /// pixels (a full-screen ad): neither the 3D scene nor the canvases beneath it are drawn meanwhile.
     bool coversScreen = false;

@@ -63,6 +63,9 @@ struct UiVertex {
     glm::vec2 uv{0};
     std::uint32_t color = 0xffffffff;  // premultiplied RGBA bytes, R in the lowest byte
     std::uint32_t stamp = 0;           // 255 in the lowest byte: use only the texture's alpha, as white
+    /// Where the pass's matrix takes it from, set once batched: the canvas point itself on a screen
+    /// canvas, the world point on a world canvas.
+    glm::vec3 place{0};
 };
 
 /// Quads in drawing order. Corners go counter-clockwise from the bottom left; a triangle repeats a corner.

@@ -29,6 +29,8 @@ struct PopulateContext {
     glm::vec2 pixelOrigin{0.0f};
     /// Seconds of real time: effects run while the game is frozen.
     double realTime = 0;
+    /// On a world canvas, whose size on screen goes with its distance from the camera.
+    bool inWorld = false;
 };
 
 class Graphic : public Component {

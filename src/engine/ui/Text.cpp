@@ -115,12 +115,13 @@ void Text::Populate(QuadMesh& mesh, const Rect& rect, float groupAlpha, const Po
     const ParsedText& pt = parsed();
     // While the scale moves (a popping popup) glyphs are drawn at quarter-octave steps and scaled, so the
     // atlas is not filled with every passing size; once it rests they are drawn exactly and pixel-snapped.
+    // In the world they always take the steps: a road of signs rests at as many sizes as it has signs.
     if (std::abs(ctx.pixelsPerUnit - lastPixelsPerUnit_) < 1e-4f * ctx.pixelsPerUnit)
         ++stableFrames_;
     else
         stableFrames_ = lastPixelsPerUnit_ < 0 ? 2 : 0;
     lastPixelsPerUnit_ = ctx.pixelsPerUnit;
-    const bool exact = stableFrames_ >= 2;
+    const bool exact = stableFrames_ >= 2 && !ctx.inWorld;
     const float top = BlockTop(rect, r);
     const glm::vec4 base = DrawColor(groupAlpha);
     const float fade = color.a * tint.a * groupAlpha;

@@ -18,6 +18,7 @@ layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
 layout(location = 3) in vec4 a_stamp;
+layout(location = 4) in vec3 a_place;
 uniform mat4 u_canvasToClip;
 out vec2 v_uv;
 out vec4 v_color;
@@ -28,7 +29,7 @@ void main() {
     v_color = a_color;
     v_stamp = a_stamp.x;
     v_canvas = a_position;
-    gl_Position = u_canvasToClip * vec4(a_position, 0.0, 1.0);
+    gl_Position = u_canvasToClip * vec4(a_place, 1.0);
 }
 )";
 
@@ -123,6 +124,9 @@ void UiSystem::EnsureGl() {
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<void*>(offsetof(UiVertex, stamp)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(UiVertex, place)));
     glBindVertexArray(0);
 }
 
@@ -135,7 +139,7 @@ void UiSystem::Draw(GlContext& gl) {
 
     // Keep the caller's state: the 3D renderer draws before and after us.
     GLint program = 0, vao = 0, arrayBuffer = 0, texture = 0, activeTexture = 0, framebuffer = 0;
-    GLint viewport[4], blendSrcRgb, blendDstRgb, blendSrcA, blendDstA;
+    GLint viewport[4], blendSrcRgb, blendDstRgb, blendSrcA, blendDstA, depthFunc;
     glGetIntegerv(GL_CURRENT_PROGRAM, &program);
     glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vao);
     glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
@@ -148,6 +152,7 @@ void UiSystem::Draw(GlContext& gl) {
     glGetIntegerv(GL_BLEND_DST_RGB, &blendDstRgb);
     glGetIntegerv(GL_BLEND_SRC_ALPHA, &blendSrcA);
     glGetIntegerv(GL_BLEND_DST_ALPHA, &blendDstA);
+    glGetIntegerv(GL_DEPTH_FUNC, &depthFunc);
     const GLboolean blend = glIsEnabled(GL_BLEND), depth = glIsEnabled(GL_DEPTH_TEST),
                     cull = glIsEnabled(GL_CULL_FACE), scissor = glIsEnabled(GL_SCISSOR_TEST);
     GLboolean depthMask = GL_TRUE;
@@ -169,6 +174,12 @@ void UiSystem::Draw(GlContext& gl) {
     DrawStats& stats = FrameDrawStats();
     for (const Pass& pass : passes) {
         if (pass.batches.empty()) continue;
+        if (pass.depthTest) {
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(GL_LEQUAL);
+        } else {
+            glDisable(GL_DEPTH_TEST);
+        }
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pass.vertices.size() * sizeof(UiVertex)),
                      pass.vertices.data(), GL_STREAM_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER,
@@ -201,6 +212,7 @@ void UiSystem::Draw(GlContext& gl) {
     set(GL_CULL_FACE, cull);
     set(GL_SCISSOR_TEST, scissor);
     glDepthMask(depthMask);
+    glDepthFunc(static_cast<GLenum>(depthFunc));
 }
 
 }  // namespace eng::ui

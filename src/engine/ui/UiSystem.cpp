@@ -188,11 +188,10 @@ Canvas* UiSystem::ScreenCover() {
     return cover;
 }
 
-namespace {
 /// Gathers a pass's quads into as few draw calls as the picture allows: a quad joins the latest batch of
 /// its texture and clip when nothing drawn after that batch overlaps it, so that what lies apart on
 /// screen needn't follow the tree's order.
-class BatchOrder {
+class UiSystem::BatchOrder {
   public:
     void Add(UiTexture* texture, const Rect& clip, const Rect& bounds, std::uint32_t firstVertex) {
         std::size_t target = runs_.size();
@@ -209,6 +208,23 @@ class BatchOrder {
         r.bounds = {glm::min(r.bounds.min, bounds.min), glm::max(r.bounds.max, bounds.max)};
         for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) r.indices.push_back(firstVertex + k);
     }
+    /// World canvases sharing a pass are layers drawn far to near: a quad keeps its place only behind
+    /// the earlier quads of its own canvas that it overlaps (in that canvas's units), so the layers'
+    /// quads on one page make one call, and those on a few pages a few. Call NextLayer before each canvas.
+    void AddLayered(UiTexture* texture, const Rect& clip, const Rect& bounds, std::uint32_t firstVertex) {
+        std::size_t after = 0;  // the first run it may join
+        for (const auto& [run, b] : layer_)
+            if (b.Overlaps(bounds)) after = std::max(after, run);
+        // The earliest run it may join, so that a canvas layering two pages (a picture, a pill over it,
+        // text over that) starts no new chain of runs after the last canvas's.
+        std::size_t target = after;
+        while (target < runs_.size() && (runs_[target].texture != texture || !(runs_[target].clip == clip)))
+            ++target;
+        if (target == runs_.size()) runs_.push_back({texture, clip, bounds, {}});
+        for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) runs_[target].indices.push_back(firstVertex + k);
+        layer_.emplace_back(target, bounds);
+    }
+    void NextLayer() { layer_.clear(); }
     void Finish(UiSystem::Pass& pass) {
         for (Run& r : runs_) {
             pass.batches.push_back({r.texture, r.clip, static_cast<std::uint32_t>(pass.indices.size()),
@@ -216,6 +232,7 @@ class BatchOrder {
             pass.indices.insert(pass.indices.end(), r.indices.begin(), r.indices.end());
         }
         runs_.clear();
+        layer_.clear();
     }
 
   private:
@@ -227,8 +244,8 @@ class BatchOrder {
         std::vector<std::uint32_t> indices;
     };
     std::vector<Run> runs_;
+    std::vector<std::pair<std::size_t, Rect>> layer_;  // the current layer's quads: run, bounds
 };
-}  // namespace
 
 void UiSystem::PackAtlas() {
     // Glyphs not drawn for this many frames (some seconds) are let go, and the next text that needs one
@@ -265,73 +282,109 @@ std::vector<UiSystem::Pass> UiSystem::BuildPasses(float pixelRatio) {
     UpdateLayout();
     atlas_.BeginFrame();
     if (atlas_.crowded()) PackAtlas();
-    std::vector<Pass> passes;
-    QuadMesh mesh;
-    const glm::vec2 window = glm::vec2(world_.input().screenSize()) * pixelRatio;
     // Nothing beneath a canvas that covers the screen would show.
-    Canvas* cover = ScreenCover();
-    for (Canvas* pc : PassCanvases()) {
-        if (cover) {
-            if (pc != cover) continue;
-            cover = nullptr;
-        }
-        auto start = StateOf(pc->node());
-        if (!start) continue;
-        Canvas& root = pc->rootCanvas();
-        Pass pass;
-        pass.canvas = pc;
-        pass.canvasToClip = root.CanvasToClip();
-        PopulateContext ctx;
-        ctx.ui = this;
-        ctx.canvasPixelsPerUnit = root.scaleFactor() * pixelRatio;
-        ctx.pixelOrigin = {window.x * 0.5f, -window.y * 0.5f};
-        ctx.realTime = world_.clock().unscaledTime();
-        const bool screen = root.renderMode == RenderMode::Screen;
-        BatchOrder order;
-        Walk(pc->node(), *start, [&](const Node& n, const NodeState& s) {
-            if (s.alpha <= 0) return false;  // nothing below a faded-out group shows
-            const Mask* mask = n.Get<Mask>();
-            const bool hideOwn = mask && mask->enabled() && !mask->showGraphic;
-            for (Graphic* g : n.GetAll<Graphic>()) {
-                if (hideOwn || !g->isActiveAndEnabled()) continue;
-                mesh.Clear();
-                ctx.toCanvas = s.toCanvas;
-                const float scale =
-                    std::max(glm::length(glm::vec3(s.toCanvas[0])), glm::length(glm::vec3(s.toCanvas[1])));
-                if (scale <= 1e-6f) continue;
-                ctx.pixelsPerUnit = ctx.canvasPixelsPerUnit * scale;
-                ctx.axisAligned =
-                    screen && std::abs(s.toCanvas[0][1]) < 1e-6f && std::abs(s.toCanvas[1][0]) < 1e-6f;
-                g->Populate(mesh, s.rect, s.alpha, ctx);
-                for (const auto& comp : n.components())
-                    if (auto* fx = dynamic_cast<MeshEffect*>(comp.get()); fx && comp->isActiveAndEnabled())
-                        fx->ModifyMesh(mesh, 0, s.rect, ctx);
-                for (QuadMesh::Quad& q : mesh.quads()) {
-                    if (!q.texture || (q.v[0].color | q.v[1].color | q.v[2].color | q.v[3].color) == 0)
-                        continue;
-                    Rect b;
-                    for (int k = 0; k < 4; ++k) {
-                        q.v[k].position = glm::vec2(s.toCanvas * glm::vec4(q.v[k].position, 0, 1));
-                        b.min = k == 0 ? q.v[k].position : glm::min(b.min, q.v[k].position);
-                        b.max = k == 0 ? q.v[k].position : glm::max(b.max, q.v[k].position);
-                    }
-                    if (!b.Overlaps(s.clip)) continue;
-                    // A quad wholly inside its clip needs none, so it can join the batch before it; an
-                    // axis-aligned one across the edge is cut to it here, so it needs none either.
-                    const bool inside = s.clip.Contains(b.min) && s.clip.Contains(b.max);
-                    const bool cut = !inside && CutToClip(q, s.clip);
-                    const Rect clip = inside || cut ? Rect::Infinite() : s.clip;
-                    const auto base = static_cast<std::uint32_t>(pass.vertices.size());
-                    for (const UiVertex& v : q.v) pass.vertices.push_back(v);
-                    order.Add(q.texture, clip, b, base);
-                }
+    std::vector<Canvas*> canvases = PassCanvases();
+    if (Canvas* cover = ScreenCover())
+        canvases.erase(canvases.begin(), std::find(canvases.begin(), canvases.end(), cover));
+    // World canvases seen through the same camera, one after another, share a pass: their quads are
+    // placed in the world and drawn with the camera's matrix, far canvases first, so that a road of
+    // signs on one atlas page costs one call.
+    std::vector<Pass> passes;
+    for (std::size_t i = 0; i < canvases.size();) {
+        Canvas& first = canvases[i]->rootCanvas();
+        std::size_t end = i + 1;
+        if (first.renderMode == RenderMode::World)
+            while (end < canvases.size()) {
+                const Canvas& next = canvases[end]->rootCanvas();
+                if (next.renderMode != RenderMode::World || next.viewProjection != first.viewProjection ||
+                    next.depthTest != first.depthTest)
+                    break;
+                ++end;
             }
-            return true;
-        });
+        std::vector<Canvas*> group(canvases.begin() + static_cast<std::ptrdiff_t>(i),
+                                   canvases.begin() + static_cast<std::ptrdiff_t>(end));
+        if (group.size() > 1) {
+            const glm::mat4 vp = first.viewProjection;
+            auto distance = [&vp](Canvas* c) { return (vp * c->rootCanvas().node().localToWorld()[3]).w; };
+            std::stable_sort(group.begin(), group.end(),
+                             [&](Canvas* a, Canvas* b) { return distance(a) > distance(b); });
+        }
+        Pass pass;
+        pass.canvas = group.front();
+        const bool screen = first.renderMode == RenderMode::Screen;
+        pass.canvasToClip = screen ? first.CanvasToClip() : first.viewProjection;
+        pass.depthTest = !screen && first.depthTest;
+        BatchOrder order;
+        for (Canvas* pc : group) FillPass(*pc, pass, order, pixelRatio, group.size() > 1);
         order.Finish(pass);
         passes.push_back(std::move(pass));
+        i = end;
     }
     return passes;
+}
+
+void UiSystem::FillPass(Canvas& pc, Pass& pass, BatchOrder& order, float pixelRatio, bool layered) {
+    auto start = StateOf(pc.node());
+    if (!start) return;
+    Canvas& root = pc.rootCanvas();
+    const bool screen = root.renderMode == RenderMode::Screen;
+    const glm::mat4 toWorld = screen ? glm::mat4(1.0f) : root.node().localToWorld();
+    const glm::vec2 window = glm::vec2(world_.input().screenSize()) * pixelRatio;
+    QuadMesh mesh;
+    PopulateContext ctx;
+    ctx.ui = this;
+    ctx.canvasPixelsPerUnit = root.scaleFactor() * pixelRatio;
+    ctx.pixelOrigin = {window.x * 0.5f, -window.y * 0.5f};
+    ctx.realTime = world_.clock().unscaledTime();
+    ctx.inWorld = !screen;
+    order.NextLayer();
+    Walk(pc.node(), *start, [&](const Node& n, const NodeState& s) {
+        if (s.alpha <= 0) return false;  // nothing below a faded-out group shows
+        const Mask* mask = n.Get<Mask>();
+        const bool hideOwn = mask && mask->enabled() && !mask->showGraphic;
+        for (Graphic* g : n.GetAll<Graphic>()) {
+            if (hideOwn || !g->isActiveAndEnabled()) continue;
+            mesh.Clear();
+            ctx.toCanvas = s.toCanvas;
+            const float scale =
+                std::max(glm::length(glm::vec3(s.toCanvas[0])), glm::length(glm::vec3(s.toCanvas[1])));
+            if (scale <= 1e-6f) continue;
+            ctx.pixelsPerUnit = ctx.canvasPixelsPerUnit * scale;
+            ctx.axisAligned =
+                screen && std::abs(s.toCanvas[0][1]) < 1e-6f && std::abs(s.toCanvas[1][0]) < 1e-6f;
+            g->Populate(mesh, s.rect, s.alpha, ctx);
+            for (const auto& comp : n.components())
+                if (auto* fx = dynamic_cast<MeshEffect*>(comp.get()); fx && comp->isActiveAndEnabled())
+                    fx->ModifyMesh(mesh, 0, s.rect, ctx);
+            for (QuadMesh::Quad& q : mesh.quads()) {
+                if (!q.texture || (q.v[0].color | q.v[1].color | q.v[2].color | q.v[3].color) == 0) continue;
+                Rect b;
+                for (int k = 0; k < 4; ++k) {
+                    q.v[k].position = glm::vec2(s.toCanvas * glm::vec4(q.v[k].position, 0, 1));
+                    b.min = k == 0 ? q.v[k].position : glm::min(b.min, q.v[k].position);
+                    b.max = k == 0 ? q.v[k].position : glm::max(b.max, q.v[k].position);
+                }
+                if (!b.Overlaps(s.clip)) continue;
+                // A quad wholly inside its clip needs none, so it can join the batch before it; an
+                // axis-aligned one across the edge is cut to it here, so it needs none either. The shader
+                // clips the rest in their own canvas's units, so canvases sharing a pass may share a
+                // clipped batch too.
+                const bool inside = s.clip.Contains(b.min) && s.clip.Contains(b.max);
+                const bool cut = !inside && CutToClip(q, s.clip);
+                const Rect clip = inside || cut ? Rect::Infinite() : s.clip;
+                for (UiVertex& v : q.v)
+                    v.place =
+                        screen ? glm::vec3(v.position, 0) : glm::vec3(toWorld * glm::vec4(v.position, 0, 1));
+                const auto base = static_cast<std::uint32_t>(pass.vertices.size());
+                for (const UiVertex& v : q.v) pass.vertices.push_back(v);
+                if (layered)
+                    order.AddLayered(q.texture, clip, b, base);
+                else
+                    order.Add(q.texture, clip, b, base);
+            }
+        }
+        return true;
+    });
 }
 
 // ---- Hit-testing

@@ -60,19 +60,24 @@ class UiSystem {
         Rect clip;  // canvas units
         std::uint32_t firstIndex = 0, indexCount = 0;
     };
+    /// One canvas's geometry, or that of world canvases seen through one camera one after another.
     struct Pass {
-        Canvas* canvas = nullptr;
+        Canvas* canvas = nullptr;  // the (first) canvas drawn
+        /// From the vertices' places: canvas units, or the world for world canvases.
         glm::mat4 canvasToClip{1.0f};
-        std::vector<UiVertex> vertices;  // canvas units
+        std::vector<UiVertex> vertices;
         std::vector<std::uint32_t> indices;
         std::vector<Batch> batches;  // one draw call each
+        bool depthTest = false;      // against the depth the 3D scene left (see Canvas::depthTest)
     };
     /// This frame's geometry in drawing order: world canvases, then screen canvases, each by sorting order.
+    /// Consecutive world canvases with the same view-projection and depth test share a pass.
     /// `pixelRatio`: framebuffer pixels per window pixel.
     std::vector<Pass> BuildPasses(float pixelRatio = 1.0f);
     /// The topmost screen canvas that covers the screen now (see Canvas::coversScreen), or nullptr.
     Canvas* ScreenCover();
-    /// Draws every canvas into the context's framebuffer over what is there: no depth test, blending on,
+    /// Draws every canvas into the context's framebuffer over what is there: blending on, no depth test but
+    /// for world canvases that ask for one (never writing depth),
     /// GL state restored afterwards. Adds its draw calls to FrameDrawStats().
     void Draw(GlContext& gl);
 
@@ -125,6 +130,9 @@ class UiSystem {
   private:
     /// Packs the sprites still held and the glyphs drawn lately onto fresh atlas pages.
     void PackAtlas();
+    class BatchOrder;
+    /// Adds a canvas's quads to `pass`; `layered`: it is one of several world canvases sharing it.
+    void FillPass(Canvas& canvas, Pass& pass, BatchOrder& order, float pixelRatio, bool layered);
 
     struct Hit {
         Graphic* graphic;

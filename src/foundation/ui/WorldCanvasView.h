@@ -5,6 +5,7 @@
 // way round whichever way she faces.
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 class WorldCanvasView : public eng::Component {
   public:
@@ -12,4 +13,11 @@ class WorldCanvasView : public eng::Component {
 
   protected:
     void LateUpdate() override;
+
+  private:
+    eng::Ref<eng::Node> camera_;
 };
+
+/// The node tagged "MainCamera", remembered in `seen` for as long as it stays tagged and active: the
+/// search goes through the whole scene, and a road of signs asks every frame.
+eng::Node* MainCameraNode(eng::World& world, eng::Ref<eng::Node>& seen);

@@ -219,9 +219,9 @@ void AchievementManager::ClaimReward(int topicIndex, WhatIsAchievementReward wha
     rewards::PayRewards(gift, *userData, game ? game->uiManager.Get() : nullptr, "AchievementReward");
     rewards::SaveRecord(game);  // claimed and paid in one save
     if (eng::Node* cards = itemRewardParent.Get(); cards && itemRewardPrefap) {
-        // Only this claim's rewards: an earlier claim's cards go first.
+        // Only this claim's rewards: an earlier claim's cards go first. Items show their own icon.
         Utils::DestroyAllChild(*cards);
-        rewards::AddRewardCards(*itemRewardPrefap, *cards, gift);
+        rewards::AddRewardCards(*itemRewardPrefap, *cards, gift, "Diamonds", true);
     }
     const std::string topic = "unlock_by_" + achievement.topicName;
     if (play)

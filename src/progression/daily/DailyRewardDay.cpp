@@ -59,16 +59,14 @@ void DailyRewardDay::LoadDayItem() {
     if (!manager || !manager->dailyRewardData || !holder || !dayItemPrefab) return;
     const auto& days = manager->dailyRewardData->dayRewards;
     if (dayIndex < 0 || static_cast<std::size_t>(dayIndex) >= days.size()) return;
+    // A line for every reward the day holds, even those a claim doesn't pay.
     for (const ItemReward& reward : days[static_cast<std::size_t>(dayIndex)].itemRewardInDays) {
-        if (reward.whatIsReward == WhatIsReward::Model || reward.whatIsReward == WhatIsReward::Anim) continue;
         DailyDayItem* line = world().Instantiate(*dayItemPrefab, holder).Get<DailyDayItem>();
         if (!line) continue;
         if (reward.whatIsReward == WhatIsReward::Ruby)
             line->SetRubyReward(std::to_string(reward.ruby));
         else
-            line->SetItemReward(reward.itemIcon, reward.whatIsReward == WhatIsReward::Effect
-                                                     ? std::string("Effect")
-                                                     : reward.itemTopic);
+            line->SetItemReward(reward.itemIcon, reward.itemTopic);
     }
 }
 

@@ -55,11 +55,7 @@ void DailyRewardManager::LoadDayReward() {
             day->LoadDayData(static_cast<int>(i), *this);
         }
     }
-    // With nothing to claim and today past the calendar, its last day shows rather than an empty well.
-    const int today = Today();
-    const int shown = look.selectedDay >= 0 || today < 0 ? look.selectedDay
-                                                         : std::min(today, static_cast<int>(days.size()) - 1);
-    if (shown >= 0) LoadSelectedDayReward(shown);
+    if (look.selectedDay >= 0) LoadSelectedDayReward(look.selectedDay);
 }
 
 void DailyRewardManager::LoadSelectedDayReward(int dayIndex) {

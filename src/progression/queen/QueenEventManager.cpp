@@ -20,6 +20,7 @@
 #include "progression/queen/QueenEventRoad.h"
 #include "progression/queen/QueenEventUIManager.h"
 #include "progression/queen/QueenRules.h"
+#include "progression/queen/TriggerCongratsFirework.h"
 #include "services/analytics/LogFirebaseManager.h"
 
 namespace {
@@ -175,10 +176,12 @@ QueenEventRoad* QueenEventManager::Spawn(const eng::Template& stand, int turnInd
     QueenEventRoad* road = node.Get<QueenEventRoad>();
     const bool taken =
         std::any_of(roadList.begin(), roadList.end(), [key](const auto& e) { return e.first == key; });
+    // A second stand under a taken key (the tier-1 piece made for rank 0 beside the start point) is not
+    // on the road: at its place it would lie as a stray tile with a stray rival on the start platform.
     if (!taken)
         roadList.emplace_back(key, road);
     else
-        node.SetActive(false);  // a second stand under a taken key is not on the road: it stays out of sight
+        node.SetActive(false);
     return road;
 }
 
@@ -279,11 +282,13 @@ eng::Routine QueenEventManager::LoadPlayerNewPos(eng::Ref<QueenEventManager> sel
     // The stars count whether or not the new stand is built.
     save.currentStar += total;
     m->LabelStarsAhead(m->newRank, save.currentStar, false);
+    const int fromRank = save.currentRank;
     save.currentRank = m->newRank;
-    // A hundred's name tag comes with the rank, so that leaving before the walk ends keeps it.
+    // A hundred's name tag comes with the rank, in the same save, so that leaving before the walk ends
+    // keeps it and a later visit cannot grant it again.
     if (m->queenEventData && !m->queenEventData->rank.empty()) {
-        const int tag = queen::NameTagIndexAt(save.nameTagIndex, m->newRank,
-                                              static_cast<int>(m->queenEventData->rank.size()));
+        const int tag = queen::NameTagIndexAfter(save.nameTagIndex, fromRank, m->newRank,
+                                                 static_cast<int>(m->queenEventData->rank.size()));
         if (tag != save.nameTagIndex && tag >= 0) {
             save.nameTagIndex = tag;
             save.nameTagPath = m->queenEventData->rank[static_cast<std::size_t>(tag)].nameTagPath;
@@ -344,6 +349,11 @@ eng::Routine QueenEventManager::LoadWayPoint(eng::Ref<QueenEventManager> self, i
             arrival = stand->playerStantPos.Get();
         }
     if (player && arrival) player->node().SetParent(arrival, true);
+    // The fireworks of the hundreds ahead wait for her; the one she leaves stays quiet.
+    for (int r = m->lastRank + 1; r <= target; ++r)
+        if (QueenEventRoad* stand = m->StandAt(r))
+            if (auto* show = stand->node().GetInChildren<TriggerCongratsFirework>(true))
+                show->node().SetActive(true);
     SoundManager::PlayOneShot(ClipName::Queen_Start_Teleport);
     if (m->characterManager) m->characterManager->HidePlayer(m->teleportEffect.Get());
     constexpr float kDelay = 1.5f, kFlight = 3.0f;

@@ -32,9 +32,13 @@ void QueenEventUIManager::RenderRuby(float ruby) {
 }
 
 // The button grows a little and settles, to catch the eye.
-void QueenEventUIManager::PopIn(eng::Node& node, float delay) {
+void QueenEventUIManager::PopIn(eng::Node& node, float delay, bool show) {
     eng::Sequence seq = world().Service<eng::Tweens>().NewSequence(eng::Ref<eng::Object>(&node));
     seq.AppendInterval(delay);
+    if (show)
+        seq.AppendCallback([n = eng::Ref<eng::Node>(&node)] {
+            if (n) n->SetActive(true);
+        });
     seq.Append(tween::Scale(node, 1.1f, 0.25f));
     seq.Append(tween::Scale(node, 1.0f, 0.05f));
 }
@@ -67,19 +71,16 @@ void QueenEventUIManager::OnClickAddStartByAds() {
                                      if (QueenEventManager* m = ui->queenEventManager.Get()) m->AddMoreStar();
                                      Show(ui->uiNormalBtn, false);
                                      Show(ui->uiNoThanksBtn, false);
-                                     if (eng::Node* battle = ui->uiNormalNewBattleBtn.Get()) {
-                                         // Shown at once, so that a way on is always there, and drawn
-                                         // to the eye once the road has moved.
-                                         battle->SetActive(true);
-                                         ui->PopIn(*battle, 2.0f);
-                                     }
+                                     // The way home comes back once the road has set off again.
+                                     if (eng::Node* battle = ui->uiNormalNewBattleBtn.Get())
+                                         ui->PopIn(*battle, 2.0f, true);
                                  }),
         {});
 }
 
 // ---- The queen's lines
 
-void QueenEventUIManager::ShowLine(const std::string& line, float delay, float typing) {
+void QueenEventUIManager::ShowLine(const std::string& line, float delay, float typing, eng::Ease ease) {
     eng::Node* box = textBox.Get();
     if (!box) return;
     eng::ui::Text* label = text.Get();
@@ -87,13 +88,13 @@ void QueenEventUIManager::ShowLine(const std::string& line, float delay, float t
     tweens.Kill(*box);
     eng::Sequence seq = tweens.NewSequence(eng::Ref<eng::Object>(box));
     seq.AppendInterval(delay);
-    seq.Append(tween::Scale(*box, glm::vec3(-1.1f, 1.1f, 1.1f), 0.15f).SetEase(eng::Ease::Linear));
-    seq.Append(tween::Scale(*box, glm::vec3(-1, 1, 1), 0.05f).SetEase(eng::Ease::Linear));
+    seq.Append(tween::Scale(*box, glm::vec3(-1.1f, 1.1f, 1.1f), 0.15f).SetEase(ease));
+    seq.Append(tween::Scale(*box, glm::vec3(-1, 1, 1), 0.05f).SetEase(ease));
     if (label)
         seq.Append(tweens
                        .Text(eng::Ref<eng::Object>(label), line, typing,
                              [label](const std::string& s) { label->text = s; })
-                       .SetEase(eng::Ease::Linear));
+                       .SetEase(ease));
 }
 
 void QueenEventUIManager::RenderTextBox() {
@@ -108,7 +109,7 @@ void QueenEventUIManager::RenderTextBox() {
     if (lines.empty()) return;
     const int i = world().random().Range(0, static_cast<int>(lines.size()));
     if (QueenEventManager* m = queenEventManager.Get()) m->PlaySFXQueenTextBox(i);
-    ShowLine(lines[static_cast<std::size_t>(i)], 0.5f, 1.5f);
+    ShowLine(lines[static_cast<std::size_t>(i)], 0.5f, 1.5f, eng::Ease::Linear);
 }
 
 void QueenEventUIManager::RenderCongratTextBox() {
@@ -121,7 +122,8 @@ void QueenEventUIManager::RenderCongratTextBox() {
     box->SetLocalEulerAngles({0, -6.1f, 0});
     const int i = world().random().Range(0, static_cast<int>(textData->congratText.size()));
     if (QueenEventManager* m = queenEventManager.Get()) m->PlaySFXQueenTextBox(6);
-    ShowLine(textData->congratText[static_cast<std::size_t>(i)], 2.0f, 2.5f);
+    // The final line pops and types with the default ease, unlike the visit's even one.
+    ShowLine(textData->congratText[static_cast<std::size_t>(i)], 2.0f, 2.5f, eng::kDefaultEase);
 }
 
 void QueenEventUIManager::HideTextBox() { Show(textBox, false); }

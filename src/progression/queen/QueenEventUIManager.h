@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/Ease.h"
 #include "progression/queen/QueenEventTextBox.h"
 
 namespace eng {
@@ -51,6 +52,8 @@ class QueenEventUIManager : public eng::Component {
     void OnClickAddStartByAds();
 
   private:
-    void PopIn(eng::Node& node, float delay);
-    void ShowLine(const std::string& line, float delay, float typing);
+    /// After `delay` (showing the node first when `show`), it grows to 1.1 and settles back.
+    void PopIn(eng::Node& node, float delay, bool show = false);
+    /// The box pops after `delay` and the line types out over `typing` seconds, both with `ease`.
+    void ShowLine(const std::string& line, float delay, float typing, eng::Ease ease);
 };

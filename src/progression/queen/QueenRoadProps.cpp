@@ -4,11 +4,12 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "foundation/ui/WorldCanvasView.h"
 #include "progression/queen/QueenEventManager.h"
 #include "progression/queen/QueenEventRoad.h"
 
 void FollowMainCamera::LateUpdate() {
-    if (eng::Node* cam = world().FindWithTag("MainCamera")) node().SetPosition(cam->position());
+    if (eng::Node* cam = MainCameraNode(world(), camera_)) node().SetPosition(cam->position());
 }
 
 void QueenRoadView::LateUpdate() {

@@ -10,6 +10,9 @@ class QueenEventManager;
 class FollowMainCamera : public eng::Component {
   protected:
     void LateUpdate() override;
+
+  private:
+    eng::Ref<eng::Node> camera_;
 };
 
 /// Shows only the stands near the camera: the road holds a couple of hundred, of which a few dozen can

@@ -41,9 +41,10 @@ int AdvanceRank(int currentRank, int total) {
     return std::min(newRank, kLastRank);
 }
 
-int NameTagIndexAt(int nameTagIndex, int rank, int tagCount) {
-    if (rank > 0 && rank % kRanksPerTier == 0) nameTagIndex = std::max(nameTagIndex, rank / kRanksPerTier);
-    return std::min(nameTagIndex, tagCount - 1);
+int NameTagIndexAfter(int nameTagIndex, int fromRank, int toRank, int tagCount) {
+    const bool landed = toRank > fromRank && toRank > 0 && toRank % kRanksPerTier == 0;
+    if (landed) nameTagIndex = std::min(nameTagIndex + 1, tagCount - 1);
+    return nameTagIndex;
 }
 
 std::string RubyText(float ruby) {

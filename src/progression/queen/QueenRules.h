@@ -22,10 +22,10 @@ int BotStarBase(int currentStar, int tier);
 /// stretch that passes a hundred stops at the highest hundred reached, and nothing passes the last rank.
 int AdvanceRank(int currentRank, int total);
 
-/// The name-tag entry a player holding `nameTagIndex` has after landing on `rank`: each hundred gives
-/// the entry of its number, once, whatever happened before (a walk left half-way, a repeated grant).
-/// Never past the last of `tagCount` entries.
-int NameTagIndexAt(int nameTagIndex, int rank, int tagCount);
+/// The name-tag entry a player holding `nameTagIndex` has after an advance from `fromRank` to `toRank`:
+/// landing on a hundred gives the next entry, so a gain that skips a hundred skips no tag; staying where
+/// she is gives none. Never past the last of `tagCount` entries.
+int NameTagIndexAfter(int nameTagIndex, int fromRank, int toRank, int tagCount);
 
 /// The ruby counter: "9999", "10K", "999K", "1M", "2B".
 std::string RubyText(float ruby);

@@ -10,6 +10,7 @@
 #include "engine/render/Image.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
+#include "foundation/defs/Item.h"
 #include "foundation/defs/ItemReward.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/save/UserData.h"
@@ -74,8 +75,27 @@ std::vector<std::string> PayRewards(const std::vector<ItemReward>& rewards, User
     return items;
 }
 
+void LoadItemIcon(eng::Component& owner, const eng::Ref<eng::ui::Image>& image, const std::string& itemKey) {
+    if (eng::ui::Image* img = image.Get()) img->color.a = 0;
+    if (itemKey.empty()) return;
+    eng::Ref<eng::Component> self(&owner);
+    owner.world().Service<eng::AssetStore>().LoadAsync<eng::Template>(
+        itemKey, eng::Ref<eng::Object>(&owner), [self, image](std::shared_ptr<eng::Template> item) {
+            eng::Component* o = self.Get();
+            if (!o || !item || !image) return;
+            // Built out of sight only to read its icon: nothing of it wakes.
+            eng::World& world = o->world();
+            eng::Node& shelf = world.CreateNode("itemIconShelf");
+            shelf.SetActive(false);
+            const Item* built = world.Instantiate(*item, &shelf).Get<Item>();
+            const std::string icon = built ? built->iconImg : std::string();
+            world.Destroy(shelf);
+            LoadPicture(*o, image, icon);
+        });
+}
+
 void AddRewardCards(const eng::Template& card, eng::Node& parent, const std::vector<ItemReward>& rewards,
-                    const std::string& rubyCaption) {
+                    const std::string& rubyCaption, bool itemsOwnIcons) {
     for (const ItemReward& reward : rewards) {
         if (reward.whatIsReward == WhatIsReward::Model || reward.whatIsReward == WhatIsReward::Anim) continue;
         eng::Node& n = parent.world().Instantiate(card, &parent);
@@ -85,6 +105,9 @@ void AddRewardCards(const eng::Template& card, eng::Node& parent, const std::vec
         if (reward.whatIsReward == WhatIsReward::Ruby) {
             item->SetRubyReward(reward.ruby);
             item->SetCaption(rubyCaption);
+        } else if (reward.whatIsReward == WhatIsReward::Item && itemsOwnIcons) {
+            item->ShowPicture("", reward.itemTopic);
+            LoadItemIcon(*item, item->itemImage, reward.items);
         } else {
             item->ShowPicture(reward.itemIcon, reward.whatIsReward == WhatIsReward::Effect
                                                    ? std::string("Effect")

@@ -42,9 +42,14 @@ std::vector<std::string> PayRewards(const std::vector<ItemReward>& rewards, User
                                     const std::string& source);
 
 /// One card from `card` under `parent` for each reward that a card shows (rubies, effects, items), in
-/// order. Ruby cards carry `rubyCaption`.
+/// order. Ruby cards carry `rubyCaption`. Item cards show the reward's picture, or with `itemsOwnIcons`
+/// the item's own icon (see LoadItemIcon).
 void AddRewardCards(const eng::Template& card, eng::Node& parent, const std::vector<ItemReward>& rewards,
-                    const std::string& rubyCaption = "Diamonds");
+                    const std::string& rubyCaption = "Diamonds", bool itemsOwnIcons = false);
+
+/// Puts the icon of the clothing item under `itemKey` into `image`, once the item has loaded and then
+/// its icon; until then the image is see-through, and a failed load leaves it so.
+void LoadItemIcon(eng::Component& owner, const eng::Ref<eng::ui::Image>& image, const std::string& itemKey);
 
 /// Puts the picture under `key` into `image` once it has loaded; until then the image is see-through.
 /// A failed load leaves it so. The load ends with `owner`.

@@ -100,7 +100,8 @@ void OverHead(Character& c, eng::Node& root) {
     c.characterName = &name;
     name.SetActive(false);  // until she has a name
 
-    eng::Node& tag = WorldCanvas(root, "characterNameTag", above(150), {320, 120});
+    // The tag hangs under her name, over her head, clear of the lines a screen keeps above the name.
+    eng::Node& tag = WorldCanvas(root, "characterNameTag", above(-75), {320, 120});
     auto& tagImg = tag.Add<eng::ui::Image>();
     tagImg.preserveAspect = true;
     tagImg.SetEnabled(false);

@@ -178,7 +178,9 @@ const Kit& SharedKit() {
 
 eng::Node& WorldCanvas(eng::Node& parent, const char* name, vec3 at, glm::vec2 size, float scale) {
     eng::Node& n = parent.AddChild(name);
-    n.Add<eng::ui::Canvas>().renderMode = eng::ui::RenderMode::World;
+    auto& canvas = n.Add<eng::ui::Canvas>();
+    canvas.renderMode = eng::ui::RenderMode::World;
+    canvas.depthTest = true;  // the road's signs stay behind her and the steps before them
     n.Add<WorldCanvasView>();
     kit::Place(n, {0, 0}, size);
     n.SetLocalPosition(at);
@@ -206,7 +208,9 @@ void StarBadge(eng::Node& root, QueenEventRoad& road) {
     eng::Node& holder = root.AddChild("starAddedHolder");
     holder.SetLocalPosition({0, 1.72f, 0});
     eng::Node& badge = holder.AddChild("addStarEffect");
-    badge.Add<eng::ui::Canvas>().renderMode = eng::ui::RenderMode::World;
+    auto& canvas = badge.Add<eng::ui::Canvas>();
+    canvas.renderMode = eng::ui::RenderMode::World;
+    canvas.depthTest = true;  // drawn with the road's other signs
     badge.Add<WorldCanvasView>();
     kit::Place(badge, {0, 0}, {44, 22});
     badge.SetLocalPosition({0, 0.08f, 0});
@@ -292,6 +296,9 @@ void Fireworks(eng::Node& root, float height) {
         &Firework(zone, "fireworkLeft", {-1.6f, height, -1.2f}, Hex(0xff5fb1), Hex(0xffe27a)),
         &Firework(zone, "fireworkRight", {1.6f, height + 0.4f, -1.4f}, Hex(0x7fe8ff), Hex(0xffffff)),
         &Firework(zone, "fireworkTop", {0, height + 1.1f, -2.0f}, Hex(0xffd54f), Hex(0xff3d9a))};
+    // Switched on by the road for a walk that comes this way: while the road is laid out every stand
+    // passes where she waits, and a visit may begin with her standing on a hundred.
+    zone.SetActive(false);
 }
 
 /// A point on the road: a platform of its own, `reach` from its middle to its front step, and with

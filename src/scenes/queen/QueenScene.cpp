@@ -140,12 +140,12 @@ void BuildTextBox(eng::Node& canvas, QueenEventUIManager& ui) {
 void BuildProgressPanel(eng::Node& canvas, QueenEventUIManager& ui) {
     eng::Node& holder = canvas.AddChild("progressHolder");
     kit::Place(holder, {0, 0}, {10, 10});
-    Pin(holder, {0.5f, 0}, {1000, 580});
+    Pin(holder, {0.5f, 0}, {1000, 640});  // clear of the native panel below
     holder.SetLocalScale(2.0f);
-    eng::Node& panel = kit::Panel(holder, "uiNormalProgress", {0, 0}, {420, 150});
+    eng::Node& panel = kit::Panel(holder, "uiNormalProgress", {0, 0}, {420, 180});
     ui.uiNormalProgress = &panel;
-    kit::Label(panel, "line", "Climb to the crown!", {0, 46}, {380, 40}, 28, kit::kMagenta);
-    auto& ad = kit::AdButton(panel, "uiNormalBtn", "", {0, -4}, {260, 72});
+    kit::Label(panel, "line", "Climb to the crown!", {0, 60}, {380, 40}, 28, kit::kMagenta);
+    auto& ad = kit::AdButton(panel, "uiNormalBtn", "", {0, 8}, {260, 72});
     ui.adStarTmp =
         &kit::Label(ad.node(), "adStarTmp", "+0", {-6, 5}, {130, 46}, 32, kit::kWhite, 3, kit::kGoldDark);
     Picture(ad.node(), "star", Sprites(ad.node()).Svg("queen.star", queen_art::Star(), {100, 100}), {66, 5},
@@ -153,12 +153,12 @@ void BuildProgressPanel(eng::Node& canvas, QueenEventUIManager& ui) {
     Wire(ad, ui, &QueenEventUIManager::OnClickAddStartByAds);
     ad.node().SetActive(false);
     ui.uiNormalBtn = &ad.node();
-    auto& decline = kit::TextButton(panel, "uiNoThanksBtn", "No thanks", {0, -56}, kit::kPlum);
+    auto& decline = kit::TextButton(panel, "uiNoThanksBtn", "No thanks", {0, -52}, kit::kPlum);
     decline.node().SetLocalScale(0.6f);
     Wire(decline, ui, &QueenEventUIManager::OnClickGoHome);
     decline.node().SetActive(false);
     ui.uiNoThanksBtn = &decline.node();
-    auto& battle = kit::PinkButton(panel, "uiNormalNewBattleBtn", "New battle", {0, -18}, {280, 84});
+    auto& battle = kit::PinkButton(panel, "uiNormalNewBattleBtn", "New battle", {0, -14}, {280, 84});
     Wire(battle, ui, &QueenEventUIManager::OnClickGoHome);
     battle.node().SetActive(false);
     ui.uiNormalNewBattleBtn = &battle.node();

@@ -40,13 +40,23 @@ TEST(QueenRules, TheRivalsStarBaseByTier) {
     EXPECT_EQ(queen::BotStarBase(10, 5), 10);
 }
 
-TEST(QueenRules, AHundredGivesItsNameTagOnceAndNeverPastTheList) {
-    EXPECT_EQ(queen::NameTagIndexAt(2, 300, 6), 3);
-    EXPECT_EQ(queen::NameTagIndexAt(3, 300, 6), 3) << "granted again, nothing changes";
-    EXPECT_EQ(queen::NameTagIndexAt(0, 300, 6), 3) << "a tag missed before is made good";
-    EXPECT_EQ(queen::NameTagIndexAt(2, 250, 6), 2) << "no hundred, no tag";
-    EXPECT_EQ(queen::NameTagIndexAt(4, 500, 3), 2) << "a short list ends the tags";
-    EXPECT_EQ(queen::NameTagIndexAt(0, 0, 6), 0);
+TEST(QueenRules, EachHundredLandedOnGivesTheNextNameTagOnce) {
+    struct Case {
+        int index, from, to, count, after;
+        const char* why;
+    };
+    const Case cases[] = {
+        {2, 250, 300, 6, 3, "landing on a hundred gives the next tag"},
+        {0, 95, 200, 6, 1,
+         "a gain that skips a hundred skips no tag: it gives the next one, not the 200th's"},
+        {2, 250, 280, 6, 2, "no hundred, no tag"},
+        {3, 300, 300, 6, 3, "a gain too small to move leaves her on her hundred without a second tag"},
+        {4, 480, 500, 6, 5, "the last point gives the last tag"},
+        {2, 380, 400, 3, 2, "a short list ends the tags"},
+        {0, 0, 0, 6, 0, "the start is no hundred"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(queen::NameTagIndexAfter(c.index, c.from, c.to, c.count), c.after) << c.why;
 }
 
 TEST(QueenRules, TheRubyCounter) {
