@@ -159,7 +159,7 @@ TEST_F(WardrobeTest, AnItemDraftedOnAnotherThreadIsFinishedIntoTheSameLook) {
         std::thread([&] { draft = Wardrobe::Draft(*wardrobe().book, *wardrobe().library, key); }).join();
         return draft;
     };
-    const std::string dress = "Lumevia/Dresses/candy_1_polkaSkaterDress.prefab";
+    const std::string dress = "Lumevia/Dresses/DressB02.prefab";
     auto draft = draftElsewhere(dress);
     ASSERT_TRUE(draft);
     EXPECT_FALSE(draft->tiles.empty()) << "its polka dots are painted ahead";

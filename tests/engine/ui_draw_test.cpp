@@ -259,4 +259,19 @@ TEST_F(DrawTest, ACrowdedAtlasIsPackedOntoOnePageWithWhatWasDrawnLately) {
         << "room again on the one page";
 }
 
+TEST_F(DrawTest, AGlyphFarLargerThanAnyScreenNeedsIsDrawnSmallerAndScaled) {
+    ASSERT_TRUE(gl);
+    Solid(*root, "plain", {-200, 400}, {200, 200}, 0xffffffff);
+    Text& label = Box(*root, "label", {0, -200}, {3000, 3000}).Add<Text>();
+    label.text = "I";
+    label.fontSize = 3000;  // some 1500 pixels an em on this screen, as a sign close to the camera asks
+    label.color = glm::vec4(0, 1, 0, 1);
+    // Drawn at that size, the glyph would be a texture of its own and a call apart from the white block.
+    EXPECT_EQ(Draw(), 1) << "the glyph stays small enough to share the page";
+    EXPECT_EQ(ui.atlas().pageCount(), 1u);
+    int green = 0;
+    for (int y = 300; y < 900; y += 4) green = std::max(green, Pixel(270, y).g);
+    EXPECT_GT(green, 200) << "and still covers the screen at its own size";
+}
+
 }  // namespace eng::ui::testing

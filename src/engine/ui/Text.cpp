@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/World.h"
@@ -7,6 +8,11 @@
 #include "engine/ui/UiSystem.h"
 
 namespace eng::ui {
+
+namespace {
+// The largest em, in pixels, that glyphs are drawn at; larger text scales them.
+constexpr float kLargestRasterPx = 256.0f;
+}  // namespace
 
 Font* Text::resolvedFont() const {
     if (font) return font.get();
@@ -138,7 +144,9 @@ void Text::Populate(QuadMesh& mesh, const Rect& rect, float groupAlpha, const Po
         const TextLine& line = r.lines[static_cast<std::size_t>(g.line)];
         float px = g.size * ctx.pixelsPerUnit;
         if (!exact) px = std::exp2(std::round(std::log2(std::max(px, 1.0f)) * 4) / 4);
-        px = std::max(1.0f, std::round(px * 4) / 4);
+        // A sign passing close to the camera would ask for glyphs a screen high, each a texture of its own
+        // at every size it passes through: past this size they are drawn once and scaled.
+        px = std::clamp(std::round(px * 4) / 4, 1.0f, kLargestRasterPx);
         glm::vec2 at{rect.min.x + line.x + g.x, top - line.baseline};
         if (exact && ctx.axisAligned) {
             const glm::vec2 c =

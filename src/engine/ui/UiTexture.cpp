@@ -95,6 +95,12 @@ std::uint32_t UiTexture::Prepare() {
     return uploaded_->glName();
 }
 
+void UiTexture::AdoptUpload(std::shared_ptr<Texture> texture) {
+    if (external_ || !texture || texture->width() != width_ || texture->height() != height_) return;
+    uploaded_ = std::move(texture);
+    MarkDirty(0, height_);
+}
+
 UiAtlas::UiAtlas(int pageSize) : pageSize_(pageSize) {
     white_ = Place(eng::Image::Blank(4, 4, 0xffffffff), 1);
 }
@@ -103,6 +109,10 @@ std::pair<std::shared_ptr<UiTexture>, glm::ivec2> UiAtlas::Allocate(int w, int h
     for (auto& p : pages_)
         if (auto at = p->Allocate(w, h)) return {p, *at};
     auto page = std::make_shared<UiTexture>(pageSize_, pageSize_);
+    if (!spareTextures_.empty()) {
+        page->AdoptUpload(std::move(spareTextures_.back()));
+        spareTextures_.pop_back();
+    }
     pages_.push_back(page);
     return {page, page->Allocate(w, h).value_or(glm::ivec2(0))};
 }
@@ -153,6 +163,10 @@ void UiAtlas::Readmit(std::shared_ptr<UiTexture>& page, Rect& pixels, int paddin
 void UiAtlas::Repack(const std::vector<Resident>& residents) {
     std::vector<std::shared_ptr<UiTexture>> old;
     old.swap(pages_);
+    // The old pages' pixels are copied from memory, so their textures can serve the new pages at once: a
+    // repack then asks the graphics driver for no new memory. An old page drawn again later uploads anew.
+    for (auto& p : old)
+        if (auto texture = p->TakeUpload()) spareTextures_.push_back(std::move(texture));
     auto isOld = [&](const std::shared_ptr<UiTexture>& p) {
         return std::find(old.begin(), old.end(), p) != old.end();
     };
@@ -179,6 +193,9 @@ void UiAtlas::Repack(const std::vector<Resident>& residents) {
         *r.page = page;
         *r.pixels = Rect::FromPositionSize(glm::vec2(origin), r.pixels->size());
     }
+    // A spare or two wait for the pages that open before the next repack; the rest are let go.
+    constexpr std::size_t kSpares = 2;
+    if (spareTextures_.size() > kSpares) spareTextures_.resize(kSpares);
     settledPages_ = std::max<std::size_t>(1, pages_.size());
     repackFrame_ = frame_;
 }

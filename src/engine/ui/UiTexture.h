@@ -43,6 +43,10 @@ class UiTexture {
 
     /// The GL texture name, uploading pending changes first. Needs a current GL context.
     std::uint32_t Prepare();
+    /// Hands over the GL texture this page was uploaded to (null if none), for a new page to reuse.
+    std::shared_ptr<Texture> TakeUpload() { return std::move(uploaded_); }
+    /// Reuses `texture`, of this page's size, for the next upload, which then sends every row.
+    void AdoptUpload(std::shared_ptr<Texture> texture);
 
   private:
     void MarkDirty(int top, int bottom);
@@ -115,6 +119,9 @@ class UiAtlas {
 
     int pageSize_;
     std::vector<std::shared_ptr<UiTexture>> pages_;
+    // Textures of pages a repack let go, for the pages it opens next: a repack then allocates no graphics
+    // memory, whatever the driver does with textures it deletes.
+    std::vector<std::shared_ptr<Texture>> spareTextures_;
     static constexpr unsigned kRetryFrames = 1800;
     std::size_t settledPages_ = 1;
     unsigned frame_ = 0, repackFrame_ = 0;
