@@ -31,6 +31,18 @@ std::string Avatar(int i) {
         {"#ffe3d6", "#ff9a7a", "#f6d2b8", "#c2402e", "#ffe27a", 2},
         {"#ffe0f4", "#ff7ad0", "#5e3a2a", "#0e0810", "#7ff0ff", 1},
         {"#e0ecff", "#8aa8ff", "#ffd9c0", "#ff8ac4", "#ffffff", 0},
+        {"#fff0f6", "#ffb0d0", "#eab58e", "#3a2a40", "#ff5aa8", 3},
+        {"#e6fbff", "#6ad8f0", "#4f2c1f", "#1a0e0a", "#ffe05a", 4},
+        {"#f4ecff", "#c8a0ff", "#fdd3c0", "#c8a0ff", "#ffffff", 4},
+        {"#fff6dc", "#ffd070", "#d9a574", "#8a2a1a", "#4ac8a0", 3},
+        {"#ffeaea", "#ff8a8a", "#ffe6dc", "#e8eaf4", "#ff3d7a", 1},
+        {"#e8fff4", "#7ae8c0", "#c98a5e", "#2e1a14", "#ff8ad0", 0},
+        {"#eef0ff", "#9aa8ff", "#6a3e2a", "#120a10", "#ffd23f", 4},
+        {"#fff0e0", "#ffb080", "#fdd3c0", "#ffb080", "#7a4dff", 2},
+        {"#f0e6ff", "#a070ff", "#8e5a3c", "#6a1a3a", "#ffe27a", 3},
+        {"#e0f8ff", "#60c8ff", "#ffe0c8", "#3a5aff", "#ffffff", 0},
+        {"#fff8e8", "#ffe08a", "#eab58e", "#70e8c0", "#ff6fb5", 1},
+        {"#ffe6f0", "#ff6aa8", "#5e3a2a", "#2a1a3a", "#7ff0ff", 2},
     }};
     const Look& l = kLooks[static_cast<std::size_t>(std::clamp(i, 0, kAvatars - 1))];
     std::string hairBack, hairFront;
@@ -47,6 +59,21 @@ std::string Avatar(int i) {
                                    l.hair);
             hairFront =
                 fmt::format(R"svg(<path d="M32 52 Q50 30 88 50 Q66 42 32 52 Z" fill="{}"/>)svg", l.hair);
+            break;
+        case 3:  // a chin-length bob with a straight fringe
+            hairBack = fmt::format(
+                R"svg(<path d="M28 64 Q26 24 60 22 Q94 24 92 64 L92 86 Q76 92 60 90 Q44 92 28 86 Z" fill="{}"/>)svg",
+                l.hair);
+            hairFront = fmt::format(
+                R"svg(<path d="M33 56 Q34 34 60 32 Q86 34 87 56 L33 56 Z" fill="{}"/>)svg", l.hair);
+            break;
+        case 4:  // two puffs high on the head
+            hairBack = fmt::format(
+                R"svg(<g fill="{0}"><circle cx="30" cy="30" r="15"/><circle cx="90" cy="30" r="15"/>
+                <path d="M32 62 Q30 30 60 30 Q90 30 88 62 Z"/></g>)svg",
+                l.hair);
+            hairFront =
+                fmt::format(R"svg(<path d="M34 50 Q60 34 86 50 Q60 44 34 50 Z" fill="{}"/>)svg", l.hair);
             break;
         default:  // curls
             hairBack = fmt::format(
