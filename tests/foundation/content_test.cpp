@@ -196,8 +196,8 @@ TEST(Content, CatalogueFitsTheFirstLaunchRecord) {
         << "the random buy needs ruby models";
 
     const CustomizeData& shop = *Defs().customizeData;
-    // Maps are numbered from 1; the first list entry only keeps ids equal to positions.
-    ASSERT_EQ(shop.mapItems.size(), 4u);
+    // Maps are numbered from 1 (five of them); the first list entry only keeps ids equal to positions.
+    ASSERT_EQ(shop.mapItems.size(), 6u);
     EXPECT_LE(shop.mapItems.size(), UserData::kMaps);
     for (size_t id = 0; id < UserData::kMaps; ++id)
         if (fresh.activeMap[id] > 0) {

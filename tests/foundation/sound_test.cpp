@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/assets/AssetStore.h"
 #include "engine/core/World.h"
 #include "engine/storage/PreferenceStore.h"
@@ -126,6 +128,46 @@ TEST_F(SoundTest, MusicRestartsOnlyForANewIndexAndClampsToTheLastTrack) {
     m.GetBgMusic(0);
     EXPECT_EQ(m.music->clip, one);
     EXPECT_TRUE(m.music->isPlaying());
+}
+
+TEST_F(SoundTest, AMapsTrackIsMadeOnlyWhenItsMusicIsFirstAskedFor) {
+    std::map<std::string, int> made;
+    auto& store = world.Service<eng::AssetStore>();
+    for (const char* key : {"Music/map1", "Music/map2"})
+        store.Provide<eng::AudioClip>(key, [&made, key] { return ++made[key], Tone(key, 5); });
+    store.Provide<eng::AudioClip>(
+        "Music/map3", [&made]() -> std::shared_ptr<eng::AudioClip> { return ++made["Music/map3"], nullptr; });
+    auto data = std::make_shared<AudioClipData>();
+    data->bgAudioClips = {"Music/map1", "Music/map2", "Music/map3"};
+    auto& m = Make(data);
+    Frames(3);
+    EXPECT_TRUE(made.empty()) << "nothing is made before it is asked for";
+    // Prepared while the boot scene shows: made, not played, and ready when the home scene asks.
+    m.PrepareMusic(1);
+    Frames(3);
+    EXPECT_EQ(made, (std::map<std::string, int>{{"Music/map2", 1}}));
+    EXPECT_FALSE(m.music->isPlaying());
+    m.GetBgMusic(1);
+    ASSERT_TRUE(m.music->isPlaying());
+    EXPECT_EQ(m.music->clip->name, "Music/map2");
+    // Another map's track is made when asked for, and starts once it arrives.
+    m.GetBgMusic(0);
+    EXPECT_EQ(m.music->clip->name, "Music/map2");
+    Frames(3);
+    EXPECT_EQ(m.music->clip->name, "Music/map1");
+    m.GetBgMusic(1);
+    m.GetBgMusic(0);
+    Frames(3);
+    EXPECT_EQ(made["Music/map1"], 1);
+    EXPECT_EQ(made["Music/map2"], 1) << "kept once made";
+    EXPECT_EQ(m.music->clip->name, "Music/map1");
+    // A track that cannot be made is asked for once, and what played plays on.
+    m.GetBgMusic(2);
+    Frames(3);
+    m.GetBgMusic(2);
+    Frames(3);
+    EXPECT_EQ(made["Music/map3"], 1);
+    EXPECT_EQ(m.music->clip->name, "Music/map1");
 }
 
 TEST_F(SoundTest, ASecondSoundManagerRemovesItself) {

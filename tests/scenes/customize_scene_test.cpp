@@ -127,16 +127,22 @@ TEST_F(CustomizeScene, TheHandOverBuildsATileForEachThingAndShowsWhatIsOwnedAndW
     save().activeEffectBlink[2] = 1;
     Open();
     const GameDefinitions defs = LoadGameDefinitions();
+    auto paidBy = [&](PayType pay) {
+        return static_cast<std::size_t>(
+            std::count_if(defs.allModelData->modelData.begin(), defs.allModelData->modelData.end(),
+                          [pay](const ModelData& m) { return m.payType == pay; }));
+    };
     EXPECT_EQ(Tiles<ModelUiItem>(manager->basicModelContainer).size(), 3u);
-    EXPECT_EQ(Tiles<ModelUiItem>(manager->rubyModelContainer).size(), 2u);
-    EXPECT_EQ(Tiles<ModelUiItem>(manager->adsModelContainer).size(), 1u);
+    EXPECT_EQ(Tiles<ModelUiItem>(manager->rubyModelContainer).size(), paidBy(PayType::RUBY));
+    EXPECT_EQ(Tiles<ModelUiItem>(manager->adsModelContainer).size(), paidBy(PayType::ADS));
     for (auto* grid : {&manager->bodyEffectItemContainer, &manager->blinkEffectItemContainer,
                        &manager->footEffectItemContainer})
         EXPECT_EQ(Tiles<EffectUiManager>(*grid).size(), 6u);
     EXPECT_EQ(Tiles<AnimUiItem>(manager->winItemContainer).size(), defs.customizeData->winItems.size());
     EXPECT_EQ(Tiles<AnimUiItem>(manager->walkItemContainer).size(), 3u);
     EXPECT_EQ(Tiles<PetUiItem>(manager->petItemContainer).size(), defs.customizeData->petItems.size());
-    EXPECT_EQ(manager->mapItem.size(), 3u);
+    EXPECT_EQ(manager->mapItem.size(), defs.customizeData->mapItems.size() - 1)
+        << "a tile a map; id 0 is none";
 
     EXPECT_EQ(ui->rubyTmp->text, "12K");
     EXPECT_EQ(manager->tempSelectedItem->modelData.modelID, 0);
@@ -245,7 +251,8 @@ TEST_F(CustomizeScene, TheRandomModelIsOwnedWhenPaidForAndRevealedAfterTheRoulet
     ui->OnClickBuyRandomModel();
     ASSERT_TRUE(manager->rubyModelToUnlock);
     const int drawn = manager->rubyModelToUnlock->modelData.modelID;
-    EXPECT_TRUE(drawn == 3 || drawn == 4);
+    EXPECT_EQ(manager->rubyModelToUnlock->modelData.payType, PayType::RUBY);
+    const std::size_t rubyModels = manager->rubyModelList.size();  // she leaves it at the reveal
     // Paid and owned at once, on disk: leaving during the roulette keeps her.
     UserData stored = Stored();
     EXPECT_EQ(stored.currentRuby, 0);
@@ -263,13 +270,17 @@ TEST_F(CustomizeScene, TheRandomModelIsOwnedWhenPaidForAndRevealedAfterTheRoulet
     EXPECT_EQ(save().currentModel, drawn);
     EXPECT_EQ(ui->randomBuyTmp->text, "1000");
     EXPECT_FALSE(Shown(ui->buyModelLock));
-    EXPECT_EQ(manager->rubyModelList.size(), 1u);
+    EXPECT_EQ(manager->rubyModelList.size(), rubyModels - 1);
     EXPECT_EQ(Stored().currentModel, drawn);
-    // The last ruby model; then the control stays with the next price and buys nothing more.
-    manager->RandomBuyModel();
-    Run(1.8);
+    // The other ruby models, each dearer by 500; then the control stays with the next price and buys
+    // nothing more.
+    save().currentRuby = 500.0f * static_cast<float>(rubyModels * (rubyModels + 1) / 2);
+    for (std::size_t bought = 1; bought < rubyModels; ++bought) {
+        manager->RandomBuyModel();
+        Run(1.8);
+    }
     EXPECT_TRUE(manager->rubyModelList.empty());
-    EXPECT_EQ(ui->randomBuyTmp->text, "1500");
+    EXPECT_EQ(ui->randomBuyTmp->text, std::to_string(500 * (rubyModels + 1)));
     EXPECT_TRUE(Shown(ui->randomBuyBtn));
     const float left = save().currentRuby;
     manager->RandomBuyModel();

@@ -68,7 +68,7 @@ bool Identity(const glm::quat& q) { return std::abs(std::abs(q.w) - 1) < 1e-4f; 
 // stage, fans with more spots than fans in their own group, the hall's light and the win particles
 // under the names the scene looks for.
 TEST_F(RunwayMaps, EveryMapCarriesItsAudienceLightAndWinParticles) {
-    for (int id = 1; id <= 3; ++id) {
+    for (int id = 1; id <= art::maps::kMapCount; ++id) {
         SCOPED_TRACE(id);
         eng::Node& root = Spawn("Map/Map_" + std::to_string(id) + ".prefab");
         EXPECT_EQ(root.name, "Map_" + std::to_string(id));
@@ -165,7 +165,7 @@ TEST_F(RunwayMaps, TheStageLightTakesOverAsTheHallDims) {
 // Each map, seen from behind the models at the start and from the judging end, stays within its
 // share of the battle frame.
 TEST_F(RunwayMaps, EveryMapDrawsInFewCallsAndTriangles) {
-    for (int map = 1; map <= 3; ++map) {
+    for (int map = 1; map <= art::maps::kMapCount; ++map) {
         eng::Node& root = Spawn(fmt::format("Map/Map_{}.prefab", map));
         Frames(2);
         for (auto [eye, target] : {std::pair{glm::vec3(-0.6f, 1.6f, -3), glm::vec3(-0.6f, 1.0f, 3)},

@@ -509,6 +509,67 @@ void Shell(Batches& b, glm::vec3 at, float s, glm::vec4 c, float yaw) {
               {1, 0.98f, 0.96f, 1});
 }
 
+void Pine(Batches& b, glm::vec3 at, float h, glm::vec4 needles, glm::vec4 snow) {
+    // A snowy fir: a trunk and three tiers of cone, each dusted white at its tip.
+    b.lit.Add(Cylinder(6), Place(at, {}, {0.12f * h / 3, 0.3f * h, 0.12f * h / 3}), {0.42f, 0.28f, 0.26f, 1});
+    static const Shape tier = Cone(9);
+    for (int k = 0; k < 3; ++k) {
+        const float t = static_cast<float>(k);
+        const float r = h * (0.34f - 0.08f * t), y = h * (0.22f + 0.24f * t), th = h * 0.42f;
+        b.lit.Add(tier, Place(at + glm::vec3(0, y, 0), {}, {r, th, r}), Bright(needles, 1 - 0.08f * t));
+        b.lit.Add(tier, Place(at + glm::vec3(0, y + th * 0.62f, 0), {}, {r * 0.4f, th * 0.38f, r * 0.4f}),
+                  snow);
+    }
+}
+
+void IceCrystals(Batches& b, glm::vec3 at, float h, glm::vec4 ice, Rng& rng) {
+    // A cluster of faceted ice spires leaning out from one root, lit from inside.
+    static const Shape prism = Cylinder(6, false);
+    static const Shape tip = Cone(6);
+    for (int k = 0; k < 4; ++k) {
+        const float s = h * (k == 0 ? 1.0f : Uniform(rng, 0.45f, 0.7f));
+        const float w = 0.16f * s;
+        const glm::vec3 tilt(Uniform(rng, -22, 22), Uniform(rng, 0, 360),
+                             k == 0 ? 0.0f : Uniform(rng, -28, 28));
+        const glm::vec4 c = k % 2 ? Whiten(ice, 0.45f) : ice;
+        b.lit.Add(prism, Place(at, tilt) * Place({}, {}, {w, s * 0.8f, w}), c);
+        b.lit.Add(tip, Place(at, tilt) * Place({0, s * 0.8f, 0}, {}, {w, s * 0.3f, w}), Whiten(c, 0.3f));
+    }
+    b.glow.Add(Disc(10), Place(at + glm::vec3(0, 0.05f, 0), {90, 0, 0}, glm::vec3(h * 0.45f)),
+               glm::vec4(glm::vec3(ice) * 0.35f, 1));
+}
+
+void Planet(Batches& b, glm::vec3 at, float r, glm::vec4 body, glm::vec4 ring, float tilt) {
+    // A ringed planet floating on a thin stem, with a small moon beside it.
+    const glm::vec3 c = at + glm::vec3(0, 2.2f + r, 0);
+    b.lit.Add(Cylinder(5), Place(at, {}, {0.04f, 2.2f, 0.04f}), {0.85f, 0.85f, 0.95f, 1});
+    b.lit.Add(Ball(6, 12), Place(c, {}, glm::vec3(r)), body);
+    b.lit.Add(Ball(4, 10), Place(c, {tilt, 0, 0}, {r * 1.02f, r * 0.3f, r * 1.02f}), Whiten(body, 0.35f));
+    b.bright.Add(Cylinder(20), Place(c, {tilt, 0, 18}, {r * 1.9f, 0.02f, r * 1.9f}), ring);
+    b.lit.Add(Ball(4, 8), Place(c + glm::vec3(r * 1.5f, r * 0.9f, 0), {}, glm::vec3(r * 0.22f)),
+              {0.92f, 0.92f, 1, 1});
+}
+
+void StarPole(Batches& b, glm::vec3 at, float h, glm::vec4 c, float yaw) {
+    // A five-pointed star on a pole, a glowing sign of the night show.
+    b.lit.Add(Cylinder(6), Place(at, {}, {0.05f, h, 0.05f}), {0.9f, 0.9f, 1, 1});
+    Shape star;
+    for (float side : {-1.0f, 1.0f}) {
+        const auto centre = star.Vertex({0, 0, side * 0.15f}, {0, 0, side});
+        star.colors.push_back(Whiten(c, 0.6f));
+        for (int k = 0; k <= 10; ++k) {
+            const float a = glm::half_pi<float>() + glm::two_pi<float>() * static_cast<float>(k) / 10;
+            const float r = k % 2 ? 0.42f : 1.0f;
+            star.Vertex({std::cos(a) * r, std::sin(a) * r, 0}, {0, 0, side});
+            star.colors.push_back(c);
+        }
+        for (std::uint32_t k = 0; k < 10; ++k)
+            side < 0 ? star.Triangle(centre, centre + 1 + k, centre + 2 + k)
+                     : star.Triangle(centre, centre + 2 + k, centre + 1 + k);
+    }
+    b.bright.Add(star, Place(at + glm::vec3(0, h + 0.6f, 0), {0, yaw, 0}, glm::vec3(0.75f)), glm::vec4(1));
+}
+
 void BuildProps(Batches& b, const MapRecipe& m, Rng& rng) {
     // Big props beyond each stand and flanking the far backdrop, where they rise into the picture.
     std::vector<std::pair<glm::vec3, float>> spots;
@@ -534,6 +595,20 @@ void BuildProps(Batches& b, const MapRecipe& m, Rng& rng) {
                               Whiten(a, 0.6f));
         } else if (m.props == "sunset") {
             Palm(b, at, Uniform(rng, 4.5f, 6.0f), m, rng);
+        } else if (m.props == "winter") {
+            // The last prop colour is the firs' green; the ice takes the others (the first is the
+            // confetti's).
+            const std::size_t n = m.propColors.size();
+            if (i % 2)
+                IceCrystals(b, at, Uniform(rng, 2.4f, 3.4f),
+                            n > 2 ? m.propColors[1 + static_cast<std::size_t>(i / 2) % (n - 2)] : a, rng);
+            else
+                Pine(b, at, Uniform(rng, 4.0f, 5.5f), n ? m.propColors[n - 1] : a, {0.97f, 0.98f, 1, 1});
+        } else if (m.props == "space") {
+            if (i % 2)
+                StarPole(b, at, Uniform(rng, 2.6f, 3.6f), a, yaw);
+            else
+                Planet(b, at, Uniform(rng, 0.8f, 1.2f), a, Whiten(c, 0.2f), Uniform(rng, -25, 25));
         } else {
             if (i % 3 == 2)
                 Balloons(b, at, m, rng);

@@ -21,8 +21,11 @@ class Node;
 
 namespace art::maps {
 
+/// The game's maps are Map_1 to Map_{kMapCount}; map id 0 stands for none.
+inline constexpr int kMapCount = 5;
+
 struct MapRecipe {
-    std::string name, sign = "Showtime", props = "candy";
+    std::string name, sign = "Showtime", props = "candy";  ///< props: candy, ocean, sunset, winter, space
     unsigned seed = 1;
     glm::vec4 skyZenith{0.09f, 0.04f, 0.23f, 1}, skyMiddle{0.29f, 0.1f, 0.45f, 1},
         skyHorizon{0.85f, 0.35f, 0.6f, 1};

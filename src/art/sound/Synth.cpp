@@ -291,6 +291,8 @@ std::shared_ptr<eng::AudioClip> SynthesizeMusic(const nlohmann::json& recipe) {
     if (recipe.contains("tune"))
         for (const auto& line : recipe["tune"]) tune.push_back(line.get<std::string>());
     const float swing = Num(recipe, "swing", 0.0f);
+    // Each map's tune can sing in its own voice: a triangle by default, a square's buzz, a sine's bell.
+    const Wave leadWave = ParseWave(recipe.value("lead", std::string("triangle")));
 
     for (int bar = 0; bar < bars; ++bar) {
         const std::string& chord = chords[(bar / barsPerChord) % chords.size()];
@@ -348,7 +350,11 @@ std::shared_ptr<eng::AudioClip> SynthesizeMusic(const nlohmann::json& recipe) {
                 if (f <= 0) continue;
                 std::size_t holdSteps = 1;
                 while (s + holdSteps < steps.size() && steps[s + holdSteps] == ".") ++holdSteps;
-                Voice lead{Wave::Triangle, f, f, {0.01f, 0.12f, 0.5f, holdSteps * step - 0.1f, 0.12f}, 0.16f};
+                Voice lead{leadWave, f, f, {0.01f, 0.12f, 0.5f, holdSteps * step - 0.1f, 0.12f}, 0.16f};
+                if (leadWave == Wave::Square || leadWave == Wave::Saw) {
+                    lead.gain = 0.09f;
+                    lead.lowpass = 2600;
+                }
                 lead.vibrato = 0.15f;
                 lead.pan = -0.1f;
                 lead.Render(out, barStart + s * step, noise);

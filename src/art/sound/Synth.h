@@ -12,6 +12,7 @@
 //    "drums": {"kick": "x...x...x...x...", "snare": "....x.......x...", "hat": "..x...x...x...x."},
 //    "bass": "x..x..x.x..x..x.", "tune": ["E5 . G5 . A5 . . . G5 . E5 . D5 . . ."]}
 //   Patterns are sixteenth steps of one bar; the tune is one line of steps per bar, "." holding.
+//   "lead" names the tune's wave (triangle unless given).
 
 #include <memory>
 #include <nlohmann/json_fwd.hpp>

@@ -57,6 +57,12 @@ void GameManager::Awake() {
         });
 }
 
+void GameManager::Start() {
+    // The music of the map the record opens on is made while the boot scene shows, so that the home
+    // scene finds it ready; the other maps' tracks are made when first asked for.
+    if (SoundManager* sound = soundManager.Get()) sound->PrepareMusic(userData.currentMap - 1);
+}
+
 void GameManager::OnDestroy() {
     if (bannerEventSubscription_) world().bus().Unsubscribe<ShowBannerEvent>(bannerEventSubscription_);
     bannerEventSubscription_ = 0;

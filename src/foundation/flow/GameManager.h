@@ -101,6 +101,7 @@ class GameManager : public eng::Component {
 
   protected:
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnApplicationQuit() override;

@@ -21,7 +21,8 @@ struct AudioClipData {
     std::vector<AudioClipReference> clipList;
     /// The music tracks' asset keys, as stored.
     std::vector<std::string> bgAudioClips;
-    /// The tracks themselves, filled in as they finish loading (an empty entry is still on its way).
+    /// The tracks themselves, each made the first time its map's music is asked for (an empty entry is
+    /// not asked for yet or still on its way).
     std::vector<std::shared_ptr<eng::AudioClip>> bgClips;
 };
 JSON_FIELDS(AudioClipData, clipList, bgAudioClips)

@@ -130,17 +130,49 @@ void SoundManager::GetBgMusic(int index) {
 
 void SoundManager::PlayMusic() {
     musicWanted_ = false;
-    if (!music || !clipReferenceData || clipReferenceData->bgClips.empty()) return;
-    const auto& tracks = clipReferenceData->bgClips;
-    const int last = static_cast<int>(tracks.size()) - 1;
-    const auto& track = tracks[std::clamp(bgIndex, 0, last)];
+    if (!music || !clipReferenceData) return;
+    AudioClipData& data = *clipReferenceData;
+    if (data.bgClips.size() < data.bgAudioClips.size()) data.bgClips.resize(data.bgAudioClips.size());
+    if (data.bgClips.empty()) return;
+    const auto at =
+        static_cast<std::size_t>(std::clamp(bgIndex, 0, static_cast<int>(data.bgClips.size()) - 1));
+    const auto& track = data.bgClips[at];
     if (!track) {
-        musicWanted_ = true;  // still being made: it starts when it arrives
+        // Made on first use, so that start-up makes only the track of the map it opens on; it starts
+        // when it arrives.
+        if (at < data.bgAudioClips.size() && !tracksFailed_.contains(at)) {
+            musicWanted_ = true;
+            LoadTrack(at);
+        }
         return;
     }
     music->Stop();
     music->clip = track;
     music->Play();
+}
+
+void SoundManager::PrepareMusic(int index) {
+    if (!clipReferenceData || clipReferenceData->bgAudioClips.empty()) return;
+    AudioClipData& data = *clipReferenceData;
+    if (data.bgClips.size() < data.bgAudioClips.size()) data.bgClips.resize(data.bgAudioClips.size());
+    const auto at =
+        static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(data.bgAudioClips.size()) - 1));
+    if (!data.bgClips[at]) LoadTrack(at);
+}
+
+void SoundManager::LoadTrack(std::size_t at) {
+    if (!tracksAsked_.insert(at).second) return;
+    std::shared_ptr<AudioClipData> data = clipReferenceData;
+    world().Service<eng::AssetStore>().LoadAsync<eng::AudioClip>(
+        data->bgAudioClips[at], eng::Ref<eng::Object>(this),
+        [this, data, at](std::shared_ptr<eng::AudioClip> clip) {
+            if (!clip) {
+                tracksFailed_.insert(at);
+                spdlog::warn("SoundManager: Failed to load! music {}", data->bgAudioClips[at]);
+                return;
+            }
+            if (at < data->bgClips.size()) data->bgClips[at] = std::move(clip);
+        });
 }
 
 void SoundManager::Update() {

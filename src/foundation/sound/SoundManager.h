@@ -64,6 +64,8 @@ class SoundManager : public eng::Component {
     void GetBgMusic(int index);
     /// (Re)starts the music with the track of `bgIndex`.
     void PlayMusic();
+    /// Starts making the music of map index + 1 without playing it, so that it is ready when asked for.
+    void PrepareMusic(int index);
     /// Plays an effect: from the cache, or once it has loaded.
     void PlaySound(ClipName id);
     void ChangeStatusMusic();
@@ -79,10 +81,13 @@ class SoundManager : public eng::Component {
 
   private:
     void BuildReferenceTable();
+    /// Starts making the music track at `at` of the sound asset, once.
+    void LoadTrack(std::size_t at);
     bool kept_ = false;
     std::uint64_t subscription_ = 0;
-    std::set<ClipName> failed_;  // loads that failed: not retried
-    bool musicWanted_ = false;   // a track was asked for before it finished loading
+    std::set<ClipName> failed_;                         // loads that failed: not retried
+    bool musicWanted_ = false;                          // a track was asked for before it finished loading
+    std::set<std::size_t> tracksAsked_, tracksFailed_;  // music tracks being made or made; that failed
 };
 
 /// Plays its sound whenever the button on its object is pressed.

@@ -31,6 +31,18 @@ std::string Avatar(int i) {
         {"#ffe3d6", "#ff9a7a", "#f6d2b8", "#c2402e", "#ffe27a", 2},
         {"#ffe0f4", "#ff7ad0", "#5e3a2a", "#0e0810", "#7ff0ff", 1},
         {"#e0ecff", "#8aa8ff", "#ffd9c0", "#ff8ac4", "#ffffff", 0},
+        {"#fff0f6", "#ffb0d0", "#eab58e", "#3a2a40", "#ff5aa8", 3},
+        {"#e6fbff", "#6ad8f0", "#4f2c1f", "#1a0e0a", "#ffe05a", 4},
+        {"#f4ecff", "#c8a0ff", "#fdd3c0", "#c8a0ff", "#ffffff", 4},
+        {"#fff6dc", "#ffd070", "#d9a574", "#8a2a1a", "#4ac8a0", 3},
+        {"#ffeaea", "#ff8a8a", "#ffe6dc", "#e8eaf4", "#ff3d7a", 1},
+        {"#e8fff4", "#7ae8c0", "#c98a5e", "#2e1a14", "#ff8ad0", 0},
+        {"#eef0ff", "#9aa8ff", "#6a3e2a", "#120a10", "#ffd23f", 4},
+        {"#fff0e0", "#ffb080", "#fdd3c0", "#ffb080", "#7a4dff", 2},
+        {"#f0e6ff", "#a070ff", "#8e5a3c", "#6a1a3a", "#ffe27a", 3},
+        {"#e0f8ff", "#60c8ff", "#ffe0c8", "#3a5aff", "#ffffff", 0},
+        {"#fff8e8", "#ffe08a", "#eab58e", "#70e8c0", "#ff6fb5", 1},
+        {"#ffe6f0", "#ff6aa8", "#5e3a2a", "#2a1a3a", "#7ff0ff", 2},
     }};
     const Look& l = kLooks[static_cast<std::size_t>(std::clamp(i, 0, kAvatars - 1))];
     std::string hairBack, hairFront;
@@ -47,6 +59,21 @@ std::string Avatar(int i) {
                                    l.hair);
             hairFront =
                 fmt::format(R"svg(<path d="M32 52 Q50 30 88 50 Q66 42 32 52 Z" fill="{}"/>)svg", l.hair);
+            break;
+        case 3:  // a chin-length bob with a straight fringe
+            hairBack = fmt::format(
+                R"svg(<path d="M28 64 Q26 24 60 22 Q94 24 92 64 L92 86 Q76 92 60 90 Q44 92 28 86 Z" fill="{}"/>)svg",
+                l.hair);
+            hairFront = fmt::format(
+                R"svg(<path d="M33 56 Q34 34 60 32 Q86 34 87 56 L33 56 Z" fill="{}"/>)svg", l.hair);
+            break;
+        case 4:  // two puffs high on the head
+            hairBack = fmt::format(
+                R"svg(<g fill="{0}"><circle cx="30" cy="30" r="15"/><circle cx="90" cy="30" r="15"/>
+                <path d="M32 62 Q30 30 60 30 Q90 30 88 62 Z"/></g>)svg",
+                l.hair);
+            hairFront =
+                fmt::format(R"svg(<path d="M34 50 Q60 34 86 50 Q60 44 34 50 Z" fill="{}"/>)svg", l.hair);
             break;
         default:  // curls
             hairBack = fmt::format(
@@ -126,6 +153,26 @@ std::string MapBanner(int mapId) {
             <g><circle cx="160" cy="92" r="16" fill="#ff6fb5"/><circle cx="290" cy="118" r="16" fill="#ffd23f"/>
               <circle cx="400" cy="126" r="16" fill="#7ff0ff"/><circle cx="510" cy="118" r="16" fill="#ff6fb5"/>
               <circle cx="640" cy="92" r="16" fill="#ffd23f"/></g>)svg");
+    if (mapId == 4)  // Snow Crystal: a frosty night of firs, ice spires and falling snow
+        return Stage("#122a70", "#8ac8ff", "#eef6ff", "#bfe8ff", R"svg(
+            <path d="M0 300 Q200 250 400 290 T800 280 L800 500 L0 500 Z" fill="#e8f4ff" opacity="0.85"/>
+            <g fill="#2a8a7a"><path d="M110 330 L170 330 L140 230 Z"/><path d="M100 280 L180 280 L140 170 Z"/>
+              <path d="M630 330 L690 330 L660 230 Z"/><path d="M620 280 L700 280 L660 170 Z"/></g>
+            <g fill="#ffffff"><path d="M140 170 L128 202 L152 202 Z"/><path d="M660 170 L648 202 L672 202 Z"/></g>
+            <g fill="#bfe8ff" stroke="#ffffff" stroke-width="3"><path d="M240 340 L256 250 L272 340 Z"/>
+              <path d="M262 340 L284 280 L296 340 Z"/><path d="M530 340 L546 240 L562 340 Z"/><path d="M506 340 L518 290 L532 340 Z"/></g>
+            <g fill="#ffffff" opacity="0.9"><circle cx="80" cy="150" r="6"/><circle cx="220" cy="60" r="5"/><circle cx="330" cy="140" r="4"/>
+              <circle cx="470" cy="90" r="6"/><circle cx="600" cy="40" r="5"/><circle cx="730" cy="170" r="6"/><circle cx="380" cy="40" r="4"/></g>)svg");
+    if (mapId == 5)  // Galaxy Dome: ringed planets and shooting stars over a violet dome
+        return Stage("#0a0620", "#5a2aa8", "#b890ff", "#ff5ad8", R"svg(
+            <g><circle cx="150" cy="170" r="70" fill="#ff7ad0"/><ellipse cx="150" cy="170" rx="120" ry="24" fill="none"
+              stroke="#ffd94a" stroke-width="10" transform="rotate(-18 150 170)"/>
+              <circle cx="660" cy="120" r="46" fill="#5ae0ff"/><circle cx="646" cy="106" r="14" fill="#ffffff" opacity="0.5"/>
+              <circle cx="720" cy="230" r="18" fill="#ffe05a"/></g>
+            <path d="M430 80 L560 30" stroke="#ffffff" stroke-width="5" stroke-linecap="round" opacity="0.8"/>
+            <path d="M240 60 L330 30" stroke="#ffe05a" stroke-width="4" stroke-linecap="round" opacity="0.8"/>
+            <g fill="#ffe05a"><path d="M90 400 l10 24 l26 2 l-20 16 l7 26 l-23 -14 l-23 14 l7 -26 l-20 -16 l26 -2 z"/>
+              <path d="M700 390 l10 24 l26 2 l-20 16 l7 26 l-23 -14 l-23 14 l7 -26 l-20 -16 l26 -2 z"/></g>)svg");
     return Stage("#7a2a9e", "#ff8cc6", "#ffd6ec", "#ff6fd0", "");
 }
 

@@ -12,7 +12,7 @@ struct BannerPopupSO;
 
 namespace scenes::widget_art {
 
-inline constexpr int kAvatars = 8;
+inline constexpr int kAvatars = 20;
 
 std::string Avatar(int i);                              // 120 x 120
 std::string MapBanner(int mapId);                       // 800 x 500; a candy stage for a map it does not know

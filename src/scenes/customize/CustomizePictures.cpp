@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "art/maps/Runway.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/World.h"
 #include "engine/render/Image.h"
@@ -9,16 +10,12 @@
 
 namespace scenes {
 
-namespace {
-constexpr int kMaps = 3;  // Map/Map_1 to Map/Map_3
-}
-
 std::string MapPictureKey(int id) { return fmt::format("Customize/map_{}.png", id); }
 
 void ProvideMapPictures(eng::World& world) {
     auto& store = world.Service<eng::AssetStore>();
     if (store.Has(MapPictureKey(1))) return;
-    for (int id = 1; id <= kMaps; ++id)
+    for (int id = 1; id <= art::maps::kMapCount; ++id)
         store.Provide<eng::Image>(
             MapPictureKey(id),
             [id] {

@@ -83,9 +83,11 @@ struct MapSpec {
     PayType pay;
     int price;
 };
-constexpr std::array<MapSpec, 3> kMaps = {{{1, "Candy Night", PayType::FREE, 0},
+constexpr std::array<MapSpec, 5> kMaps = {{{1, "Candy Night", PayType::FREE, 0},
                                            {2, "Ocean Pearl", PayType::ADS, 0},
-                                           {3, "Sunset Terrace", PayType::RUBY, 1500}}};
+                                           {3, "Sunset Terrace", PayType::RUBY, 1500},
+                                           {4, "Snow Crystal", PayType::ADS, 0},
+                                           {5, "Galaxy Dome", PayType::RUBY, 2500}}};
 
 template <class T, class... A>
 void Wire(eng::ui::Button& b, T& target, void (T::*fn)(A...), A... args) {

@@ -24,16 +24,6 @@
 namespace scenes {
 namespace {
 
-// The music tracks are made on worker threads; each joins the sound asset when it is ready.
-void LoadMusic(eng::World& world, SoundManager& sound, const std::shared_ptr<AudioClipData>& data) {
-    data->bgClips.assign(data->bgAudioClips.size(), nullptr);
-    for (std::size_t i = 0; i < data->bgAudioClips.size(); ++i) {
-        world.Service<eng::AssetStore>().LoadAsync<eng::AudioClip>(
-            data->bgAudioClips[i], eng::Ref<eng::Object>(&sound),
-            [data, i](std::shared_ptr<eng::AudioClip> clip) { data->bgClips[i] = std::move(clip); });
-    }
-}
-
 SoundManager& BuildSoundManager(eng::Scene& scene, const GameContent& content) {
     eng::World& world = scene.world();
     art::ProvideSounds(world.Service<eng::AssetStore>(), LUMEVIA_ASSET_DIR);
@@ -43,7 +33,6 @@ SoundManager& BuildSoundManager(eng::Scene& scene, const GameContent& content) {
     sm.music->loop = true;
     sm.sound = &n.AddChild("sound").Add<eng::AudioSource>();
     sm.clipReferenceData = content.sounds;
-    if (content.sounds && content.sounds->bgClips.empty()) LoadMusic(world, sm, content.sounds);
     return sm;
 }
 

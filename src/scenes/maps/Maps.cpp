@@ -53,7 +53,7 @@ const LabelEntry kLabels[] = {
 }  // namespace
 
 void ProvideMaps(eng::AssetStore& store) {
-    for (int id = 1; id <= 3; ++id)
+    for (int id = 1; id <= art::maps::kMapCount; ++id)
         store.Provide<eng::Template>(fmt::format("Map/Map_{0}.prefab", id), [id] {
             // A map whose recipe is missing still stands, in the kit's own colours.
             return std::make_shared<eng::Template>(
