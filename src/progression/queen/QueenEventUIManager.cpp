@@ -55,7 +55,11 @@ void QueenEventUIManager::ShowQueenProgress(float time) {
         Show(uiNormalNewBattleBtn, true);
     }
     if (game) game->justPlayGame = false;
-    if (uiNormalProgress) tween::LocalMoveX(*uiNormalProgress, -500, time);
+    // The panel waits out of sight to the right; on a screen wider than 3:4 its edge would show there.
+    if (uiNormalProgress) {
+        uiNormalProgress->SetActive(true);
+        tween::LocalMoveX(*uiNormalProgress, -500, time);
+    }
     if (uiNormalBtn) PopIn(*uiNormalBtn, 0);
 }
 
@@ -144,8 +148,10 @@ void QueenEventUIManager::ShowUiCongrats(const std::string& key) {
     eng::Node* panel = uiNormalProgress.Get();
     eng::Node* header = uiCongratsHeader.Get();
     eng::Node* button = uiCongratsBtn.Get();
-    eng::Ref<eng::Node> headerRef(header), buttonRef(button);
-    auto after = [headerRef, buttonRef] {
+    eng::Ref<eng::Node> panelRef(panel), headerRef(header), buttonRef(button);
+    auto after = [panelRef, headerRef, buttonRef] {
+        // Gone to the left, the panel is put away, or a wide screen would keep its edge in view.
+        if (eng::Node* p = panelRef.Get()) p->SetActive(false);
         if (eng::Node* h = headerRef.Get()) tween::LocalMoveY(*h, 800, 0.5f).SetDelay(1.0f);
         if (eng::Node* b = buttonRef.Get()) {
             b->SetActive(true);

@@ -170,8 +170,11 @@ void BuildHome(eng::Node& canvas, UIManager& ui, GamePlayManager& game, UINextCo
     finger.node().SetActive(false);
     ui.fingerAnim = &finger.node();
 
-    // Child 1: the logo and the battle number.
-    eng::Node& top = Stretched(home, "topInfo");
+    // Child 1: the logo and the battle number, hung from the top edge: on a screen taller than 9:16 they
+    // keep their place there instead of sliding down onto her name.
+    eng::Node& top = home.AddChild("topInfo");
+    kit::Place(top, {0, 0}, {1080, 1920});
+    Pin(top, {0.5f, 1}, {0, -960});
     kit::Logo(top, {0, 782}, 460);
     auto& count =
         kit::Label(top, "battleCount", "BATTLE 1", {0, 622}, {420, 70}, 54, kit::kWhite, 6, kit::kPlum);

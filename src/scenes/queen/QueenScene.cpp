@@ -144,6 +144,7 @@ void BuildProgressPanel(eng::Node& canvas, QueenEventUIManager& ui) {
     holder.SetLocalScale(2.0f);
     eng::Node& panel = kit::Panel(holder, "uiNormalProgress", {0, 0}, {420, 180});
     ui.uiNormalProgress = &panel;
+    panel.SetActive(false);  // until the road calls it in
     kit::Label(panel, "line", "Climb to the crown!", {0, 60}, {380, 40}, 28, kit::kMagenta);
     auto& ad = kit::AdButton(panel, "uiNormalBtn", "", {0, 8}, {260, 72});
     ui.adStarTmp =
