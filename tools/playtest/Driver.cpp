@@ -139,6 +139,12 @@ void Driver::Tick(bool draw) {
         if (const eng::Scene* active = world().scenes().active()) {
             SceneStats& scene = byScene_[active->buildIndex()];
             scene.updateMs.push_back(updateMs_.back());
+            constexpr std::size_t kSlowest = 8;
+            auto& slow = scene.slowest;
+            slow.emplace_back(updateMs_.back(), world().clock().time());
+            std::sort(slow.begin(), slow.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
+            if (slow.size() > kSlowest) slow.pop_back();
             if (eng::FrameDrawStats().drawCalls > scene.drawCallsMax) {
                 scene.mostCalls = DrawBreakdown(frameLog_, 4);
                 scene.mostCalls["time"] = world().clock().time();
@@ -583,11 +589,10 @@ void Driver::PrintStats() {
     j["trianglesMax"] = trianglesMax_;
     // The same by the scene that was active, so one scene's loads don't hide in another's figures.
     for (const auto& [index, scene] : byScene_)
-        j["byScene"][std::to_string(index)] = {{"frames", scene.updateMs.size()},
-                                               {"updateMsP99", Percentile(scene.updateMs, 0.99)},
-                                               {"drawCallsMax", scene.drawCallsMax},
-                                               {"trianglesMax", scene.trianglesMax},
-                                               {"mostCalls", scene.mostCalls}};
+        j["byScene"][std::to_string(index)] = {
+            {"frames", scene.updateMs.size()},    {"updateMsP99", Percentile(scene.updateMs, 0.99)},
+            {"drawCallsMax", scene.drawCallsMax}, {"trianglesMax", scene.trianglesMax},
+            {"mostCalls", scene.mostCalls},       {"slowest", scene.slowest}};
     j["mostCalls"] = mostCalls_;
     j["mostTriangles"] = mostTriangles_;
     std::printf("%s\n", j.dump().c_str());

@@ -72,6 +72,8 @@ class Driver {
         int drawCallsMax = 0;
         long long trianglesMax = 0;
         nlohmann::json mostCalls;
+        /// The slowest frames' update time, with the clock's time then: a load's frames from steady ones.
+        std::vector<std::pair<double, double>> slowest;
     };
     std::map<int, SceneStats> byScene_;
     long long frames_ = 0;
