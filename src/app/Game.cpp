@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <spdlog/spdlog.h>
 
 #include "engine/audio/Audio.h"
@@ -48,6 +49,10 @@ std::filesystem::path DefaultDataDir() {
 }
 
 Game::Game(const Options& options, bool deterministic) : options_(options) {
+    // Blocks of 128 KiB and more (textures on their way to the GPU, the software rasterizer's bins) are
+    // mapped and given back when freed. Left to itself the allocator raises that threshold after the first
+    // such free and serves them from per-thread heaps, which a drawn home screen grew to 900 MB.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     eng::World::Options w;
     w.seed = options.seed;
     w.dataDir = options.dataDir;
