@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Mutate.h"
 #include "Probe.h"
 #include "battle/gameplay/GamePlayManager.h"
 #include "battle/gameplay/ItemManager.h"
@@ -497,6 +498,9 @@ void Driver::Command(const std::vector<std::string>& a) {
     } else if (c == "relaunch") {
         need(0);
         Relaunch();
+    } else if (c == "mutations") {
+        if (a.size() != 2 && a.size() != 3) throw Failure{"mutations takes COUNT [SEED]"};
+        Mutations(static_cast<int>(num(1)), a.size() == 3 ? static_cast<std::uint64_t>(num(2)) : 1);
     } else if (c == "saved") {
         // saved PATH [=|>=|<=] VALUE: VALUE is JSON (or a bare string); the comparisons take numbers.
         if (a.size() < 3) throw Failure{"saved takes PATH [=|>=|<=] VALUE"};
@@ -517,6 +521,57 @@ void Driver::Relaunch() {
     world().input().SetScreenSize(options_.width, options_.height);
     game_->Start();
     Tick();
+}
+
+namespace {
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+void WriteAll(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+}  // namespace
+
+void Driver::Mutations(int count, std::uint64_t seed) {
+    // Every case starts from the folder as the script left it, with one of its files damaged.
+    namespace fs = std::filesystem;
+    std::map<fs::path, std::string> pristine;
+    for (const auto& entry : fs::directory_iterator(options_.dataDir))
+        if (entry.is_regular_file()) pristine[entry.path()] = ReadAll(entry.path());
+    if (pristine.empty()) throw Failure{"mutations needs a data folder with files in it"};
+    std::vector<fs::path> files;
+    for (const auto& [file, bytes] : pristine) files.push_back(file);
+    for (int i = 0; i < count; ++i) {
+        const std::uint64_t caseSeed = seed * 1'000'003u + static_cast<std::uint64_t>(i);
+        const fs::path& file = files[caseSeed % files.size()];
+        const Mutation m = Mutate(pristine[file], caseSeed);
+        // Said before the launch, so that a crash is found with the case that caused it.
+        std::fprintf(stderr, "mutation %d (seed %llu): %s %s\n", i, static_cast<unsigned long long>(caseSeed),
+                     file.filename().c_str(), m.what.c_str());
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(options_.dataDir, error))
+            if (!pristine.contains(entry.path())) fs::remove_all(entry.path(), error);
+        for (const auto& [path, bytes] : pristine) WriteAll(path, path == file ? m.bytes : bytes);
+        try {
+            Relaunch();
+            Home(90);
+            // The photos are read by the feed only: it opens, shows what it can, and lets her go home.
+            if (TapFirst({"instaBtn"})) {
+                RunSeconds(3);
+                if (TapFirst({"post0"})) RunSeconds(1);
+                TapFirst({"closePost"});
+                RunSeconds(0.5);
+                TapFirst({"exitScene"});
+                Home(90);
+            }
+        } catch (const Failure& f) {
+            throw Failure{fmt::format("mutation {} (seed {}, {} {}): {}", i, caseSeed,
+                                      file.filename().string(), m.what, f.reason)};
+        }
+    }
+    for (const auto& [path, bytes] : pristine) WriteAll(path, bytes);
 }
 
 void Driver::Saved(const std::string& path, const std::string& op, const std::string& expected) {

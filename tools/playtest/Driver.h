@@ -51,6 +51,9 @@ class Driver {
     void Shot(const std::string& file);
     /// Quits the game the ordinary way and starts it again on the same data folder.
     void Relaunch();
+    /// `count` launches, each on the data folder as it stands with one of its files damaged (chosen, with
+    /// the damage, by `seed` and the case's number); each must reach the home screen and the photo feed.
+    void Mutations(int count, std::uint64_t seed);
     /// Fails unless the stored record's `path` ("currentModel", "activeModel.5") compares with `expected`
     /// by `op`: "=" takes JSON or a bare string, ">=" and "<=" numbers.
     void Saved(const std::string& path, const std::string& op, const std::string& expected);
