@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -84,6 +85,33 @@ TEST(LocalNotifications, ADamagedBookStartsANewOne) {
     std::ofstream(folder.path() / "notifications.json") << "{ not json";
     Launch launch(folder);
     EXPECT_EQ(launch.service().Send(launch.In(24h), "default_channel"), 1);
+}
+
+TEST(LocalNotifications, FieldsOfTheWrongKindReadAsAbsentAndIdsStayUnique) {
+    TempFolder folder;
+    {
+        Launch launch(folder);
+        EXPECT_EQ(launch.service().Send(launch.In(24h), "default_channel"), 1);
+        launch.world->Step(1.0f / 60);
+    }
+    const std::filesystem::path file = folder.path() / "notifications.json";
+    json book;
+    std::ifstream(file) >> book;
+    book["nextId"] = "x";
+    book["booked"][0]["title"] = 5;
+    book["booked"].push_back({{"id", nullptr}, {"fireTime", 0}});
+    book["booked"].push_back({{"id", "2"}, {"title", {1, 2}}, {"fireTime", book["booked"][0]["fireTime"]}});
+    std::ofstream(file, std::ios::trunc) << book.dump();
+    {
+        Launch later(folder);
+        later.service().Cancel(1);  // kept despite its title: withdrawn
+        EXPECT_EQ(later.service().Send(later.In(24h), "default_channel"), 2) << "after the highest id kept";
+    }
+    std::vector<std::string> kinds;
+    for (const json& line : Outbox(folder))
+        kinds.push_back(line["name"].get<std::string>() + " " +
+                        std::to_string(line["params"]["id"].get<int>()));
+    EXPECT_EQ(kinds, (std::vector<std::string>{"schedule 1", "cancel 1", "schedule 2"}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -75,14 +76,27 @@ class LocalNotifications final : public Notifications {
             spdlog::warn("Notifications: {} is damaged; starting a new book", path_.string());
             return;
         }
-        nextId_ = std::max(1, j.value("nextId", 1));
+        // A field of the wrong kind reads as absent: a hand-edited book must not stop the start-up.
+        auto number = [](const nlohmann::json& o, const char* key, int fallback) {
+            const auto it = o.find(key);
+            return it != o.end() && it->is_number_integer() && *it >= INT_MIN && *it <= INT_MAX
+                       ? it->get<int>()
+                       : fallback;
+        };
+        auto string = [](const nlohmann::json& o, const char* key) {
+            const auto it = o.find(key);
+            return it != o.end() && it->is_string() ? it->get<std::string>() : std::string{};
+        };
+        nextId_ = std::max(1, number(j, "nextId", 1));
         const auto now = std::chrono::time_point_cast<std::chrono::milliseconds>(world_.clock().Now());
         if (const auto it = j.find("booked"); it != j.end() && it->is_array())
             for (const auto& b : *it) {
                 if (!b.is_object()) continue;
-                const auto fire = eng::ParseDateTime(b.value("fireTime", ""));
+                const auto fire = eng::ParseDateTime(string(b, "fireTime"));
                 if (!fire || *fire <= now) continue;  // shown meanwhile
-                booked_.push_back({b.value("id", 0), b.value("title", ""), b.value("text", ""), *fire});
+                booked_.push_back({number(b, "id", 0), string(b, "title"), string(b, "text"), *fire});
+                // Ids stay unique even when the counter was lost.
+                if (booked_.back().id < INT_MAX) nextId_ = std::max(nextId_, booked_.back().id + 1);
             }
     }
 
