@@ -18,6 +18,7 @@
 #include "battle/gameplay/GamePlayManager.h"
 #include "battle/gameplay/ItemManager.h"
 #include "engine/core/Random.h"
+#include "engine/core/Routine.h"
 #include "engine/render/DrawStats.h"
 #include "engine/render/Image.h"
 
@@ -554,6 +555,7 @@ void Driver::Mutations(int count, std::uint64_t seed) {
         for (const auto& entry : fs::directory_iterator(options_.dataDir, error))
             if (!pristine.contains(entry.path())) fs::remove_all(entry.path(), error);
         for (const auto& [path, bytes] : pristine) WriteAll(path, path == file ? m.bytes : bytes);
+        const int failedBefore = eng::RoutineFailures();
         try {
             Relaunch();
             Home(90);
@@ -566,6 +568,7 @@ void Driver::Mutations(int count, std::uint64_t seed) {
                 TapFirst({"exitScene"});
                 Home(90);
             }
+            if (eng::RoutineFailures() != failedBefore) throw Failure{"a routine ended by an exception"};
         } catch (const Failure& f) {
             throw Failure{fmt::format("mutation {} (seed {}, {} {}): {}", i, caseSeed,
                                       file.filename().string(), m.what, f.reason)};

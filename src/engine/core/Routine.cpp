@@ -2,11 +2,19 @@
 
 #include <spdlog/spdlog.h>
 
+#include <atomic>
 #include <exception>
 
 namespace eng {
 
+namespace {
+std::atomic<int> failures{0};
+}  // namespace
+
+int RoutineFailures() { return failures.load(); }
+
 void Routine::promise_type::unhandled_exception() {
+    ++failures;
     try {
         throw;
     } catch (const std::exception& e) {

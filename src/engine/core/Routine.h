@@ -45,6 +45,9 @@ struct Wait {
     alignas(std::max_align_t) unsigned char storage[48];
 };
 
+/// How many routines have ended by an exception since the process started (each is also logged).
+int RoutineFailures();
+
 class Routine {
   public:
     struct promise_type {
