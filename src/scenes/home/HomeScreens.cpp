@@ -297,8 +297,9 @@ void BuildTopicBanner(eng::Node& hud, UIManager& ui) {
 
 void BuildLikeCounter(eng::Node& hud, UIManager& ui) {
     eng::Node& like = hud.AddChild("sessionLike");
-    // Slides in from beyond the left edge to between the two faces, and out of sight again when hidden.
-    kit::Place(like, {-690, 330}, {290, 104});
+    // Slides in from beyond the left edge to between the two heads, above their faces, and out of sight
+    // again when hidden.
+    kit::Place(like, {-690, 405}, {290, 104});
     kit::Card(like).raycastTarget = false;
     Picture(like, "heart", "heart", {-96, 4}, {76, 76});
     auto& text = kit::Label(like, "tmpSessionLike", "0 LIKE", {34, 0}, {190, 66}, 44, kit::kMagenta);
