@@ -595,7 +595,9 @@ void BuildPhotoFlash(eng::Node& canvas, UIManager& ui) {
     kit::Title(photo, "caption", "Slay!", {0, -335}, {500, 110}, 86).outlineColor = kit::kPlum;
     ui.captureObj = &photo;
     eng::Node& icon = insta.AddChild("iconPos");
-    kit::Place(icon, {430, 850}, {120, 120});
+    // Where the photo flies to: the top left corner, clear of the ruby counter at the top right.
+    kit::Place(icon, {0, 0}, {120, 120});
+    Pin(icon, {0, 1}, {100, -110});
     auto& feed = icon.Add<eng::ui::Image>();
     feed.sprite = kit::GameIcon(icon, "camera");
     feed.raycastTarget = false;
@@ -622,7 +624,9 @@ void BuildWinScreen(eng::Node& canvas, UIManager& ui) {
     auto& rubies = kit::Label(amount, "winRubyRewardTmp", "+0", {70, 0}, {320, 120}, 100, kit::kMagenta);
     ui.winRubyRewardTmp = &rubies;
     MultiRewardRuby& needle = BuildMultiRewardRuby(panel);
-    eng::ui::Rt(needle.node()).SetAnchoredPosition({0, -60});  // the widget keeps its own size
+    // The widget keeps its own size; shown larger, the dial and its needle fill the panel's width.
+    eng::ui::Rt(needle.node()).SetAnchoredPosition({0, -50});
+    needle.node().SetLocalScale(1.25f);
     eng::ui::Button* ad = needle.adsBtn ? needle.adsBtn->Get<eng::ui::Button>() : nullptr;
     if (!ad) {
         ad = &kit::AdButton(panel, "adsBtn", "Multiply!", {0, -250}, {560, 170});
@@ -832,13 +836,14 @@ HomeScreens BuildHomeScreens(eng::Scene& scene, GamePlayManager& gamePlayManager
     BuildPetRewardPopup(scene, canvas, ui);
     UiAttackAnimPanel& picker = BuildFinisherPicker(canvas, gamePlayManager, 4);
     BuildAttackTutorial(canvas, ui);
-    BuildPhotoFlash(canvas, ui);
     BuildWinScreen(canvas, ui);
     BuildLoseScreen(canvas, ui);
     BuildModelOffer(scene, canvas, ui);
     BuildTopicProgress(canvas, ui);
     // Over the end screens, so that the counter is seen taking in the rubies.
     BuildRubyPanel(canvas, ui, wallet);
+    // The camera's flash whitens the whole screen, the counter too.
+    BuildPhotoFlash(canvas, ui);
     MapBanner& banner = BuildMapBanner(canvas);
 
     BuildSettings(canvas, ui);
