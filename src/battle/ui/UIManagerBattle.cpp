@@ -29,7 +29,9 @@ namespace tween = eng::tween;
 namespace {
 
 constexpr int kNeutralFace = 4;
-constexpr float kCardRise = 760;
+// From below the bottom edge to just over the finisher picker, which is up while the judges show their
+// cards after a win: below it the cards would be hidden behind it.
+constexpr float kCardRise = 990;
 
 eng::Tweens& TweensOf(eng::Component& c) { return c.world().Service<eng::Tweens>(); }
 

@@ -124,43 +124,47 @@ UiAttackAnimPanel& BuildFinisherPicker(eng::Node& canvas, GamePlayManager& gameP
 
 UiAttackAnimPanel& BuildFinisherPicker(eng::Node& canvas, int finisherCount) {
     const int count = std::max(finisherCount, 1);
-    constexpr float kCard = 236, kGap = 14;
+    // It rises 500 units from just below the screen and must then rest clear of the banner ad (150 high)
+    // along the bottom: hence no taller than 340, like the item panel, with its title inside, so that
+    // nothing of it shows while it waits below the edge.
+    constexpr float kCard = 236, kCardHeight = 224, kGap = 14, kHeight = 340;
     const float width = std::max(640.0f, count * kCard + (count - 1) * kGap + 60);
-    eng::Node& root = kit::Panel(canvas, "uiAttackAnim", {0, 0}, {width, 480});
+    eng::Node& root = kit::Panel(canvas, "uiAttackAnim", {0, 0}, {width, kHeight});
     auto& rt = Rt(root);
     rt.SetAnchors({0.5f, 0}, {0.5f, 0});
-    rt.SetAnchoredPosition({0, -250});  // its top just below the screen; OnShow lifts it 500
+    rt.SetAnchoredPosition({0, -kHeight / 2});  // its top just below the screen; OnShow lifts it 500
     auto& panel = root.Add<UiAttackAnimPanel>();
-    kit::Title(root, "title", "Pick your finisher!", {0, 180}, {width - 120, 110}, 86);
-    eng::ui::Image& fill = kit::LoadingBar(root, "timeBar", {0, 112}, {width - 140, 30});
+    kit::Title(root, "title", "Pick your finisher!", {0, 128}, {width - 120, 76}, 62);
+    eng::ui::Image& fill = kit::LoadingBar(root, "timeBar", {0, 78}, {width - 140, 22});
     fill.fillAmount = 1;
     panel.timeFill = &fill;
 
     for (int i = 0; i < count; ++i) {
         const float x = (static_cast<float>(i) - (count - 1) / 2.0f) * (kCard + kGap);
-        eng::Node& card = Group(root, fmt::format("finisher{}", i), {x, -70}, {kCard, 300});
+        eng::Node& card = Group(root, fmt::format("finisher{}", i), {x, -52}, {kCard, kCardHeight});
         kit::Card(card);
         auto& item = card.Add<UiAttackAnimItem>();
         item.animId = i;
         item.uiAttackAnimPanel = &panel;
 
-        eng::ui::Image& selected = Picture(card, "uiSelected", "widget.glowFrame", art::GlowFrame(),
-                                           {160, 160}, {0, 0}, {kCard + 24, 354}, {56, 56, 56, 56});
+        eng::ui::Image& selected =
+            Picture(card, "uiSelected", "widget.glowFrame", art::GlowFrame(), {160, 160}, {0, 0},
+                    {kCard + 24, kCardHeight + 44}, {56, 56, 56, 56});
         selected.node().SetActive(false);
         item.uiSelected = &selected.node();
-        Picture(card, "icon", fmt::format("widget.finisher.{}", i), art::Finisher(i), {200, 200}, {0, 74},
-                {140, 140});
+        Picture(card, "icon", fmt::format("widget.finisher.{}", i), art::Finisher(i), {200, 200}, {0, 50},
+                {96, 96});
         const char* name = kFinisherNames[static_cast<std::size_t>(i) % kFinisherNames.size()];
-        kit::Label(card, "name", name, {0, -18}, {kCard - 20, 44}, 36, kit::kPlum);
-        eng::ui::Button& use = kit::PinkButton(card, "applyBtn", "Use", {0, -94}, {204, 112});
-        eng::ui::Button& unlock = SmallAdButton(card, "unlockBtn", "Get", {0, -94}, {204, 112});
+        kit::Label(card, "name", name, {0, -20}, {kCard - 20, 38}, 32, kit::kPlum);
+        eng::ui::Button& use = kit::PinkButton(card, "applyBtn", "Use", {0, -72}, {190, 70});
+        eng::ui::Button& unlock = SmallAdButton(card, "unlockBtn", "Get", {0, -72}, {190, 70});
         item.applyBtn = &use;
         item.unlockBtn = &unlock;
         unlock.node().SetActive(false);
 
         eng::ui::Image& star = Picture(card, "uiBonusStar", "widget.bonusStar", art::BonusStar(), {120, 120},
-                                       {kCard / 2 - 22, 150}, {104, 104});
-        kit::Label(star.node(), "bonus", "+3", {0, -4}, {80, 50}, 34, kit::kWhite, 5, kit::kGoldDark);
+                                       {kCard / 2 - 22, kCardHeight / 2 - 6}, {96, 96});
+        kit::Label(star.node(), "bonus", "+3", {0, -4}, {80, 50}, 32, kit::kWhite, 5, kit::kGoldDark);
         star.node().SetActive(false);
         item.uiBonusStar = &star.node();
         panel.uiItems.emplace_back(&item);
@@ -325,20 +329,22 @@ MapBanner& BuildMapBanner(eng::Node& canvas) {
     dim.SetActive(false);
     banner.blackPanel = &dim;
 
-    eng::Node& main = kit::Panel(root, "main", {0, 30}, {920, 1220});
-    kit::Title(main, "title", "New stage!", {0, 500}, {800, 170}, 130);
+    // Raised and kept short enough that its foot clears the native ad panel below the home screen's
+    // upgrades, which stays on over it.
+    eng::Node& main = kit::Panel(root, "main", {0, 140}, {920, 1080});
+    kit::Title(main, "title", "New stage!", {0, 480}, {800, 170}, 130);
     eng::Node& pictureNode = main.AddChild("bannerImg");
-    kit::Place(pictureNode, {0, 170}, {800, 500});
+    kit::Place(pictureNode, {0, 200}, {720, 450});
     auto& picture = pictureNode.Add<eng::ui::Image>();
     picture.raycastTarget = false;
     banner.bannerImg = &picture;
-    banner.mapNameTmp = &kit::Label(main, "mapNameTmp", "", {0, -140}, {780, 100}, 80, kit::kMagenta);
-    kit::Label(main, "subtitle", "A brand-new runway is waiting for you", {0, -222}, {780, 64}, 40,
+    banner.mapNameTmp = &kit::Label(main, "mapNameTmp", "", {0, -100}, {780, 100}, 80, kit::kMagenta);
+    kit::Label(main, "subtitle", "A brand-new runway is waiting for you", {0, -175}, {780, 64}, 40,
                kit::kPlum);
-    eng::ui::Button& get = kit::PinkButton(main, "getNowBtn", "Get it now!", {0, -370}, {400, 130});
+    eng::ui::Button& get = kit::PinkButton(main, "getNowBtn", "Get it now!", {0, -310}, {400, 130});
     banner.getNowBtn = &get;
     get.node().SetLocalScale(1.4f);
-    eng::ui::Button& no = kit::TextButton(main, "noThankBtn", "No thanks", {0, -530}, kit::kPlum);
+    eng::ui::Button& no = kit::TextButton(main, "noThankBtn", "No thanks", {0, -460}, kit::kPlum);
     no.node().SetLocalScale(0);
     banner.noThankBtn = &no;
     main.SetLocalScale(0);

@@ -94,6 +94,10 @@ void Pin(eng::Node& n, vec2 anchor, vec2 offset) {
 eng::ui::Button& SideButton(eng::Node& parent, const std::string& name, const std::string& icon,
                             const std::string& caption, vec2 at) {
     auto& b = kit::IconButton(parent, name, "", at, 150);
+    // Held at its distance from the nearer side edge: a screen wider than 9:16 moves the columns out to
+    // its edges instead of crowding them round the model.
+    const bool left = at.x < 0;
+    Pin(b.node(), {left ? 0.0f : 1.0f, 0.5f}, {left ? at.x + 540 : at.x - 540, at.y});
     Picture(b.node(), "picture", icon, {0, 8}, {96, 96});
     kit::Label(b.node(), "caption", caption, {0, -100}, {220, 56}, 36, kit::kWhite, 5, kit::kPlum);
     return b;
@@ -227,14 +231,16 @@ void BuildHome(eng::Node& canvas, UIManager& ui, GamePlayManager& game, UINextCo
     // Between the battle number and the model's hair, clear of her face.
     eng::ui::Rt(strip->node()).SetAnchoredPosition({0, 500});
 
-    // The hint towards the customize scene, beside its button.
+    // The hint towards the customize scene, over its button and pointing down at it: beside it, the bubble
+    // would lie over the model's hair.
     eng::Node& hint = home.AddChild("suggestCustomizeUI");
-    kit::Place(hint, {205, 395}, {290, 130});  // beside the Style button
+    kit::Place(hint, {0, 0}, {290, 130});
+    Pin(hint, {1, 0.5f}, {355 - 540, 560});
     auto& bubble = kit::PinkButton(hint, "bubble", "New looks!", {0, 0}, {290, 130});
     Wire(bubble, ui, &UIManager::OnClickSuggestCustomizeUI);
-    eng::ui::Image& point = Picture(hint, "finger", "finger", {160, -20}, {80, 100});
-    point.node().SetLocalEulerAngles({0, 0, 90});
-    tween::LocalMoveX(point.node(), 176, 0.5f).SetLoops(-1, eng::LoopType::Yoyo);
+    eng::ui::Image& point = Picture(hint, "finger", "finger", {75, -96}, {80, 100});
+    point.node().SetLocalEulerAngles({0, 0, 180});
+    tween::LocalMoveY(point.node(), -116, 0.5f).SetLoops(-1, eng::LoopType::Yoyo);
     hint.SetActive(false);
     ui.suggestCustomizeUI = &hint;
 }
@@ -291,8 +297,9 @@ void BuildTopicBanner(eng::Node& hud, UIManager& ui) {
 
 void BuildLikeCounter(eng::Node& hud, UIManager& ui) {
     eng::Node& like = hud.AddChild("sessionLike");
-    // Slides in from beyond the left edge to between the two faces, and out of sight again when hidden.
-    kit::Place(like, {-690, 330}, {290, 104});
+    // Slides in from beyond the left edge to between the two heads, above their faces, and out of sight
+    // again when hidden.
+    kit::Place(like, {-690, 405}, {290, 104});
     kit::Card(like).raycastTarget = false;
     Picture(like, "heart", "heart", {-96, 4}, {76, 76});
     auto& text = kit::Label(like, "tmpSessionLike", "0 LIKE", {34, 0}, {190, 66}, 44, kit::kMagenta);
@@ -537,8 +544,8 @@ void BuildPetRewardPopup(eng::Scene& scene, eng::Node& canvas, UIManager& ui) {
     eng::Node& well = popup.AddChild("petWell");
     kit::Place(well, {0, 80}, {640, 560});
     kit::Card(well).raycastTarget = false;
-    kit::BuildModelView(well, "petView", {0, 0}, {620, 540}, stage, kRewardPetLayer, {0, 0.9f, 3.4f},
-                        {0, 0.4f, 0}, 28);
+    kit::BuildModelView(well, "petView", {0, 0}, {620, 540}, stage, kRewardPetLayer, {0, 0.7f, 2.6f},
+                        {0, 0.36f, 0}, 28);  // close enough that she fills her well
     eng::Node& badge = popup.AddChild("petBadge");
     kit::Place(badge, {-300, 340}, {150, 150});
     kit::Card(badge).raycastTarget = false;
@@ -552,12 +559,18 @@ void BuildPetRewardPopup(eng::Scene& scene, eng::Node& canvas, UIManager& ui) {
 
 void BuildAttackTutorial(eng::Node& canvas, UIManager& ui) {
     eng::Node& tut = Stretched(canvas, "attackTutUI");
-    auto& bubble = kit::Label(tut, "hint", "Pick your finishing move!", {0, -260}, {900, 110}, 70,
-                              kit::kWhite, 8, kit::kMagenta);
+    // Hung from the bottom edge, over the finisher picker, which rests with its top 500 units up; the finger
+    // points at its first card beside the judges' cards, the words stand over them.
+    auto& bubble = kit::Label(tut, "hint", "Pick your finishing move!", {0, 0}, {900, 110}, 70, kit::kWhite,
+                              8, kit::kMagenta);
+    Pin(bubble.node(), {0.5f, 0}, {0, 860});
     bubble.raycastTarget = false;
-    eng::ui::Image& finger = Picture(tut, "finger", "finger", {0, -430}, {140, 175});
+    eng::Node& point = tut.AddChild("pointer");
+    kit::Place(point, {0, 0}, {140, 175});
+    Pin(point, {0.5f, 0}, {-400, 600});
+    eng::ui::Image& finger = Picture(point, "finger", "finger", {0, 0}, {140, 175});
     finger.node().SetLocalEulerAngles({0, 0, 180});
-    tween::LocalMoveY(finger.node(), -470, 0.45f).SetLoops(-1, eng::LoopType::Yoyo);
+    tween::LocalMoveY(finger.node(), -40, 0.45f).SetLoops(-1, eng::LoopType::Yoyo);
     tut.Add<UITutAttack>().uiManager = &ui;
     tut.SetActive(false);
     ui.attackTutUI = &tut;
@@ -582,7 +595,9 @@ void BuildPhotoFlash(eng::Node& canvas, UIManager& ui) {
     kit::Title(photo, "caption", "Slay!", {0, -335}, {500, 110}, 86).outlineColor = kit::kPlum;
     ui.captureObj = &photo;
     eng::Node& icon = insta.AddChild("iconPos");
-    kit::Place(icon, {430, 850}, {120, 120});
+    // Where the photo flies to: the top left corner, clear of the ruby counter at the top right.
+    kit::Place(icon, {0, 0}, {120, 120});
+    Pin(icon, {0, 1}, {100, -110});
     auto& feed = icon.Add<eng::ui::Image>();
     feed.sprite = kit::GameIcon(icon, "camera");
     feed.raycastTarget = false;
@@ -609,7 +624,9 @@ void BuildWinScreen(eng::Node& canvas, UIManager& ui) {
     auto& rubies = kit::Label(amount, "winRubyRewardTmp", "+0", {70, 0}, {320, 120}, 100, kit::kMagenta);
     ui.winRubyRewardTmp = &rubies;
     MultiRewardRuby& needle = BuildMultiRewardRuby(panel);
-    eng::ui::Rt(needle.node()).SetAnchoredPosition({0, -60});  // the widget keeps its own size
+    // The widget keeps its own size; shown larger, the dial and its needle fill the panel's width.
+    eng::ui::Rt(needle.node()).SetAnchoredPosition({0, -50});
+    needle.node().SetLocalScale(1.25f);
     eng::ui::Button* ad = needle.adsBtn ? needle.adsBtn->Get<eng::ui::Button>() : nullptr;
     if (!ad) {
         ad = &kit::AdButton(panel, "adsBtn", "Multiply!", {0, -250}, {560, 170});
@@ -657,8 +674,8 @@ void BuildModelOffer(eng::Scene& scene, eng::Node& canvas, UIManager& ui) {
     eng::Node& well = popup.AddChild("modelWell");
     kit::Place(well, {0, 70}, {660, 820});
     kit::Card(well).raycastTarget = false;
-    kit::BuildModelView(well, "modelView", {0, 0}, {640, 800}, stage, kOfferModelLayer, {0, 0.9f, 3.6f},
-                        {0, 0.78f, 0}, 30);
+    kit::BuildModelView(well, "modelView", {0, 0}, {640, 800}, stage, kOfferModelLayer, {0, 1.15f, 2.3f},
+                        {0, 1.0f, 0}, 30);  // from the knees up: her face reads at this size
     kit::SetLayerDeep(stage, kOfferModelLayer);
     auto& offer = popup.Add<GetModelUI>();
     offer.showPlayerModel = &model;
@@ -819,13 +836,14 @@ HomeScreens BuildHomeScreens(eng::Scene& scene, GamePlayManager& gamePlayManager
     BuildPetRewardPopup(scene, canvas, ui);
     UiAttackAnimPanel& picker = BuildFinisherPicker(canvas, gamePlayManager, 4);
     BuildAttackTutorial(canvas, ui);
-    BuildPhotoFlash(canvas, ui);
     BuildWinScreen(canvas, ui);
     BuildLoseScreen(canvas, ui);
     BuildModelOffer(scene, canvas, ui);
     BuildTopicProgress(canvas, ui);
     // Over the end screens, so that the counter is seen taking in the rubies.
     BuildRubyPanel(canvas, ui, wallet);
+    // The camera's flash whitens the whole screen, the counter too.
+    BuildPhotoFlash(canvas, ui);
     MapBanner& banner = BuildMapBanner(canvas);
 
     BuildSettings(canvas, ui);

@@ -1,5 +1,7 @@
 #include "scenes/progression/RatingPanel.h"
 
+#include <cmath>
+
 #include "battle/ui/UIManager.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -41,15 +43,18 @@ eng::Node& Star(eng::Node& parent, const std::string& name, vec2 at, float size)
 }  // namespace
 
 void BuildRatingPanel(eng::Node& canvas, eng::Node& settingsPanel, UIManager& ui, vec2 at) {
-    eng::Node& panel = kit::Popup(canvas, "uiRating", "Rate us", {840, 1060});
+    eng::Node& panel = kit::Popup(canvas, "uiRating", "Rate us", {840, 900});
     eng::Node& popup = *panel.parent();
     auto& rating = popup.Add<RatingAppManager>();
     eng::Ref<RatingAppManager> ref(&rating);
 
     eng::Node& top = panel.AddChild("top");
-    kit::Place(top, {0, 310}, {760, 120});
+    // An ornament under the title: small lit stars on an arch, so that it does not read as a second row
+    // of stars to tap.
+    kit::Place(top, {0, 285}, {760, 120});
     for (int i = 0; i < 5; ++i) {
-        eng::Node& lit = Star(top, "star", {-220.0f + 110 * static_cast<float>(i), 0}, 86);
+        const float off = static_cast<float>(i - 2);
+        eng::Node& lit = Star(top, "star", {72 * off, 14 - 9 * off * off}, 72 - 8 * std::abs(off));
         rating.starOns2[static_cast<std::size_t>(i)] = &lit;
     }
     rating.top = &top;
@@ -93,7 +98,7 @@ void BuildRatingPanel(eng::Node& canvas, eng::Node& settingsPanel, UIManager& ui
     thanks.node().SetActive(false);
     rating.tmpThanks = &thanks.node();
 
-    auto& close = kit::TextButton(panel, "closeBtn", "Not now", {0, -420}, kit::kPlum);
+    auto& close = kit::TextButton(panel, "closeBtn", "Not now", {0, -350}, kit::kPlum);
     OnTap(close, rating, [ref] {
         if (RatingAppManager* r = ref.Get()) r->OnClickClose();
     });
