@@ -160,9 +160,15 @@ void BuildLargeView(eng::Node& canvas, InstaManager& feed, InstaUI& ui, const st
     auto& caption = kit::Label(post, "captionTxt", "", {0, -665}, {900, 70}, 42, kit::kPlum);
     caption.alignment = eng::ui::Alignment::Left;
     ui.captionTxt = &caption;
-    auto& x = kit::IconButton(post, "closePost", "", {440, 660}, 110);
-    kit::Label(x.node(), "x", "X", {0, 6}, {80, 80}, 60, kit::kWhite, 5, kit::kPinkDark).raycastTarget =
-        false;
+    auto& x = kit::IconButton(post, "closePost", "", {440, 660}, 120);
+    // A drawn cross with the kit's chevron stroke, not a typed letter.
+    if (eng::Node* icon = x.node().Find("icon"))
+        icon->Get<eng::ui::Image>()->sprite = kit::SvgSprite(
+            *icon, "feed.close",
+            kit::art::Svg(
+                100, 100,
+                R"svg(<path d="M28 28 L72 72 M72 28 L28 72" fill="none" stroke="#ffffff" stroke-width="16" stroke-linecap="round"/>)svg"),
+            {100, 100});
     eng::Ref<InstaUI> view(&ui);
     x.OnClick(eng::Ref<eng::Object>(&ui), [view] {
         if (view) view->ImagePanelActive(0);
