@@ -142,13 +142,13 @@ void BuildTextBox(eng::Node& canvas, QueenEventUIManager& ui) {
 void BuildProgressPanel(eng::Node& canvas, QueenEventUIManager& ui) {
     eng::Node& holder = canvas.AddChild("progressHolder");
     kit::Place(holder, {0, 0}, {10, 10});
-    Pin(holder, {0.5f, 0}, {1000, 600});  // clear of the native panel below
+    Pin(holder, {0.5f, 0}, {1000, 610});  // clear of the native panel below
     holder.SetLocalScale(2.0f);
-    eng::Node& panel = kit::Panel(holder, "uiNormalProgress", {0, 0}, {420, 180});
+    eng::Node& panel = kit::Panel(holder, "uiNormalProgress", {0, 0}, {420, 196});
     ui.uiNormalProgress = &panel;
     panel.SetActive(false);  // until the road calls it in
-    kit::Label(panel, "line", "Climb to the crown!", {0, 60}, {380, 40}, 28, kit::kMagenta);
-    auto& ad = kit::AdButton(panel, "uiNormalBtn", "", {0, 8}, {260, 72});
+    kit::Label(panel, "line", "Climb to the crown!", {0, 64}, {380, 38}, 28, kit::kMagenta);
+    auto& ad = kit::AdButton(panel, "uiNormalBtn", "", {0, 8}, {260, 68});
     ui.adStarTmp =
         &kit::Label(ad.node(), "adStarTmp", "+0", {-6, 5}, {130, 46}, 32, kit::kWhite, 3, kit::kGoldDark);
     Picture(ad.node(), "star", Sprites(ad.node()).Svg("queen.star", queen_art::Star(), {100, 100}), {66, 5},
@@ -156,7 +156,7 @@ void BuildProgressPanel(eng::Node& canvas, QueenEventUIManager& ui) {
     Wire(ad, ui, &QueenEventUIManager::OnClickAddStartByAds);
     ad.node().SetActive(false);
     ui.uiNormalBtn = &ad.node();
-    auto& decline = kit::TextButton(panel, "uiNoThanksBtn", "No thanks", {0, -52}, kit::kPlum);
+    auto& decline = kit::TextButton(panel, "uiNoThanksBtn", "No thanks", {0, -58}, kit::kPlum);
     decline.node().SetLocalScale(0.6f);
     Wire(decline, ui, &QueenEventUIManager::OnClickGoHome);
     decline.node().SetActive(false);
