@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "battle/map/CrownEvent.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/World.h"
 #include "engine/render/Image.h"
@@ -43,22 +44,33 @@ TEST(ScreenPictures, EachTopicHasItsFivePictures) {
     scenes::ProvideTopicPictures(world);
     auto& store = world.Service<eng::AssetStore>();
     for (const char* theme : {"candy", "royal", "beach", "rock", "fairy", "galaxy"})
-        for (const char* kind : {"icon", "image", "progress", "hidden", "avatar"}) {
+        for (const char* kind : {"icon", "image", "progress", "hidden"}) {
             const std::string key = std::string("Topic/") + theme + "_" + kind + ".png";
             auto img = store.LoadNow<eng::Image>(key);
             ASSERT_TRUE(img) << key;
             EXPECT_GT(Coverage(*img), 0.5f) << key;
         }
     EXPECT_FALSE(store.LoadNow<eng::Image>("Topic/candy_poster.png")) << "an unknown kind is not served";
+    // A celebrity is served by her first name alone, which the crown stop shows.
+    EXPECT_FALSE(store.LoadNow<eng::Image>("Topic/fairy_avatar.png"));
+    EXPECT_FALSE(store.LoadNow<eng::Image>("Topic/avatar/nobody.png"));
 
     // Every topic of the data has a theme of its own: an unknown word would fall back to candy's.
-    std::set<std::string> cards;
+    std::set<std::string> cards, names;
     for (const Topic& topic : LoadDefinition<TopicData>().topics) {
         const std::string& icon = topic.topicIcon;
         ASSERT_TRUE(icon.starts_with("Topic/") && icon.ends_with("_icon.png")) << icon;
         const std::string theme = icon.substr(6, icon.size() - 6 - 9);
         EXPECT_TRUE(cards.insert(scenes::TopicPictureSvg(theme, "image", nullptr, nullptr)).second)
             << topic.topicName << " shares its card";
+        // Her celebrity is her topic's, and reads as a first name of her own.
+        EXPECT_EQ(topic.topicAvatar, scenes::CelebrityPictureKey(theme)) << topic.topicName;
+        const std::string name = CelebrityName(topic.topicAvatar);
+        EXPECT_TRUE(names.insert(name).second) << name << " is two topics' celebrity";
+        EXPECT_EQ(name.find(' '), std::string::npos) << name;
+        auto avatar = store.LoadNow<eng::Image>(topic.topicAvatar);
+        ASSERT_TRUE(avatar) << topic.topicAvatar;
+        EXPECT_GT(Coverage(*avatar), 0.5f) << topic.topicAvatar;
     }
     int w = 0, h = 0;
     EXPECT_FALSE(scenes::TopicPictureSvg("candy", "icon", &w, &h).empty());

@@ -42,7 +42,7 @@ void CrownEvent::StartChoseTime() {
 }
 
 std::string CelebrityName(const std::string& pictureKey) {
-    // The picture's own name, as a name reads: "Topic/fairy_avatar.png" is Fairy.
+    // The picture's own name, as a name reads: "Topic/avatar/coco.png" is Coco.
     std::string name = std::filesystem::path(pictureKey).stem().string();
     constexpr std::string_view kSuffix = "_avatar";
     if (name.size() > kSuffix.size() && name.ends_with(kSuffix)) name.resize(name.size() - kSuffix.size());

@@ -197,14 +197,15 @@ void BuildTopBar(eng::Node& canvas, CustomizeUiManager& ui) {
     auto& home = kit::IconButton(canvas, "homeBtn", "left", {0, 0}, 130);
     Pin(home.node(), {0, 1}, {95, -100});
     Wire(home, ui, &CustomizeUiManager::OnClickBackToHome);
-    auto& title = kit::Title(canvas, "title", "Style Studio", {0, 0}, {440, 120}, 92);
+    // The title and the wallet narrow enough to stay clear of each other on the narrowest screens.
+    auto& title = kit::Title(canvas, "title", "Style Studio", {0, 0}, {400, 120}, 84);
     Pin(title.node(), {0.5f, 1}, {0, -100});
     eng::Node& wallet = canvas.AddChild("rubyPanel");
-    kit::Place(wallet, {0, 0}, {270, 100});
-    Pin(wallet, {1, 1}, {-165, -100});
+    kit::Place(wallet, {0, 0}, {220, 96});
+    Pin(wallet, {1, 1}, {-140, -100});
     kit::Card(wallet).raycastTarget = false;
-    Picture(wallet, "ruby", "ruby", {-92, 2}, {78, 70});
-    ui.rubyTmp = &kit::Label(wallet, "rubyTmp", "0", {34, 0}, {170, 70}, 52, kit::kMagenta);
+    Picture(wallet, "ruby", "ruby", {-70, 2}, {68, 62});
+    ui.rubyTmp = &kit::Label(wallet, "rubyTmp", "0", {30, 0}, {140, 66}, 48, kit::kMagenta);
 }
 
 /// The main tabs along the panel's top: each a pill that lights up pink while its page shows.

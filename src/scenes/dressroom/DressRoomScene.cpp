@@ -212,7 +212,7 @@ Player& BuildModel(eng::Scene& scene, CharacterManager& manager, eng::Camera& ca
 
 void BuildTopBar(eng::Node& canvas, DressRoomManager& room, DressRoomUI& ui) {
     // The title narrow enough to stay clear of the back button and the wallet on the narrowest screens.
-    room.exitScene = &kit::TopBar(canvas, "exitScene", "Dress Room", 440, 92);
+    room.exitScene = &kit::TopBar(canvas, "exitScene", "Dress Room", 400, 84);
 
     eng::Node& wallet = canvas.AddChild("rubyPanel");
     kit::Anchor(wallet, {1, 1}, {0.5f, 0.5f}, {-122, -95}, {210, 96});

@@ -73,6 +73,14 @@ eng::ui::Text& Counter(eng::Node& parent, const std::string& name, const std::st
 
 // ---- The tile
 
+/// A photo's rounded corners: the card's face outside a rounded square, a white line along it.
+std::string PhotoFrame() {
+    return kit::art::Svg(120, 120, R"svg(
+<path d="M-2 -2 H122 V122 H-2 Z M24 2 H96 A22 22 0 0 1 118 24 V96 A22 22 0 0 1 96 118 H24 A22 22 0 0 1 2 96 V24 A22 22 0 0 1 24 2 Z"
+      fill="#fff3fa" fill-rule="evenodd"/>
+<rect x="3" y="3" width="114" height="114" rx="21" fill="none" stroke="#ffffff" stroke-width="5"/>)svg");
+}
+
 std::shared_ptr<const eng::Template> PhotoTile() {
     auto t = std::make_shared<eng::Template>();
     t->name = "InstaImage";
@@ -94,6 +102,13 @@ std::shared_ptr<const eng::Template> PhotoTile() {
         img.raycastTarget = false;
         img.color = glm::vec4(0);
         tile.img = &img;
+        // Rounds the photo's corners into the card's: the card's face over them, and a white edge.
+        eng::Node& frame = n.AddChild("frame");
+        eng::ui::Rt(frame).Stretch({9, 12, 9, 9});
+        auto& edge = frame.Add<eng::ui::Image>();
+        edge.sprite = kit::SvgSprite(frame, "feed.photoFrame", PhotoFrame(), {120, 120}, {40, 40, 40, 40});
+        edge.type = eng::ui::Image::Type::Sliced;
+        edge.raycastTarget = false;
         auto& button = n.Add<eng::ui::Button>();
         button.targetGraphic = &card;
         button.OnClick(tile, &InstaImage::OnClick);
@@ -160,9 +175,15 @@ void BuildLargeView(eng::Node& canvas, InstaManager& feed, InstaUI& ui, const st
     auto& caption = kit::Label(post, "captionTxt", "", {0, -665}, {900, 70}, 42, kit::kPlum);
     caption.alignment = eng::ui::Alignment::Left;
     ui.captionTxt = &caption;
-    auto& x = kit::IconButton(post, "closePost", "", {440, 660}, 110);
-    kit::Label(x.node(), "x", "X", {0, 6}, {80, 80}, 60, kit::kWhite, 5, kit::kPinkDark).raycastTarget =
-        false;
+    auto& x = kit::IconButton(post, "closePost", "", {440, 660}, 120);
+    // A drawn cross with the kit's chevron stroke, not a typed letter.
+    if (eng::Node* icon = x.node().Find("icon"))
+        icon->Get<eng::ui::Image>()->sprite = kit::SvgSprite(
+            *icon, "feed.close",
+            kit::art::Svg(
+                100, 100,
+                R"svg(<path d="M28 28 L72 72 M72 28 L28 72" fill="none" stroke="#ffffff" stroke-width="16" stroke-linecap="round"/>)svg"),
+            {100, 100});
     eng::Ref<InstaUI> view(&ui);
     x.OnClick(eng::Ref<eng::Object>(&ui), [view] {
         if (view) view->ImagePanelActive(0);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <memory>
+#include <utility>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/World.h"
@@ -84,6 +85,24 @@ const Theme kThemes[] = {
 };
 // clang-format on
 
+// Each topic's celebrity, whose picture is "Topic/avatar/<name>.png": the crown stop reads her name from it.
+constexpr std::pair<const char*, const char*> kCelebrities[] = {
+    {"candy", "poppy"},   {"royal", "victoria"},  {"beach", "sunny"},    {"rock", "jett"},
+    {"tennis", "tess"},   {"cozy", "holly"},      {"cowgirl", "annie"},  {"picnic", "penny"},
+    {"office", "margot"}, {"ballet", "clara"},    {"street", "remi"},    {"lolita", "lottie"},
+    {"witch", "hazel"},   {"luau", "leilani"},    {"gamer", "zoe"},      {"rainy", "april"},
+    {"fairy", "flora"},   {"galaxy", "celeste"},  {"mermaid", "marina"}, {"angel", "aurora"},
+    {"diva", "coco"},     {"ice", "crystal"},     {"disco", "roxy"},     {"bride", "grace"},
+    {"neon", "lexi"},     {"pirate", "scarlett"}, {"blossom", "sakura"}, {"dragon", "ember"},
+};
+
+/// The theme whose celebrity is `name`; "" for nobody's.
+std::string CelebrityTheme(const std::string& name) {
+    for (const auto& [theme, celebrity] : kCelebrities)
+        if (name == celebrity) return theme;
+    return "";
+}
+
 const Theme& ThemeNamed(const std::string& name) {
     for (const Theme& t : kThemes)
         if (name == t.name) return t;
@@ -160,10 +179,19 @@ struct TopicProvider {
             constexpr std::string_view prefix = "Topic/";
             if (!key.starts_with(prefix) || !key.ends_with(".png")) return;
             const std::string stem = key.substr(prefix.size(), key.size() - prefix.size() - 4);
-            const auto cut = stem.rfind('_');
-            if (cut == std::string::npos) return;
+            constexpr std::string_view celebrity = "avatar/";
+            std::string theme, kind;
+            if (stem.starts_with(celebrity)) {
+                theme = CelebrityTheme(stem.substr(celebrity.size()));
+                kind = "avatar";
+            } else if (const auto cut = stem.rfind('_'); cut != std::string::npos) {
+                theme = stem.substr(0, cut);
+                kind = stem.substr(cut + 1);
+            }
+            // A celebrity goes by her own name only, never by her topic's word.
+            if (theme.empty() || (kind == "avatar") != stem.starts_with(celebrity)) return;
             int w = 0, h = 0;
-            const std::string svg = TopicPictureSvg(stem.substr(0, cut), stem.substr(cut + 1), &w, &h);
+            const std::string svg = TopicPictureSvg(theme, kind, &w, &h);
             if (svg.empty()) return;
             store.Provide<eng::Image>(
                 key,
@@ -196,6 +224,12 @@ std::string TopicPictureSvg(const std::string& theme, const std::string& kind, i
     if (width) *width = w;
     if (height) *height = h;
     return svg;
+}
+
+std::string CelebrityPictureKey(const std::string& theme) {
+    for (const auto& [word, celebrity] : kCelebrities)
+        if (theme == word) return fmt::format("Topic/avatar/{}.png", celebrity);
+    return "";
 }
 
 void ProvideTopicPictures(eng::World& world) { world.Service<TopicProvider>(); }

@@ -239,11 +239,6 @@ void BuildItemTab(eng::Node& canvas, DemoScene& demo) {
 
 void BuildAnimTab(eng::Node& canvas, DemoScene& demo) {
     eng::Node& tab = kit::Panel(canvas, "animTab", {0, 0}, {kAnimTabWidth, 0});
-    auto& rt = eng::ui::Rt(tab);
-    rt.SetAnchors({1, 0}, {1, 1});
-    rt.pivot = {1, 0.5f};
-    rt.SetOffsetMin({-kAnimTabWidth, kControls});
-    rt.SetOffsetMax({0, -kTopBar});
     demo.animTab = &tab;
 
     constexpr glm::vec2 kButton{124, 110};
@@ -273,6 +268,8 @@ void BuildAnimTab(eng::Node& canvas, DemoScene& demo) {
         }
         y -= static_cast<float>((group.count + 1) / 2) * (kButton.y + kGap) + 6;
     }
+    // Hung under the top bar, as tall as its buttons: a tall screen shows no empty foot.
+    kit::Anchor(tab, {1, 1}, {1, 1}, {0, -kTopBar}, {kAnimTabWidth, 16 - y});
 }
 
 /// Writes the number in `field` moved by `step` (never below 0) back into it.

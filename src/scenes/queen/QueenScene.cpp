@@ -42,8 +42,9 @@ using queen_art::Sprites;
 using glm::vec2;
 using glm::vec3;
 
-// The camera rides with her, in front of her and above, looking back up the road over her shoulder.
-constexpr vec3 kCameraAt{1.2f, 1.8f, 4.85f};
+// The camera rides with her, in front of her and above, looking back up the road over her shoulder;
+// high enough that her head stands below the queen's last line, whose place is lower than the others'.
+constexpr vec3 kCameraAt{1.2f, 2.0f, 4.85f};
 constexpr vec3 kCameraTurn{11.3f, 189.0f, 1.932f};
 
 /// Anchors a node to a point of its parent (0..1 each way), `offset` from it.
@@ -80,7 +81,7 @@ void BuildTopBar(eng::Node& canvas, QueenEventUIManager& ui, QueenEventManager& 
     // The road's progress: a bar from the start to the crown with a medal at each hundred.
     eng::Node& bar = canvas.AddChild("queenProgressBar");
     kit::Place(bar, {0, 0}, {820, 150});
-    Pin(bar, {0.5f, 1}, {0, -255});
+    Pin(bar, {0.5f, 1}, {0, -235});
     ui.queenProgressBar = &bar;
     auto& track = Picture(bar, "track",
                           Sprites(bar).Svg("kit.barTrack", kit::art::BarTrack(), {120, 60}, {30, 30, 30, 30}),
@@ -116,21 +117,22 @@ void BuildTopBar(eng::Node& canvas, QueenEventUIManager& ui, QueenEventManager& 
 void BuildTextBox(eng::Node& canvas, QueenEventUIManager& ui) {
     eng::Node& holder = canvas.AddChild("textBoxHolder");
     kit::Place(holder, {0, 0}, {10, 10});
-    // Hung from the top, a 9:16 screen's height above its bottom, so that x -540 is the middle and the
-    // box keeps its place under the medals on every screen.
-    Pin(holder, {0.5f, 1}, {540, -1920});
+    // Hung from the top, so that x -540 is the middle and the box keeps its place under the medals on
+    // every screen; a little higher than a 9:16 screen's bottom, so that the last line, lower down,
+    // still clears her head.
+    Pin(holder, {0.5f, 1}, {540, -1840});
     eng::Node& box = holder.AddChild("textBox");
     kit::Place(box, {-540, 1440}, {880, 300});
     box.SetLocalScale({-1, 1, 1});
     eng::Node& content = box.AddChild("content");
     kit::Place(content, {0, 0}, {880, 300});
     content.SetLocalScale({-1, 1, 1});
-    eng::Node& bubble = kit::Panel(content, "bubble", {70, 0}, {760, 260});
-    auto& line = kit::Label(bubble, "text", "", {40, 0}, {640, 220}, 48, kit::kPlum);
+    eng::Node& bubble = kit::Panel(content, "bubble", {70, 0}, {760, 212});
+    auto& line = kit::Label(bubble, "text", "", {40, 0}, {640, 184}, 46, kit::kPlum);
     line.alignment = eng::ui::Alignment::Left;
     ui.text = &line;
     Picture(content, "queen", Sprites(content).Svg("queen.portrait", queen_art::QueenPortrait(), {240, 260}),
-            {-330, 10}, {240, 260});
+            {-330, 6}, {210, 228});
     box.SetActive(false);
     ui.textBox = &box;
 }
@@ -140,13 +142,13 @@ void BuildTextBox(eng::Node& canvas, QueenEventUIManager& ui) {
 void BuildProgressPanel(eng::Node& canvas, QueenEventUIManager& ui) {
     eng::Node& holder = canvas.AddChild("progressHolder");
     kit::Place(holder, {0, 0}, {10, 10});
-    Pin(holder, {0.5f, 0}, {1000, 640});  // clear of the native panel below
+    Pin(holder, {0.5f, 0}, {1000, 610});  // clear of the native panel below
     holder.SetLocalScale(2.0f);
-    eng::Node& panel = kit::Panel(holder, "uiNormalProgress", {0, 0}, {420, 180});
+    eng::Node& panel = kit::Panel(holder, "uiNormalProgress", {0, 0}, {420, 196});
     ui.uiNormalProgress = &panel;
     panel.SetActive(false);  // until the road calls it in
-    kit::Label(panel, "line", "Climb to the crown!", {0, 60}, {380, 40}, 28, kit::kMagenta);
-    auto& ad = kit::AdButton(panel, "uiNormalBtn", "", {0, 8}, {260, 72});
+    kit::Label(panel, "line", "Climb to the crown!", {0, 64}, {380, 38}, 28, kit::kMagenta);
+    auto& ad = kit::AdButton(panel, "uiNormalBtn", "", {0, 8}, {260, 68});
     ui.adStarTmp =
         &kit::Label(ad.node(), "adStarTmp", "+0", {-6, 5}, {130, 46}, 32, kit::kWhite, 3, kit::kGoldDark);
     Picture(ad.node(), "star", Sprites(ad.node()).Svg("queen.star", queen_art::Star(), {100, 100}), {66, 5},
@@ -154,7 +156,7 @@ void BuildProgressPanel(eng::Node& canvas, QueenEventUIManager& ui) {
     Wire(ad, ui, &QueenEventUIManager::OnClickAddStartByAds);
     ad.node().SetActive(false);
     ui.uiNormalBtn = &ad.node();
-    auto& decline = kit::TextButton(panel, "uiNoThanksBtn", "No thanks", {0, -52}, kit::kPlum);
+    auto& decline = kit::TextButton(panel, "uiNoThanksBtn", "No thanks", {0, -58}, kit::kPlum);
     decline.node().SetLocalScale(0.6f);
     Wire(decline, ui, &QueenEventUIManager::OnClickGoHome);
     decline.node().SetActive(false);
@@ -166,16 +168,16 @@ void BuildProgressPanel(eng::Node& canvas, QueenEventUIManager& ui) {
 }
 
 void BuildCongrats(eng::Node& canvas, QueenEventUIManager& ui) {
-    // The header comes down to y 800 of a holder hung from the top: below the medals, above the queen's
-    // last line.
+    // The header comes down to y 800 of a holder hung from the top: over the medals, just under the title,
+    // and above the queen's last line.
     eng::Node& holder = canvas.AddChild("congratsHolder");
     kit::Place(holder, {0, 0}, {10, 10});
-    Pin(holder, {0.5f, 1}, {0, -1160});
+    Pin(holder, {0.5f, 1}, {0, -1120});
     eng::Node& header = holder.AddChild("uiCongratsHeader");
-    kit::Place(header, {0, 1900}, {900, 420});
-    kit::Panel(header, "banner", {0, -20}, {980, 360});
-    kit::Title(header, "title", "Congratulations!", {0, 60}, {900, 150}, 120);
-    auto& tag = Picture(header, "uiCongratsImg", nullptr, {0, -110}, {480, 180});
+    kit::Place(header, {0, 1900}, {900, 380});
+    kit::Panel(header, "banner", {0, -15}, {980, 336});
+    kit::Title(header, "title", "Congratulations!", {0, 66}, {900, 140}, 116);
+    auto& tag = Picture(header, "uiCongratsImg", nullptr, {0, -98}, {440, 165});
     ui.uiCongratsImg = &tag;
     ui.uiCongratsHeader = &header;
     eng::Node& foot = canvas.AddChild("congratsFoot");

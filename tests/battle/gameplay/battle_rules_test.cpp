@@ -95,6 +95,7 @@ TEST(BattleRules, ModelOfferFollowsTheFixedListThenTheLockedModels) {
 TEST(CrownStop, TheCelebritysNameComesFromHerPicture) {
     EXPECT_EQ(CelebrityName("Topic/fairy_avatar.png"), "Fairy");
     EXPECT_EQ(CelebrityName("Avatar/Mia.png"), "Mia");
+    EXPECT_EQ(CelebrityName("Topic/avatar/coco.png"), "Coco");
     EXPECT_EQ(CelebrityName("Topic/royal_ball_avatar.png"), "Royal Ball");
     EXPECT_EQ(CelebrityName(""), "");
 }
