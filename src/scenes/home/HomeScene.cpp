@@ -127,7 +127,8 @@ eng::Node& CrownSparkle(eng::Node& parent) {
     return p.node();
 }
 
-/// The celebrity's name from her picture's file: "Topic/candy_avatar.png" is Candy.
+/// The crown stop's celebrities outside special battles: the models' avatars, each named after its file
+/// ("Model/mia_avatar.png" reads Mia).
 std::vector<std::string> CelebrityPictures(const GameDefinitions& defs) {
     std::vector<std::string> keys;
     if (defs.allModelData)
