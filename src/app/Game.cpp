@@ -4,6 +4,7 @@
 #include <malloc.h>
 #include <spdlog/spdlog.h>
 
+#include "engine/assets/AssetFolder.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/DrawStats.h"
 #include "engine/render/Gl.h"
@@ -60,6 +61,7 @@ Game::Game(const Options& options, bool deterministic) : options_(options) {
     std::error_code ec;
     std::filesystem::create_directories(w.dataDir, ec);
     if (ec) spdlog::error("Game: cannot create the data folder {}: {}", w.dataDir.string(), ec.message());
+    spdlog::info("Game: assets from {}", eng::AssetFolder().string());
     world_ = std::make_unique<eng::World>(w);
     world_->Service<platform::local::Dialogs>().builder = KitDialog;
     scenes::SceneOptions so;

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "art/figure/FigureRecipe.h"
+#include "engine/assets/AssetFolder.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
@@ -164,7 +165,7 @@ std::shared_ptr<const EffectBook> EffectBook::Default() {
     static std::mutex mutex;
     static std::shared_ptr<const EffectBook> book;
     std::lock_guard lock(mutex);
-    if (!book) book = Load(std::filesystem::path(LUMEVIA_ASSET_DIR) / "effects");
+    if (!book) book = Load(eng::AssetFolder() / "effects");
     return book;
 }
 

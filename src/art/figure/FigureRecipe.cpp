@@ -7,6 +7,8 @@
 #include <fstream>
 #include <mutex>
 
+#include "engine/assets/AssetFolder.h"
+
 namespace art::figure {
 namespace {
 
@@ -300,7 +302,7 @@ std::shared_ptr<const Library> Library::Default() {
     static std::mutex mutex;
     static std::shared_ptr<const Library> lib;
     std::lock_guard lock(mutex);
-    if (!lib) lib = Load(std::filesystem::path(LUMEVIA_ASSET_DIR) / "figure");
+    if (!lib) lib = Load(eng::AssetFolder() / "figure");
     return lib;
 }
 

@@ -13,6 +13,7 @@
 #include "art/maps/Crowd.h"
 #include "art/maps/MapMotion.h"
 #include "art/maps/NeonText.h"
+#include "engine/assets/AssetFolder.h"
 #include "engine/core/Node.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Light.h"
@@ -931,7 +932,7 @@ void BuildWinEffects(eng::Node& root, const MapRecipe& m) {
 }  // namespace
 
 std::optional<MapRecipe> LoadMapRecipe(int id) {
-    const auto file = std::filesystem::path(LUMEVIA_ASSET_DIR) / "maps" / fmt::format("map_{}.json", id);
+    const auto file = eng::AssetFolder() / "maps" / fmt::format("map_{}.json", id);
     auto j = figure::ReadRecipe(file, "Maps");
     if (!j || !j->is_object()) return std::nullopt;
     using figure::ArrayField;

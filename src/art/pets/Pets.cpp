@@ -18,6 +18,7 @@
 #include "art/wardrobe/SurfaceShapes.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/assets/AssetFolder.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
@@ -283,7 +284,7 @@ std::shared_ptr<const PetBook> PetBook::Default() {
     static std::mutex mutex;
     static std::shared_ptr<const PetBook> book;
     std::lock_guard lock(mutex);
-    if (!book) book = Load(std::filesystem::path(LUMEVIA_ASSET_DIR) / "pets");
+    if (!book) book = Load(eng::AssetFolder() / "pets");
     return book;
 }
 

@@ -16,6 +16,7 @@
 #include "art/wardrobe/ShapeKit.h"
 #include "art/wardrobe/Shapes.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/assets/AssetFolder.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -93,7 +94,7 @@ std::shared_ptr<const WardrobeBook> WardrobeBook::Default() {
     static std::mutex mutex;
     static std::shared_ptr<const WardrobeBook> book;
     std::lock_guard lock(mutex);
-    if (!book) book = Load(std::filesystem::path(LUMEVIA_ASSET_DIR) / "wardrobe");
+    if (!book) book = Load(eng::AssetFolder() / "wardrobe");
     return book;
 }
 

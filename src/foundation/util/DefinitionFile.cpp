@@ -1,11 +1,12 @@
 #include "foundation/util/DefinitionFile.h"
 
+#include "engine/assets/AssetFolder.h"
 #include "engine/storage/AtomicFile.h"
 
 namespace DefinitionFile {
 
 std::filesystem::path& Folder() {
-    static std::filesystem::path folder = std::filesystem::path(LUMEVIA_ASSET_DIR) / "data";
+    static std::filesystem::path folder = eng::AssetFolder() / "data";
     return folder;
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/flow/FlowScenes.h"
 
 #include "art/sound/SoundLibrary.h"
+#include "engine/assets/AssetFolder.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/Audio.h"
 #include "foundation/defs/GameDefinitions.h"
@@ -26,7 +27,7 @@ namespace {
 
 SoundManager& BuildSoundManager(eng::Scene& scene, const GameContent& content) {
     eng::World& world = scene.world();
-    art::ProvideSounds(world.Service<eng::AssetStore>(), LUMEVIA_ASSET_DIR);
+    art::ProvideSounds(world.Service<eng::AssetStore>(), eng::AssetFolder());
     eng::Node& n = scene.CreateNode("SoundManager");
     auto& sm = n.Add<SoundManager>();
     sm.music = &n.AddChild("music").Add<eng::AudioSource>();
