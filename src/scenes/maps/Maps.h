@@ -8,7 +8,7 @@ class AssetStore;
 
 namespace scenes {
 
-/// Provides Map/Map_1.prefab to Map/Map_3.prefab, and the runway labels with them.
+/// Provides Map/Map_1.prefab to Map/Map_{kMapCount}.prefab, and the runway labels with them.
 void ProvideMaps(eng::AssetStore& store);
 
 /// Provides Label/FullDress.prefab, Label/Shirt.prefab ... Label/Bag.prefab: one sign a category.
