@@ -19,6 +19,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiSystem.h"
 #include "foundation/sound/OnOffButton.h"
@@ -301,6 +302,7 @@ void BuildLikeCounter(eng::Node& hud, UIManager& ui) {
     // again when hidden.
     kit::Place(like, {-690, 405}, {290, 104});
     kit::Card(like).raycastTarget = false;
+    like.Add<eng::ui::CanvasGroup>().blocksRaycasts = false;
     Picture(like, "heart", "heart", {-96, 4}, {76, 76});
     auto& text = kit::Label(like, "tmpSessionLike", "0 LIKE", {34, 0}, {190, 66}, 44, kit::kMagenta);
     ui.tmpSessionLike = &text;
