@@ -85,6 +85,38 @@ TEST_F(InputTest, OnlyInteractableButtonsClickAndAReleaseElsewhereCancels) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(InputTest, AStillFingerClicksTheButtonAGrowingPopupMovesFromUnderIt) {
+    // A popup growing in from its centre: "No thanks" below "Adopt", as in a reward popup.
+    Node& popup = Box(*root, "popup", {0, 0}, {900, 1100});
+    popup.Add<Image>();
+    int adopt = 0, declined = 0;
+    MakeButton(popup, "pickBtn", {0, -200}, &adopt);
+    Button& decline = MakeButton(popup, "ignoreBtn", {0, -420}, &declined);
+    auto growTo = [&](float scale) {
+        popup.SetLocalScale(scale);
+        Frame();
+    };
+    growTo(0.4f);
+    Down(Screen({0, -168}));  // "No thanks" at 0.4
+    growTo(0.8f);             // "Adopt" now lies under the finger
+    Up(Screen({0, -168}));
+    EXPECT_EQ(declined, 1);
+    EXPECT_EQ(adopt, 0);
+
+    // A finger that slides off still cancels, and so does a cover that came up meanwhile.
+    growTo(1.0f);
+    Down(Screen({0, -420}));
+    Up(Screen({0, -700}));
+    EXPECT_EQ(declined, 1) << "slid off";
+    Down(Screen({0, -420}));
+    Node& cover = world.CreateNode("Cover");
+    cover.Add<Canvas>().sortingOrder = 5;
+    Box(cover, "panel", {0, 0}, {1080, 1920}).Add<Image>();
+    Up(Screen({0, -420}));
+    EXPECT_EQ(declined, 1) << "covered";
+    EXPECT_FALSE(ui.CanTap(decline.node()));
+}
+
 TEST_F(InputTest, AHeldButtonSquashesAndSpringsBack) {
     int clicks = 0;
     Button& b = MakeButton(*root, "btn", {0, 0}, &clicks);

@@ -83,6 +83,10 @@ void UIManager::TurnOffTopic() {
 void UIManager::ShowLike() {
     if (eng::Node* like = sessionLike.Get()) {
         like->SetActive(true);
+        if (auto* group = like->Get<eng::ui::CanvasGroup>()) {
+            TweensOf(*this).Kill(*group);
+            group->alpha = 1;
+        }
         tween::LocalMoveX(*like, 600, 0.5f).SetRelative();
     }
 }
@@ -93,6 +97,8 @@ void UIManager::HideLike() {
     // Beyond the left edge of a 9:16 screen; a wider one would still show it there, so it goes away once
     // it has come to rest out of sight (unless it was called back meanwhile).
     const float hiddenX = like->localPosition().x - 600;
+    // It fades as it goes, so that on a wide screen it does not sweep across her head and name.
+    if (auto* group = like->Get<eng::ui::CanvasGroup>()) ui_tweens::Fade(*group, 0, 0.5f);
     eng::Ref<eng::Node> ref(like);
     tween::LocalMoveX(*like, -600, 0.5f).SetRelative().OnComplete([ref, hiddenX] {
         if (ref && ref->localPosition().x <= hiddenX + 1) ref->SetActive(false);

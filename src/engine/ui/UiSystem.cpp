@@ -480,8 +480,13 @@ void UiSystem::ProcessInput() {
                 pointer_.pressed = false;
                 if (auto* l = L(press_); l && (l->pointerEvents() & kPointerUp)) l->OnPointerUp(pointer_);
                 if (pointer_.eligibleForClick && click_) {
-                    // A click needs the release over the control that took the press.
-                    if (FindListener(HitNode(e.position), kPointerClick) == click_.Get())
+                    // A click needs the release over the control that took the press. A finger that
+                    // stayed put still clicks it when the control moved from under it (a popup growing
+                    // in) and can still be tapped; one that slid away, or a control covered meanwhile,
+                    // does not.
+                    const bool over = FindListener(HitNode(e.position), kPointerClick) == click_.Get();
+                    const bool stayed = glm::distance(e.position, pointer_.pressPosition) < dragThreshold;
+                    if (over || (stayed && CanTap(click_->node())))
                         if (auto* l = L(click_)) l->OnPointerClick(pointer_);
                 }
                 if (pointer_.dragging)

@@ -125,18 +125,20 @@ MyNativeAdView& BuildNativePanel(eng::Scene& boot) {
     traveling.customizeWayPoint = {spot("customizeSpot0", 0, 300)};
     traveling.queenEventWayPoint = {spot("queenEventSpot0", 0, 300)};
 
-    eng::Node& panel = kit::Panel(canvas, "nativeUI", {0, 300}, {1000, 260});
+    eng::Node& panel = canvas.AddChild("nativeUI");
+    kit::Place(panel, {0, 300}, {1000, 260});
     eng::ui::Rt(panel).SetAnchors({0.5f, 0}, {0.5f, 0});
     eng::ui::Rt(panel).SetAnchoredPosition({0, 300});
     traveling.nativeUI = &panel;
 
+    // Until an ad has come the panel shows nothing and takes no taps: no empty card over the battle, none
+    // at all when there is no ad to fill it. Its card comes with the ad.
     eng::Node& loading = panel.AddChild("adLoading");
     eng::ui::Rt(loading).Stretch();
-    kit::Label(loading, "label", "Loading...", {30, 0}, {500, 80}, 52);
-    kit::Sparkle(loading, "spinner", {-230, 0}, 70).node().Add<Autorotate>().rotationSpeed = {0, 0, -180};
 
     eng::Node& content = panel.AddChild("content");
     eng::ui::Rt(content).Stretch();
+    eng::ui::Rt(kit::Panel(content, "card", {0, 0}, {1000, 260})).Stretch();
     eng::Node& iconNode = content.AddChild("icon");
     kit::Place(iconNode, {-375, 0}, {190, 190});
     auto& icon = iconNode.Add<eng::ui::Image>();

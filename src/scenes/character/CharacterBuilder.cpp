@@ -15,6 +15,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/UiSystem.h"
 #include "foundation/ui/WorldCanvasView.h"
 #include "foundation/util/Utils.h"
@@ -90,13 +91,23 @@ void OverHead(Character& c, eng::Node& root) {
     constexpr float kTop = 1.68f;
     auto above = [](float canvasUnits) { return glm::vec3(0, kTop + canvasUnits * kCanvasScale, 0); };
 
+    // A glossy plate as wide as her name, white letters outlined dark on either plate colour.
     eng::Node& name = WorldCanvas(root, "characterName", above(30), {560, 110});
-    auto& bg = name.Add<eng::ui::Image>();
-    bg.sprite = ui.sprites().Svg("kit.pill", kit::art::Pill(), {120, 80}, {40, 40, 40, 40});
+    eng::Node& plate = name.AddChild("plate");
+    kit::Place(plate, {0, 0}, {240, 110});
+    auto& bg = plate.Add<eng::ui::Image>();
+    bg.sprite =
+        ui.sprites().Svg("plate.pink", kit::art::Plate("#ff8fd0", "#f0318e"), {120, 80}, {40, 40, 40, 40});
     bg.type = eng::ui::Image::Type::Sliced;
-    bg.color = {1, 1, 1, 0.92f};
+    auto& row = plate.Add<eng::ui::HorizontalLayoutGroup>();
+    row.padding = {58, 58, 6, 14};
+    row.childAlignment = eng::ui::Alignment::Center;
+    row.childControlHeight = false;
+    plate.Add<eng::ui::ContentSizeFitter>().horizontalFit = eng::ui::ContentSizeFitter::Fit::PreferredSize;
     c.characterNameBgImg = &bg;
-    c.characterNameTmp = &kit::Label(name, "characterNameTmp", "", {0, 0}, {520, 96}, 60, kit::kPlum);
+    c.characterNameTmp =
+        &kit::Label(plate, "characterNameTmp", "", {0, 0}, {400, 90}, 60, kit::kWhite, 6, kit::kPlum);
+    c.characterNameTmp->wrap = false;
     c.characterName = &name;
     name.SetActive(false);  // until she has a name
 

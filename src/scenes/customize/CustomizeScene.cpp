@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "foundation/defs/GameDefinitions.h"
@@ -26,6 +27,7 @@
 #include "progression/customize/CustomizeManager.h"
 #include "progression/customize/CustomizeMapUiItem.h"
 #include "progression/customize/CustomizeUiManager.h"
+#include "progression/customize/ModelUiItem.h"
 #include "progression/customize/StageTurn.h"
 #include "progression/customize/TabItem.h"
 #include "scenes/character/CharacterBuilder.h"
@@ -298,6 +300,35 @@ void Header(eng::Node& page, const std::string& text, CustomizeUiManager* ui, in
     Wire(replay, *ui, &CustomizeUiManager::OnClickTabPlayAnim, replayType);
 }
 
+/// Scrolls the ruby models' grid to the tile the surprise roulette lights, so that the player sees
+/// every step of it, not only the tiles of the first row.
+class FollowRoulette final : public eng::Component {
+  public:
+    eng::Ref<CustomizeManager> manager;
+    eng::Ref<eng::ui::RectTransform> content;
+
+  protected:
+    void LateUpdate() override {
+        CustomizeManager* m = manager.Get();
+        ModelUiItem* lit = m ? m->tempRubyModel.Get() : nullptr;
+        if (lit == shown_.Get()) return;
+        shown_ = lit;
+        eng::ui::RectTransform* moved = content.Get();
+        if (!lit || !moved) return;
+        const eng::ui::Rect view = eng::ui::Rt(node()).CanvasRect();
+        const eng::ui::Rect tile = eng::ui::Rt(lit->node()).CanvasRect();
+        float by = 0;  // canvas units the content goes up
+        if (tile.max.y > view.max.y) by = view.max.y - tile.max.y;
+        if (tile.min.y < view.min.y) by = view.min.y - tile.min.y;
+        if (by == 0) return;
+        if (auto* scroll = node().Get<eng::ui::ScrollRect>()) scroll->StopMovement();
+        moved->SetAnchoredPosition(moved->anchoredPosition() + glm::vec2(0, by));
+    }
+
+  private:
+    eng::Ref<ModelUiItem> shown_;
+};
+
 void BuildModelPage(eng::Node& page, CustomizeUiManager& ui, CustomizeManager& manager) {
     ui.btnOn = SubTabs(page, ui, {"Basic", "Rubies", "Special"}, "modelTab",
                        &CustomizeUiManager::OnClickChangeModelTab);
@@ -332,6 +363,11 @@ void BuildModelPage(eng::Node& page, CustomizeUiManager& ui, CustomizeManager& m
     }
     manager.basicModelContainer = containers[0];
     manager.rubyModelContainer = containers[1];
+    if (eng::Node* view = containers[1]->parent()) {
+        auto& follow = view->Add<FollowRoulette>();
+        follow.manager = &manager;
+        follow.content = &eng::ui::Rt(*containers[1]);
+    }
     manager.adsModelContainer = containers[2];
 }
 

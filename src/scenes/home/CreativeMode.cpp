@@ -36,9 +36,10 @@ void BuildCreativeMode(eng::Scene& scene, GamePlayManager& battle, std::shared_p
     auto& store = scene.world().Service<eng::AssetStore>();
     for (int id = 1; store.Has(fmt::format("Map/Map_{0}.prefab", id)); ++id)
         mapNames.push_back(fmt::format("Map {0}", id));
-    // A column in the top-left corner, under the build's name and clear of the logo and the side buttons.
-    auto& maps = kit::Dropdown(canvas, "uiDropDownMap", mapNames, {0, 0}, {300, 110});
-    PinTopLeft(maps.node(), {24, -88}, {300, 110});
+    // The map and the hide button in the top-left corner, under the build's name and clear of the logo;
+    // the topic, a long name, in a row of its own under the battle number, above her head.
+    auto& maps = kit::Dropdown(canvas, "uiDropDownMap", mapNames, {0, 0}, {260, 110});
+    PinTopLeft(maps.node(), {24, -88}, {260, 110});
     eng::Ref<CreateActiveManager> ref(&tool);
     eng::Ref<eng::Node> mapsNode(&maps.node());
     maps.onValueChanged.Subscribe(eng::Ref<eng::Object>(&tool), [ref, mapsNode](int) {
@@ -47,13 +48,16 @@ void BuildCreativeMode(eng::Scene& scene, GamePlayManager& battle, std::shared_p
     maps.node().SetActive(false);
     tool.uiDropDownMap = &maps.node();
 
-    auto& topicsDropdown = kit::Dropdown(canvas, "uiDropDownConcept", {}, {0, 0}, {300, 110});
-    PinTopLeft(topicsDropdown.node(), {24, -208}, {300, 110});
+    auto& topicsDropdown = kit::Dropdown(canvas, "uiDropDownConcept", {}, {0, 0}, {640, 110});
+    auto& topicsRt = eng::ui::Rt(topicsDropdown.node());
+    topicsRt.SetAnchors({0.5f, 1}, {0.5f, 1});
+    topicsRt.pivot = {0.5f, 1};
+    topicsRt.SetAnchoredPosition({0, -410});
     topicsDropdown.node().SetActive(false);
     tool.uiDropDownConcept = &topicsDropdown;
 
     auto& hide = kit::PinkButton(canvas, "uiInvisibleBtn", "Hide", {0, 0}, {180, 110});
-    PinTopLeft(hide.node(), {24, -328}, {180, 110});
+    PinTopLeft(hide.node(), {24, -208}, {180, 110});
     hide.OnClick(eng::Ref<eng::Object>(&tool), [ref] {
         if (ref) ref->OnClickInvisible(false);
     });

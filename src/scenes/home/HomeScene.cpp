@@ -291,11 +291,11 @@ void BuildHomeScene(eng::Scene& scene, const GameDefinitions& defs) {
         volume.Add<MoveError>();
     }
 
-    // ---- The name plates: the player's pink, the opponent's lilac.
+    // ---- The name plates: the player's pink, the opponent's violet.
     auto& sprites = scene.world().Service<eng::ui::UiSystem>().sprites();
     battle.characterNameImg = {
-        sprites.Svg("plate.player", kit::art::Pill("#ffe6f4", "#ff5fb1"), {120, 80}, {40, 40, 40, 40}),
-        sprites.Svg("plate.bot", kit::art::Pill("#efe4ff", "#9a6bff"), {120, 80}, {40, 40, 40, 40})};
+        sprites.Svg("plate.player", kit::art::Plate("#ff8fd0", "#f0318e"), {120, 80}, {40, 40, 40, 40}),
+        sprites.Svg("plate.bot", kit::art::Plate("#b99bff", "#7440f0"), {120, 80}, {40, 40, 40, 40})};
 
     // ---- The photo of a won battle, taken by its own camera; and the map banners.
     battle.screenshot = &BuildPhotoCamera(scene.CreateNode("ScreenshotHandler"));

@@ -19,6 +19,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiSystem.h"
 #include "foundation/sound/OnOffButton.h"
@@ -110,6 +111,19 @@ eng::Node& Backdrop(eng::Node& parent, const std::string& name) {
     return n;
 }
 
+/// Keeps a graphic as opaque as another, times `share`: a link's underline fades with its label.
+class MatchOpacity final : public eng::Component {
+  public:
+    eng::Ref<eng::ui::Graphic> source;
+    eng::Ref<eng::ui::Graphic> target;
+    float share = 1;
+
+  protected:
+    void LateUpdate() override {
+        if (source && target) target->color.a = source->color.a * share;
+    }
+};
+
 /// A text link whose first child is its label (the progress popup fades that label in).
 eng::ui::Button& LinkButton(eng::Node& parent, const std::string& name, const std::string& text, vec2 at) {
     eng::Node& n = parent.AddChild(name);
@@ -121,7 +135,12 @@ eng::ui::Button& LinkButton(eng::Node& parent, const std::string& name, const st
     label.shadowColor = eng::ui::Rgba(0xffffff99);
     eng::Node& line = n.AddChild("underline");
     kit::Place(line, {0, -34}, {std::min(360.0f, 26.0f * static_cast<float>(text.size())), 5});
-    line.Add<eng::ui::Image>().color = {glm::vec3(kit::kPlum), 0.7f};
+    auto& underline = line.Add<eng::ui::Image>();
+    underline.color = {glm::vec3(kit::kPlum), 0.7f};
+    auto& match = line.Add<MatchOpacity>();
+    match.source = &label;
+    match.target = &underline;
+    match.share = 0.7f;
     auto& b = n.Add<eng::ui::Button>();
     b.targetGraphic = &hit;
     return b;
@@ -301,6 +320,7 @@ void BuildLikeCounter(eng::Node& hud, UIManager& ui) {
     // again when hidden.
     kit::Place(like, {-690, 405}, {290, 104});
     kit::Card(like).raycastTarget = false;
+    like.Add<eng::ui::CanvasGroup>().blocksRaycasts = false;
     Picture(like, "heart", "heart", {-96, 4}, {76, 76});
     auto& text = kit::Label(like, "tmpSessionLike", "0 LIKE", {34, 0}, {190, 66}, 44, kit::kMagenta);
     ui.tmpSessionLike = &text;

@@ -103,6 +103,16 @@ std::string Pill(const char* fill, const char* stroke) {
             fill, stroke));
 }
 
+std::string Plate(const char* top, const char* bottom) {
+    return Svg(120, 80,
+               fmt::format(R"svg(<defs><linearGradient id="p" x1="0%" y1="0%" x2="0%" y2="100%">
+ <stop offset="0" stop-color="{0}"/><stop offset="1" stop-color="{1}"/></linearGradient></defs>
+<rect x="4" y="10" width="112" height="66" rx="33" fill="#3b0d45" fill-opacity="0.3"/>
+<rect x="4" y="4" width="112" height="66" rx="33" fill="url(#p)" stroke="#ffffff" stroke-width="5"/>
+<rect x="18" y="11" width="84" height="18" rx="9" fill="#ffffff" fill-opacity="0.38"/>)svg",
+                           top, bottom));
+}
+
 std::string BarTrack() {
     return Svg(120, 60,
                R"svg(<rect x="3" y="7" width="114" height="50" rx="25" fill="#3b0d45" fill-opacity="0.22"/>

@@ -19,6 +19,7 @@ std::string PlayMark();                                                         
 std::string Ruby();                                                              // 100 x 90
 std::string Pill();                                                              // 120 x 80, sliced 40
 std::string Pill(const char* fill, const char* stroke);                          // the same, coloured
+std::string Plate(const char* top, const char* bottom);                          // the same, glossy
 std::string BarTrack();                                                          // 120 x 60, sliced 30
 std::string BarFill(int w, int h);        // w x h, to be drawn unstretched
 std::string Tiara();                      // 300 x 160

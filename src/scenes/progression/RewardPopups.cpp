@@ -146,8 +146,9 @@ std::shared_ptr<eng::Template> DayLineTemplate() {
     t->build = [](eng::Node& root) {
         kit::Place(root, {0, 0}, {176, 66});
         auto& line = root.Add<DailyDayItem>();
+        // Larger than its line: an item's picture has clear room around the item.
         eng::Node& icon = root.AddChild("itemIcon");
-        kit::Place(icon, {-54, 0}, {64, 64});
+        kit::Place(icon, {-50, 0}, {88, 88});
         auto& picture = icon.Add<eng::ui::Image>();
         picture.preserveAspect = true;
         picture.raycastTarget = false;
@@ -280,12 +281,12 @@ OnlineRewardManager& BuildOnline(eng::Scene& scene, eng::Node& canvas, UIManager
     manager.onlineRewardData = defs.onlineRewardData;
     manager.itemPrefab = card;
 
-    eng::Node& panel = kit::Popup(canvas, "uiOnlineReward", "Online gifts", {860, 1480});
-    manager.title1 = &kit::Label(panel, "title1", "", {0, 575}, {700, 70}, 58, kit::kMagenta, 4, kit::kWhite);
+    eng::Node& panel = kit::Popup(canvas, "uiOnlineReward", "Online gifts", {860, 1280});
+    manager.title1 = &kit::Label(panel, "title1", "", {0, 475}, {700, 70}, 58, kit::kMagenta, 4, kit::kWhite);
 
     // The five stages: the ones claimed ticked, the one counting down in a halo.
     eng::Node& strip = panel.AddChild("stages");
-    kit::Place(strip, {0, 395}, {800, 200});
+    kit::Place(strip, {0, 295}, {800, 200});
     const auto& stages =
         defs.onlineRewardData ? defs.onlineRewardData->onceOnlineReward : std::vector<OnceOnlineReward>{};
     const float step =
@@ -304,27 +305,27 @@ OnlineRewardManager& BuildOnline(eng::Scene& scene, eng::Node& canvas, UIManager
     }
 
     eng::Node& well = panel.AddChild("stageRewards");
-    kit::Place(well, {0, 70}, {760, 380});
+    kit::Place(well, {0, -30}, {760, 380});
     kit::Card(well).raycastTarget = false;
     manager.itemParent = &CardRow(well, "itemParent", {0, 0}, {740, 340});
 
     manager.tmpClaimIn =
-        &kit::Label(panel, "tmpClaimIn", "Next gift in", {0, -200}, {600, 60}, 44, kit::kPlum).node();
-    manager.countDownTimeTmpPopup = &kit::Label(panel, "countDownTimeTmpPopup", "", {0, -285}, {600, 100}, 86,
+        &kit::Label(panel, "tmpClaimIn", "Next gift in", {0, -300}, {600, 60}, 44, kit::kPlum).node();
+    manager.countDownTimeTmpPopup = &kit::Label(panel, "countDownTimeTmpPopup", "", {0, -385}, {600, 100}, 86,
                                                 kit::kMagenta, 5, kit::kWhite);
-    auto& claim = kit::AdButton(panel, "btnClaim", "Claim", {0, -250}, {560, 170});
+    auto& claim = kit::AdButton(panel, "btnClaim", "Claim", {0, -350}, {560, 170});
     Wire(claim, manager, &OnlineRewardManager::OnClickClaim);
     claim.node().SetActive(false);
     manager.btnClaim = &claim.node();
     eng::Node& claimed = panel.AddChild("imgClaimed");
-    kit::Place(claimed, {0, -250}, {560, 170});
+    kit::Place(claimed, {0, -350}, {560, 170});
     DrawnImage(claimed, "tick", "rewards.tick", TickSvg(), {-150, 0}, {110, 110});
     kit::Label(claimed, "label", "Claimed!", {60, 0}, {320, 90}, 64, kit::kMagenta);
     claimed.SetActive(false);
     manager.imgClaimed = &claimed;
 
     // Over the stages once every one is claimed.
-    eng::Node& all = kit::Panel(panel, "uiClaimAll", {0, 60}, {780, 1040});
+    eng::Node& all = kit::Panel(panel, "uiClaimAll", {0, -40}, {780, 900});
     Art(all, "gift", "gift", {0, 190}, {300, 300});
     for (vec2 at : {vec2{-210, 300}, vec2{220, 260}, vec2{-180, 60}}) kit::Sparkle(all, "sparkle", at, 64);
     kit::Label(all, "done", "Every gift is yours!", {0, -60}, {700, 90}, 64, kit::kMagenta);
@@ -333,7 +334,7 @@ OnlineRewardManager& BuildOnline(eng::Scene& scene, eng::Node& canvas, UIManager
     all.SetActive(false);
     manager.uiClaimAll = &all;
 
-    auto& close = kit::TextButton(panel, "closeBtn", "Close", {0, -640}, kit::kPlum);
+    auto& close = kit::TextButton(panel, "closeBtn", "Close", {0, -555}, kit::kPlum);
     Wire(close, manager, &OnlineRewardManager::OnClickClose);
     manager.uiOnlineReward = panel.parent();
     ui.uiOnlineReward = panel.parent();
