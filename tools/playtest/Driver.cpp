@@ -509,7 +509,7 @@ void Driver::Command(const std::vector<std::string>& a) {
         std::string text = a[hasOp ? 3 : 2];
         for (std::size_t i = hasOp ? 4 : 3; i < a.size(); ++i) text += " " + a[i];
         Saved(a[1], hasOp ? a[2] : "=", text);
-    } else {
+    } else if (!DiskCommand(a)) {
         throw Failure{fmt::format("unknown command '{}'", c)};
     }
 }
