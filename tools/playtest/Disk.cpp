@@ -164,10 +164,11 @@ bool Driver::DiskCommand(const std::vector<std::string>& a) {
         const JournaledSave* unfinished =
             !saves.empty() && !saves.back().done && !saves.back().failed ? &saves.back() : nullptr;
         std::string found;
-        if (is(unfinished))
-            found = "the save being written";
-        else if (is(last))
+        // A record saved again unchanged counts as the last save.
+        if (is(last))
             found = "the last save";
+        else if (is(unfinished))
+            found = "the save being written";
         else if (is(before))
             found = "the last-but-one save";
         else if (written.empty())
