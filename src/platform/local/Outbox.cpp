@@ -41,9 +41,9 @@ void Append(std::string& out, const json& v) {
     }
 }
 
-// The size of `file` once a line cut short at its end (a kill or power loss mid-write) is gone, so that
-// the next line starts a line of its own.
-std::uintmax_t DropHalfLine(const std::filesystem::path& file, std::uintmax_t size) {
+// Cuts off a line left unfinished at the end of `file` (by a kill or power loss mid-write), so that the
+// next line starts a line of its own.
+void DropHalfLine(const std::filesystem::path& file, std::uintmax_t size) {
     std::ifstream in(file, std::ios::binary);
     std::uintmax_t end = size;
     constexpr std::uintmax_t kBlock = 4096;
@@ -52,8 +52,8 @@ std::uintmax_t DropHalfLine(const std::filesystem::path& file, std::uintmax_t si
         const std::uintmax_t from = end > kBlock ? end - kBlock : 0;
         block.resize(static_cast<std::size_t>(end - from));
         in.seekg(static_cast<std::streamoff>(from));
-        if (!in.read(block.data(), static_cast<std::streamsize>(block.size()))) return size;
-        if (end == size && block.back() == '\n') return size;
+        if (!in.read(block.data(), static_cast<std::streamsize>(block.size()))) return;
+        if (end == size && block.back() == '\n') return;
         const auto newline = block.rfind('\n');
         if (newline != std::string::npos) {
             end = from + newline + 1;
@@ -63,12 +63,10 @@ std::uintmax_t DropHalfLine(const std::filesystem::path& file, std::uintmax_t si
     }
     std::error_code ec;
     std::filesystem::resize_file(file, end, ec);
-    if (ec) {
+    if (ec)
         spdlog::error("Outbox: cannot drop the unfinished last line of {}: {}", file.string(), ec.message());
-        return size;
-    }
-    spdlog::warn("Outbox: dropped an unfinished last line of {}", file.string());
-    return end;
+    else
+        spdlog::warn("Outbox: dropped an unfinished last line of {}", file.string());
 }
 
 }  // namespace
@@ -168,8 +166,9 @@ void Outbox::Write(const std::vector<std::string>& lines) {
             Rotate();
             if (!Open()) continue;
         }
-        const bool full = eng::AtomicFile::CurrentDisk() != eng::AtomicFile::Disk::Writable;
-        if (full || std::fwrite(line.data(), 1, line.size(), out_) != line.size() || std::fflush(out_) != 0) {
+        const bool refused = eng::AtomicFile::CurrentDisk() != eng::AtomicFile::Disk::Writable;
+        if (refused || std::fwrite(line.data(), 1, line.size(), out_) != line.size() ||
+            std::fflush(out_) != 0) {
             // Once a streak, so that a full disk does not fill the log as well.
             if (!writeFailed_) spdlog::error("Outbox: a line to {} was not written", file_.string());
             writeFailed_ = true;
