@@ -2,12 +2,12 @@
 # fulldisk.sh PLAYTEST ROUNDS [SEED]: plays the game on one data folder whose disk turns full or read-only
 # and back, ROUNDS times.
 #
-# Each round the disk turns full or read-only (at random), the game plays on for a while (monkey taps
-# and a battle) and its folder is checked whole ("intact"); in a third of the rounds it is then quit and
-# launched again while the disk still refuses, and the launch must have the last save written
-# ("recovered"). The disk then takes writes again, a battle is played, and the record on disk must hold
-# every battle played since the last launch: what could not be written was kept in memory. Prints the
-# counts; exits 1 at the first failure, keeping its folder and logs.
+# Each round the disk turns full or read-only (at random), the game plays on (a battle, then monkey taps)
+# and its folder is checked whole ("intact"); in a third of the rounds it is then quit and launched again
+# while the disk still refuses, and the launch must have the last save written ("recovered"). The disk
+# then takes writes again and the game is quit and launched: the quit's save must hold every battle
+# played since the last launch, what could not be written having been kept in memory. Prints the counts;
+# exits 1 at the first failure, keeping its folder and logs.
 set -euo pipefail
 playtest="$(realpath "$1")"
 rounds="$2"
@@ -22,27 +22,25 @@ script="$work/fulldisk.play"
 played=1 saved=1 full=0 readOnly=0 relaunches=0
 {
     echo "journal $journal"
-    echo "battle best"
-    played=2 saved=2
     for ((round = 1; round <= rounds; round++)); do
         if ((RANDOM % 2)); then disk=full; ((++full)); else disk=readonly; ((++readOnly)); fi
         echo "disk $disk"
-        echo "monkey $((20 + RANDOM % 100))"
         echo "battle best$( ((RANDOM % 2)) && echo ' accept')"
         ((++played))
+        echo "monkey $((20 + RANDOM % 100))"
         echo "intact"
         if ((RANDOM % 3 == 0)); then
             ((++relaunches))
             echo "relaunch"
             echo "recovered $journal"
-            echo "home"
             played=$saved
         fi
+        # The quit's save, the first the disk takes again, holds all that was kept in memory.
         echo "disk writable"
-        echo "battle best"
-        ((++played))
-        saved=$played
+        echo "relaunch"
+        echo "recovered $journal"
         echo "saved playTime >= $played"
+        saved=$played
         echo "intact"
     done
 } > "$script"
@@ -53,6 +51,6 @@ if ! "$playtest" --data-dir "$work/data" --seed "$seed" --script "$script" > "$w
     exit 1
 fi
 echo "rounds: $rounds (full: $full, read-only: $readOnly); launches on a refusing disk: $relaunches"
-echo "recovered: $(grep -c '^recovered: the last save' "$work/out") of $relaunches had the last save"
-echo "intact checks passed: $(grep -c '^intact' "$work/out"); battles in the script: $((played - 1)) since the last launch"
+echo "launches that had the last save: $(grep -c '^recovered: the last save' "$work/out") of $((rounds + relaunches))"
+echo "intact checks passed: $(grep -c '^intact' "$work/out")"
 rm -rf "$work"

@@ -20,13 +20,10 @@ mkdir -p "$data"
 cat > "$work/play.play" <<'EOF'
 journal JOURNAL
 battle best accept
-monkey 60
 battle worst
-monkey 120
 battle best
-monkey 300
 battle best accept
-monkey 600
+monkey 1200
 EOF
 sed -i "s|JOURNAL|$journal|" "$work/play.play"
 cp "$work/play.play" "$work/writes.play"

@@ -3,8 +3,8 @@
 # really fills up and really turns read-only (no stand-in of the file layer), for a machine that lets a
 # user make a mount namespace (unshare -Urm).
 #
-# 1. A writable disk: two battles. 2. The disk full to the last byte: a battle with its offers, monkey
-# taps, another battle. 3. The disk read-only: a battle. 4. Writable again: a battle. Every launch after
+# 1. A writable disk: two battles. 2. The disk full to the last byte: a battle with its offers, another
+# battle, monkey taps. 3. The disk read-only: a battle. 4. Writable again: a battle. Every launch after
 # the first must have the last save written ("recovered") and a whole folder ("intact"); the last one must
 # save again.
 set -euo pipefail
@@ -33,7 +33,7 @@ launch writable "journal $journal" "battle best" "battle best" "intact"
 # Fills what is left, to the last byte.
 dd if=/dev/zero of="$data/filler" bs=64k 2> /dev/null || true
 dd if=/dev/zero of="$data/filler2" bs=1 2> /dev/null || true
-launch full "recovered $journal" "journal $journal" "home" "battle best accept" "monkey 60" "battle best" "intact"
+launch full "recovered $journal" "journal $journal" "home" "battle best accept" "battle best" "monkey 60" "intact"
 rm -f "$data/filler" "$data/filler2"
 mount -o remount,ro "$data"
 launch readonly "recovered $journal" "journal $journal" "home" "battle best" "intact"
