@@ -36,6 +36,7 @@ struct WriteWatch {
     std::FILE* journal = nullptr;
     long long saves = 0;
     double killChance = 0;
+    std::string killOnly;  // part of the names of the files whose writes may be killed; empty: any
     std::mt19937_64 random;
 
     void Seen(const fs::path& path, std::string_view content, eng::AtomicFile::Step step) {
@@ -56,6 +57,7 @@ struct WriteWatch {
             }
         }
         if (killChance > 0 && step != Step::Done && step != Step::Failed &&
+            path.filename().string().find(killOnly) != std::string::npos &&
             std::uniform_real_distribution<double>(0, 1)(random) < killChance) {
             static const char* names[] = {"begun", "flushed", "renamed"};
             std::fprintf(stderr, "killed: in the write of %s, %s\n", path.filename().c_str(),
@@ -135,12 +137,13 @@ bool Driver::DiskCommand(const std::vector<std::string>& a) {
         if (!Watch().journal) throw Failure{fmt::format("cannot write {}", a[1])};
         StartWatching();
     } else if (c == "killwrites") {
-        // killwrites CHANCE: at each step of each write (begun, flushed, renamed), the process is killed
-        // with this chance.
-        if (a.size() != 2) throw Failure{"killwrites takes CHANCE"};
+        // killwrites CHANCE [NAME]: at each step of each write (begun, flushed, renamed) of a file whose
+        // name holds NAME, the process is killed with this chance.
+        if (a.size() != 2 && a.size() != 3) throw Failure{"killwrites takes CHANCE [NAME]"};
         const double chance = std::stod(a[1]);
         std::lock_guard guard(Watch().lock);
         Watch().killChance = chance;
+        Watch().killOnly = a.size() == 3 ? a[2] : "";
         Watch().random.seed(options_.seed * 104'729u + 3);
         StartWatching();
     } else if (c == "recovered") {

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# kills.sh PLAYTEST COUNT [SEED]: plays the game on one data folder and kills it COUNT times at random
+# kills.sh PLAYTEST COUNT [SEED [NAME]]: plays the game on one data folder and kills it COUNT times at random
 # moments, then checks each next launch.
 #
 # Each round plays battles and monkey taps with a journal of every save, and ends it with SIGKILL: half
 # of the rounds after a random delay of real time, the others at a random step inside one of the game's
 # own writes (a file begun, flushed but not yet in place, or just renamed). The launch that follows must
 # have the save being written, the last save or the one before ("recovered"), and reach the home screen
-# with every file of the folder whole ("intact"). Prints a line a round and a count at the end; exits 1
+# with every file of the folder whole ("intact"). With NAME every round is killed inside a write of a
+# file whose name holds NAME ("screenshot" for the photos), one step in two. Prints a line a round and a count at the end; exits 1
 # at the first round that fails, keeping its folder and logs.
 set -euo pipefail
 playtest="$(realpath "$1")"
 count="$2"
 seed="${3:-1}"
+only="${4:-}"
 RANDOM="$seed"
 work="$(mktemp -d /tmp/lumevia-kills-XXXXXX)"
 data="$work/data" journal="$work/journal.jsonl"
@@ -39,7 +41,7 @@ declare -A found=()
 killedOutside=0 killedInWrite=0 endedAlone=0
 for ((round = 1; round <= count; round++)); do
     roundSeed=$((seed * 1000 + round))
-    if ((RANDOM % 2)); then
+    if [[ -z "$only" ]] && ((RANDOM % 2)); then
         how="after"
         delay="$((RANDOM % 12)).$((RANDOM % 10))"
         script="$work/play.play"
@@ -47,6 +49,7 @@ for ((round = 1; round <= count; round++)); do
         how="in-write"
         # One step in 10 to 300: some rounds die in the first save, others well into a battle.
         chance="0.$(printf '%04d' $((33 + RANDOM % 967)))"
+        [[ -n "$only" ]] && chance="0.5 $only"
         sed "s|CHANCE|$chance|" "$work/writes.play" > "$work/round.play"
         script="$work/round.play"
     fi
