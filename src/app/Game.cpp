@@ -10,6 +10,7 @@
 #include "engine/render/Gl.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/local/Dialogs.h"
 #include "scenes/Scenes.h"
@@ -62,6 +63,8 @@ Game::Game(const Options& options, bool deterministic) : options_(options) {
     std::filesystem::create_directories(w.dataDir, ec);
     if (ec) spdlog::error("Game: cannot create the data folder {}: {}", w.dataDir.string(), ec.message());
     spdlog::info("Game: assets from {}", eng::AssetFolder().string());
+    // What a run that was killed mid-write left half done is of no use to anyone.
+    eng::AtomicFile::RemoveLeftovers(w.dataDir);
     world_ = std::make_unique<eng::World>(w);
     world_->Service<platform::local::Dialogs>().builder = KitDialog;
     scenes::SceneOptions so;

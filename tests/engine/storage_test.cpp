@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <ctime>
 
@@ -40,6 +43,57 @@ TEST(AtomicFile, FullDiskKeepsTheOldFile) {
     EXPECT_EQ(AtomicFile::Read(dir / "a.json"), "old");
     EXPECT_EQ(dir.Files(), std::vector<std::string>{"a.json"});
     EXPECT_TRUE(log.Has("the old file is kept"));
+}
+
+// A full disk lets the temporary file be made but takes no byte; a read-only one makes nothing at all.
+// Either way the old file stays, nothing is left behind, and the steps say the write failed.
+TEST(AtomicFile, AFullOrReadOnlyDiskKeepsTheOldFileAndLeavesNothing) {
+    using Step = AtomicFile::Step;
+    struct Case {
+        AtomicFile::Disk disk;
+        const char* reason;
+    };
+    for (Case c : {Case{AtomicFile::Disk::Full, "No space left on device"},
+                   Case{AtomicFile::Disk::ReadOnly, "Read-only file system"}}) {
+        SCOPED_TRACE(c.reason);
+        TempFolder dir;
+        ASSERT_TRUE(AtomicFile::Write(dir / "a.json", "old"));
+        std::vector<Step> steps;
+        AtomicFile::SetWatcher(
+            [&](const std::filesystem::path&, std::string_view, Step s) { steps.push_back(s); });
+        LogCapture log;
+        AtomicFile::SetDisk(c.disk);
+        EXPECT_FALSE(AtomicFile::Write(dir / "a.json", "new"));
+        if (c.disk == AtomicFile::Disk::ReadOnly) {
+            EXPECT_FALSE(AtomicFile::SetAside(dir / "a.json"));
+        }
+        AtomicFile::SetDisk(AtomicFile::Disk::Writable);
+        EXPECT_EQ(AtomicFile::Read(dir / "a.json"), "old");
+        EXPECT_EQ(dir.Files(), std::vector<std::string>{"a.json"});
+        EXPECT_TRUE(log.Has(c.reason));
+        EXPECT_EQ(steps, (std::vector<Step>{Step::Begin, Step::Failed}));
+        steps.clear();
+        EXPECT_TRUE(AtomicFile::Write(dir / "a.json", "new"));
+        EXPECT_EQ(steps, (std::vector<Step>{Step::Begin, Step::Flushed, Step::Renamed, Step::Done}));
+        AtomicFile::SetWatcher({});
+    }
+}
+
+// What a killed writer left is removed at the next launch; a live writer's file and names that only look
+// alike are not.
+TEST(AtomicFile, RemoveLeftoversTakesOnlyWhatDeadWritersLeft) {
+    TempFolder dir;
+    const pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    waitpid(dead, nullptr, 0);
+    const std::string ours = std::to_string(getpid());
+    for (const std::string& name : std::vector<std::string>{
+             "a.json", "a.json.tmp-" + std::to_string(dead) + "-0", "screenshot_1.png.tmp-" + ours + "-7",
+             "a.json.tmp-1-0", "notes.tmp-x", "b.tmp-12-", "c.tmp-12-3-4", ".tmp-12-3"})
+        dir.Write(name, "x");
+    EXPECT_EQ(AtomicFile::RemoveLeftovers(dir.path()), 2);
+    EXPECT_EQ(dir.Files(), (std::vector<std::string>{".tmp-12-3", "a.json", "a.json.tmp-1-0", "b.tmp-12-",
+                                                     "c.tmp-12-3-4", "notes.tmp-x"}));
 }
 
 TEST(AtomicFile, SetAsideNeverOverwritesAnEarlierOne) {
@@ -118,6 +172,26 @@ TEST(SavePackage, FullDiskOrKillMidSaveLosesNothingSaved) {
     EXPECT_EQ(package.Load("s.json", "k"), Json("kept"));
     ASSERT_TRUE(package.Save("s.json", "k", Json("next")));
     EXPECT_EQ(package.Load("s.json", "k"), Json("next"));
+}
+
+// A save that fails on a full or read-only disk loses nothing on disk, and the next save that can be
+// written keeps the one before it as its backup.
+TEST(SavePackage, AFullOrReadOnlyDiskKeepsTheLastSaveAndItsBackup) {
+    for (AtomicFile::Disk disk : {AtomicFile::Disk::Full, AtomicFile::Disk::ReadOnly}) {
+        TempFolder dir;
+        SavePackage package(dir.path());
+        ASSERT_TRUE(package.Save("s.json", "k", Json(1)));
+        ASSERT_TRUE(package.Save("s.json", "k", Json(2)));
+        AtomicFile::SetDisk(disk);
+        EXPECT_FALSE(package.Save("s.json", "k", Json(3)));
+        EXPECT_EQ(package.Load("s.json", "k"), Json(2));
+        AtomicFile::SetDisk(AtomicFile::Disk::Writable);
+        EXPECT_EQ(Json::parse(dir.Read("s.json.bak"))["k"], Json(1));
+        ASSERT_TRUE(package.Save("s.json", "k", Json(4)));
+        EXPECT_EQ(package.Load("s.json", "k"), Json(4));
+        EXPECT_EQ(Json::parse(dir.Read("s.json.bak"))["k"], Json(2));
+        EXPECT_EQ(dir.Files(), (std::vector<std::string>{"s.json", "s.json.bak"}));
+    }
 }
 
 TEST(PreferenceStore, TypedValuesRoundTripAndOtherTypesGiveTheDefault) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/storage/AtomicFile.h"
 #include "platform/Notifications.h"
 #include "platform/local/Outbox.h"
 #include "support/TempFolder.h"
@@ -112,6 +113,31 @@ TEST(LocalNotifications, FieldsOfTheWrongKindReadAsAbsentAndIdsStayUnique) {
         kinds.push_back(line["name"].get<std::string>() + " " +
                         std::to_string(line["params"]["id"].get<int>()));
     EXPECT_EQ(kinds, (std::vector<std::string>{"schedule 1", "cancel 1", "schedule 2"}));
+}
+
+// A book that could not be written (a full disk) is written once the disk takes it again, and not
+// tried at every frame meanwhile.
+TEST(LocalNotifications, ABookThatCouldNotBeWrittenIsWrittenLater) {
+    TempFolder folder;
+    const std::filesystem::path file = folder.path() / "notifications.json";
+    Launch launch(folder);
+    int tries = 0;
+    eng::AtomicFile::SetWatcher(
+        [&](const std::filesystem::path& p, std::string_view, eng::AtomicFile::Step s) {
+            if (p.filename() == "notifications.json" && s == eng::AtomicFile::Step::Begin) ++tries;
+        });
+    eng::AtomicFile::SetDisk(eng::AtomicFile::Disk::Full);
+    const int id = launch.service().Send(launch.In(24h), "default_channel");
+    for (int i = 0; i < 60; ++i) launch.world->Step(1.0f / 60);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(tries, 1);
+    eng::AtomicFile::SetDisk(eng::AtomicFile::Disk::Writable);
+    for (int i = 0; i < 6 * 60; ++i) launch.world->Step(1.0f / 60);
+    eng::AtomicFile::SetWatcher({});
+    json book;
+    std::ifstream(file) >> book;
+    ASSERT_EQ(book["booked"].size(), 1u);
+    EXPECT_EQ(book["booked"][0]["id"], id);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/storage/AtomicFile.h"
 #include "platform/Device.h"
 #include "platform/local/Outbox.h"
 #include "support/LogCapture.h"
@@ -158,6 +159,45 @@ TEST(Outbox, AnUnwritableFolderIsLoggedOnceAndNeverBlocks) {
     for (int i = 0; i < 3; ++i) outbox.Post("analytics", "tick", {{"n", i}});
     outbox.Flush();
     EXPECT_EQ(log.Count("Outbox: cannot open"), 1u);
+}
+
+// A run killed in the middle of a line leaves it unfinished; the next run's first line must not run into it.
+TEST(Outbox, AnUnfinishedLastLineOfAKilledRunIsDropped) {
+    const std::string whole = OutboxLine("analytics", "tick", {{"n", 1}}) + "\n";
+    for (const std::string& before : {whole + "{\"service\": \"analy", std::string("{\"service\"")}) {
+        TempFolder folder;
+        folder.Write("outbox.jsonl", before);
+        eng::World world = WorldIn(folder);
+        Outbox& outbox = world.Service<Outbox>();
+        outbox.Post("analytics", "tick", {{"n", 2}});
+        outbox.Flush();
+        EXPECT_EQ(Numbers(outbox.file()),
+                  (before.starts_with(whole) ? std::vector<int>{1, 2} : std::vector<int>{2}));
+    }
+}
+
+// A full or read-only disk drops lines, logs it once a streak, and never leaves half a line; lines go again
+// once the disk takes them.
+TEST(Outbox, AFullOrReadOnlyDiskDropsLinesWhole) {
+    for (eng::AtomicFile::Disk disk : {eng::AtomicFile::Disk::Full, eng::AtomicFile::Disk::ReadOnly}) {
+        TempFolder folder;
+        eng::World world = WorldIn(folder);
+        Outbox& outbox = world.Service<Outbox>();
+        LogCapture log;
+        if (disk == eng::AtomicFile::Disk::Full) {  // a full disk comes while the file is open
+            outbox.Post("analytics", "tick", {{"n", 1}});
+            outbox.Flush();
+        }
+        eng::AtomicFile::SetDisk(disk);
+        for (int n = 2; n < 5; ++n) outbox.Post("analytics", "tick", {{"n", n}});
+        outbox.Flush();
+        eng::AtomicFile::SetDisk(eng::AtomicFile::Disk::Writable);
+        outbox.Post("analytics", "tick", {{"n", 5}});
+        outbox.Flush();
+        EXPECT_EQ(Numbers(outbox.file()),
+                  (disk == eng::AtomicFile::Disk::Full ? std::vector<int>{1, 5} : std::vector<int>{5}));
+        EXPECT_EQ(log.Count("Outbox: a line to") + log.Count("Outbox: cannot open"), 1u);
+    }
 }
 
 TEST(LocalDevice, WritesEachRequestToTheOutboxAndRunsNothing) {

@@ -323,13 +323,14 @@ void Driver::Battle(const std::string& pick, bool accept, int replays, bool stop
                 return;
             }
             if (index == 3 && stopOnRoad) return;  // the script takes over on the queen road
-            // On the queen road: with `accept` the star ad once, then the way home that shows.
+            // On the queen road: with `accept` the star ad once, then the way home that shows (closing the
+            // popup of a refused ad first).
             if (i % 20 == 0 && index == 3 && accept && !queenAd && TapFirst({"uiNormalBtn"})) {
                 queenAd = true;
                 continue;
             }
             if (i % 20 == 0 && index != 4)
-                TapFirst({"homeBtn", "uiNoThanksBtn", "uiNormalNewBattleBtn", "uiCongratsBtn"});
+                TapFirst({"homeBtn", "uiNoThanksBtn", "uiNormalNewBattleBtn", "uiCongratsBtn", "okBtn"});
             Tick();
             continue;
         }
@@ -509,7 +510,7 @@ void Driver::Command(const std::vector<std::string>& a) {
         std::string text = a[hasOp ? 3 : 2];
         for (std::size_t i = hasOp ? 4 : 3; i < a.size(); ++i) text += " " + a[i];
         Saved(a[1], hasOp ? a[2] : "=", text);
-    } else {
+    } else if (!DiskCommand(a)) {
         throw Failure{fmt::format("unknown command '{}'", c)};
     }
 }

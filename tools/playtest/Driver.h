@@ -57,6 +57,9 @@ class Driver {
     /// Fails unless the stored record's `path` ("currentModel", "activeModel.5") compares with `expected`
     /// by `op`: "=" takes JSON or a bare string, ">=" and "<=" numbers.
     void Saved(const std::string& path, const std::string& op, const std::string& expected);
+    /// The commands about the disk, its writes and kills (Disk.cpp): disk, journal, killwrites,
+    /// recovered, intact. False when `args` is none of them.
+    bool DiskCommand(const std::vector<std::string>& args);
     eng::GlContext& Gl();
     eng::World& world() { return game_->world(); }
     void PrintStats();

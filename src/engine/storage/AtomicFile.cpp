@@ -4,11 +4,15 @@
 #include <spdlog/spdlog.h>
 #include <unistd.h>
 
+#include <signal.h>
+
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 namespace eng::AtomicFile {
@@ -18,7 +22,37 @@ namespace {
 
 std::string ErrnoText() { return std::strerror(errno); }
 
+std::atomic<Disk> disk{Disk::Writable};
+
+std::mutex watcherLock;
+Watcher& TheWatcher() {
+    static Watcher watcher;
+    return watcher;
+}
+
+void Tell(const fs::path& path, std::string_view content, Step step) {
+    Watcher watcher;
+    {
+        std::lock_guard guard(watcherLock);
+        watcher = TheWatcher();
+    }
+    if (watcher) watcher(path, content, step);
+}
+
+// open(2) for a new file, as the disk lets it.
+int OpenNew(const fs::path& path) {
+    if (disk.load() == Disk::ReadOnly) {
+        errno = EROFS;
+        return -1;
+    }
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+}
+
 bool WriteAll(int fd, std::string_view content) {
+    if (disk.load() == Disk::Full && !content.empty()) {
+        errno = ENOSPC;
+        return false;
+    }
     const char* data = content.data();
     size_t left = content.size();
     while (left > 0) {
@@ -33,10 +67,13 @@ bool WriteAll(int fd, std::string_view content) {
     return true;
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
 // A name no other writer in this process or another one picks at the same time.
 fs::path TemporaryPath(const fs::path& path) {
     static std::atomic<unsigned> counter{0};
-    return fs::path(path).concat(".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    return fs::path(path).concat(std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" +
+                                 std::to_string(counter++));
 }
 
 bool SyncFolder(const fs::path& folder) {
@@ -64,9 +101,11 @@ bool Write(const fs::path& path, std::string_view content) {
     if (!folder.empty()) fs::create_directories(folder, ec);
 
     fs::path temp = TemporaryPath(path);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    Tell(path, content, Step::Begin);
+    int fd = OpenNew(temp);
     if (fd < 0) {
         spdlog::error("Could not write \"{}\": {}", path.string(), ErrnoText());
+        Tell(path, content, Step::Failed);
         return false;
     }
     bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
@@ -75,6 +114,7 @@ bool Write(const fs::path& path, std::string_view content) {
         ok = false;
         reason = ErrnoText();
     }
+    if (ok) Tell(path, content, Step::Flushed);
     if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
         ok = false;
         reason = ErrnoText();
@@ -82,12 +122,52 @@ bool Write(const fs::path& path, std::string_view content) {
     if (!ok) {
         ::unlink(temp.c_str());
         spdlog::error("Could not write \"{}\": {}; the old file is kept", path.string(), reason);
+        Tell(path, content, Step::Failed);
         return false;
     }
+    Tell(path, content, Step::Renamed);
     // The rename itself is durable only once the folder's entry is on disk.
     if (!SyncFolder(folder))
         spdlog::warn("Could not flush the folder of \"{}\": {}", path.string(), ErrnoText());
+    Tell(path, content, Step::Done);
     return true;
+}
+
+int RemoveLeftovers(const fs::path& folder) {
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        // <name>.tmp-<process>-<n>, digits only after the mark.
+        const auto mark = name.rfind(kTemporaryMark);
+        if (mark == std::string::npos || mark == 0) continue;
+        const std::string_view rest = std::string_view(name).substr(mark + kTemporaryMark.size());
+        const auto dash = rest.find('-');
+        if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) continue;
+        if (rest.find_first_not_of("0123456789-") != std::string_view::npos ||
+            rest.find('-', dash + 1) != std::string_view::npos)
+            continue;
+        long pid = 0;
+        std::from_chars(rest.data(), rest.data() + dash, pid);
+        // Another live process may be writing it now; a dead one never finishes.
+        if (pid > 0 && pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM))
+            continue;
+        if (disk.load() != Disk::ReadOnly && fs::remove(entry.path(), ec)) {
+            ++removed;
+        } else {
+            spdlog::warn("Could not remove the unfinished \"{}\"", entry.path().string());
+        }
+    }
+    if (removed > 0) spdlog::warn("Removed {} unfinished write(s) from \"{}\"", removed, folder.string());
+    return removed;
+}
+
+void SetDisk(Disk d) { disk.store(d); }
+Disk CurrentDisk() { return disk.load(); }
+
+void SetWatcher(Watcher watcher) {
+    std::lock_guard guard(watcherLock);
+    TheWatcher() = std::move(watcher);
 }
 
 std::optional<std::string> Read(const fs::path& path) {
@@ -104,7 +184,10 @@ std::optional<fs::path> SetAside(const fs::path& path) {
     fs::path target = stem;
     std::error_code ec;
     for (int n = 1; fs::exists(target, ec); ++n) target = stem + "-" + std::to_string(n);
-    fs::rename(path, target, ec);
+    if (disk.load() == Disk::ReadOnly)
+        ec = std::make_error_code(std::errc::read_only_file_system);
+    else
+        fs::rename(path, target, ec);
     if (ec) {
         spdlog::error("Could not set \"{}\" aside: {}", path.string(), ec.message());
         return std::nullopt;

@@ -3,7 +3,8 @@
 // the book of notifications still to come is kept in "notifications.json" in the data folder, so that
 // ids stay unique and a cancel is honoured across launches, as the phone's service does. Notifications
 // whose time has passed have been shown: they leave the book when it is read. The book is written at
-// most once a frame, and when the world ends.
+// most once a frame, and when the world ends; a write that failed (a full disk) is tried again a few
+// seconds later.
 
 #include <spdlog/spdlog.h>
 
@@ -24,13 +25,14 @@ namespace {
 class LocalNotifications final : public Notifications {
   public:
     static constexpr const char* kFileName = "notifications.json";
+    static constexpr double kRetrySeconds = 5.0;
 
     explicit LocalNotifications(eng::World& world)
         : world_(world), outbox_(world.Service<local::Outbox>()), path_(world.dataDir() / kFileName) {
         Read();
         // The hook lives with the world; it asks after this one, which a stand-in may replace.
         world.AddHook(eng::Phase::LateUpdate, [this, alive = std::weak_ptr<bool>(alive_)] {
-            if (!alive.expired() && dirty_) Write();
+            if (!alive.expired() && dirty_ && world_.clock().unscaledTime() >= retryAt_) Write();
         });
     }
     ~LocalNotifications() override {
@@ -110,8 +112,11 @@ class LocalNotifications final : public Notifications {
                                    {"title", b.title},
                                    {"text", b.text},
                                    {"fireTime", eng::FormatDateTime(b.fireTime)}});
-        if (!eng::AtomicFile::Write(path_, j.dump(1)))
-            spdlog::warn("Notifications: the book was not written");
+        if (!eng::AtomicFile::Write(path_, j.dump(1))) {
+            spdlog::warn("Notifications: the book was not written; trying again shortly");
+            dirty_ = true;
+            retryAt_ = world_.clock().unscaledTime() + kRetrySeconds;
+        }
     }
 
     eng::World& world_;
@@ -120,6 +125,7 @@ class LocalNotifications final : public Notifications {
     std::vector<Booked> booked_;
     int nextId_ = 1;
     bool dirty_ = false;
+    double retryAt_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

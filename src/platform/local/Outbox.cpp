@@ -2,9 +2,11 @@
 
 #include <spdlog/spdlog.h>
 
+#include <fstream>
 #include <system_error>
 
 #include "engine/core/World.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace platform::local {
 
@@ -37,6 +39,34 @@ void Append(std::string& out, const json& v) {
     } else {
         out += Scalar(v);
     }
+}
+
+// Cuts off a line left unfinished at the end of `file` (by a kill or power loss mid-write), so that the
+// next line starts a line of its own.
+void DropHalfLine(const std::filesystem::path& file, std::uintmax_t size) {
+    std::ifstream in(file, std::ios::binary);
+    std::uintmax_t end = size;
+    constexpr std::uintmax_t kBlock = 4096;
+    std::string block;
+    while (end > 0) {
+        const std::uintmax_t from = end > kBlock ? end - kBlock : 0;
+        block.resize(static_cast<std::size_t>(end - from));
+        in.seekg(static_cast<std::streamoff>(from));
+        if (!in.read(block.data(), static_cast<std::streamsize>(block.size()))) return;
+        if (end == size && block.back() == '\n') return;
+        const auto newline = block.rfind('\n');
+        if (newline != std::string::npos) {
+            end = from + newline + 1;
+            break;
+        }
+        end = from;
+    }
+    std::error_code ec;
+    std::filesystem::resize_file(file, end, ec);
+    if (ec)
+        spdlog::error("Outbox: cannot drop the unfinished last line of {}: {}", file.string(), ec.message());
+    else
+        spdlog::warn("Outbox: dropped an unfinished last line of {}", file.string());
 }
 
 }  // namespace
@@ -104,7 +134,12 @@ bool Outbox::Open() {
     if (out_) return true;
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
-    out_ = std::fopen(file_.c_str(), "ab");
+    const bool readOnly = eng::AtomicFile::CurrentDisk() == eng::AtomicFile::Disk::ReadOnly;
+    if (!readOnly) {
+        const std::uintmax_t size = std::filesystem::file_size(file_, ec);
+        if (!ec && size > 0) DropHalfLine(file_, size);
+        out_ = std::fopen(file_.c_str(), "ab");
+    }
     if (!out_) {
         if (!openFailed_) spdlog::error("Outbox: cannot open {}", file_.string());
         openFailed_ = true;
@@ -131,8 +166,12 @@ void Outbox::Write(const std::vector<std::string>& lines) {
             Rotate();
             if (!Open()) continue;
         }
-        if (std::fwrite(line.data(), 1, line.size(), out_) != line.size() || std::fflush(out_) != 0) {
-            spdlog::error("Outbox: a line to {} was not written", file_.string());
+        const bool refused = eng::AtomicFile::CurrentDisk() != eng::AtomicFile::Disk::Writable;
+        if (refused || std::fwrite(line.data(), 1, line.size(), out_) != line.size() ||
+            std::fflush(out_) != 0) {
+            // Once a streak, so that a full disk does not fill the log as well.
+            if (!writeFailed_) spdlog::error("Outbox: a line to {} was not written", file_.string());
+            writeFailed_ = true;
             // No half line may stay for the next one to run into.
             std::fclose(out_);
             out_ = nullptr;
@@ -141,6 +180,7 @@ void Outbox::Write(const std::vector<std::string>& lines) {
             continue;
         }
         size_ += line.size();
+        writeFailed_ = false;
     }
 }
 

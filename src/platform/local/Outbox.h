@@ -7,7 +7,8 @@
 // A worker thread appends the lines in the order they were posted, so posting costs the caller only a
 // copy. Flush waits for them; the outbox flushes when the world ends, so a normal quit loses nothing.
 // When a line would take the file past 8 MB, the file becomes "outbox.jsonl.1" (replacing the one before)
-// and a new one starts. A failed write is logged and that line dropped.
+// and a new one starts. A failed write is logged and that line dropped; a line left unfinished by an
+// earlier run that was killed is dropped when the file is opened again.
 // Reach it as world.Service<platform::local::Outbox>(). Post and Flush may be called from any thread.
 
 #include <condition_variable>
@@ -63,6 +64,7 @@ class Outbox {
     std::FILE* out_ = nullptr;
     std::uintmax_t size_ = 0;
     bool openFailed_ = false;
+    bool writeFailed_ = false;
 };
 
 /// One outbox line without its newline, spaced as above. Invalid UTF-8 in texts becomes U+FFFD.
