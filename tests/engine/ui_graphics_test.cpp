@@ -1,3 +1,4 @@
+#include "engine/render/GlContext.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Shine.h"
 #include "ui_fixture.h"
@@ -146,7 +147,11 @@ TEST_F(ImageTest, SvgSpritesAreCachedByKeyAndRedrawnForANewResolution) {
 }
 
 // Small pictures share pages; a backdrop-sized one takes a texture of its own instead of a page's room.
+// Once uploaded, a large picture's own texture lets its pixels go; a shared page keeps them for what is
+// placed on it next.
 TEST(UiAtlasTest, LargePicturesLeaveThePagesToTheSmallOnes) {
+    auto gl = eng::GlContext::CreateHeadless(8, 8, nullptr);  // made first, so it outlives the textures
+    ASSERT_TRUE(gl);
     UiAtlas atlas(256);
     const UiAtlas::Slot a = atlas.Place(eng::Image::Blank(20, 20, 0xffffffff));
     const UiAtlas::Slot b = atlas.Place(eng::Image::Blank(30, 10, 0xffffffff));
@@ -155,6 +160,10 @@ TEST(UiAtlasTest, LargePicturesLeaveThePagesToTheSmallOnes) {
     EXPECT_NE(large.page, a.page);
     EXPECT_EQ(large.page->width(), 74) << "its own size, padding included";
     EXPECT_EQ(atlas.Place(eng::Image::Blank(40, 40, 0xffffffff)).page, a.page);
+    EXPECT_NE(large.page->Prepare(), 0u);
+    EXPECT_NE(a.page->Prepare(), 0u);
+    EXPECT_TRUE(large.page->pixels().empty());
+    EXPECT_FALSE(a.page->pixels().empty());
 }
 
 TEST_F(ImageTest, ShineSweepsOnceOverTheGraphicsOwnShape) {

@@ -13,6 +13,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "Mutate.h"
 #include "Probe.h"
 #include "battle/gameplay/GamePlayManager.h"
@@ -43,6 +45,16 @@ double Percentile(std::vector<double> v, double q) {
     return v[static_cast<std::size_t>(q * (v.size() - 1) + 0.5)];
 }
 
+// The memory resident now, in MB.
+double ResidentMb() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 }  // namespace
 
 namespace {
@@ -55,6 +67,13 @@ eng::WallTime ParseLocalTime(const std::string& text) {
     tm.tm_mon -= 1;
     tm.tm_isdst = -1;
     return std::chrono::system_clock::from_time_t(std::mktime(&tm));
+}
+}  // namespace
+
+namespace {
+GamePlayManager* Battle(eng::World& world) {
+    eng::Node* n = world.FindWithTag("GamePlayManager");
+    return n ? n->Get<GamePlayManager>() : nullptr;
 }
 }  // namespace
 
@@ -121,8 +140,12 @@ void Driver::Tick(bool draw) {
     using clock = std::chrono::steady_clock;
     auto t0 = clock::now();
     world().input().SetScreenSize(options_.width, options_.height);
+    const eng::Scene* before = world().scenes().active();
     game_->Frame(kFrame);
     auto t1 = clock::now();
+    // The frame that activates a scene builds it and starts its components: it is let off the frame budget.
+    const bool activation = activating_ || world().scenes().active() != before;
+    activating_ = false;
     bool drawn = draw || options_.stats;
     if (options_.stats && !eng::FrameDrawStats().log) {
         frameLog_.clear();
@@ -155,6 +178,25 @@ void Driver::Tick(bool draw) {
             scene.trianglesMax = std::max<long long>(scene.trianglesMax, eng::FrameDrawStats().triangles);
         }
         frameMs_.push_back(ms(clock::now() - t0));
+        if (frames_ == 1) firstFrameClockMs_ = ms(clock::now().time_since_epoch());
+        if (const double rss = ResidentMb(); rss > rssPeakMb_) {
+            rssPeakMb_ = rss;
+            rssPeakTime_ = world().clock().time();
+            const eng::Scene* active = world().scenes().active();
+            rssPeakScene_ = active ? active->buildIndex() : -1;
+        }
+        const GamePlayManager* battle = ::playtest::Battle(world());
+        if (battle && battle->isPlayGame()) battleFrameMs_.push_back(frameMs_.back());
+        if (!activation) {
+            steadyUpdateMsMax_ = std::max(steadyUpdateMsMax_, updateMs_.back());
+            const eng::Scene* active = world().scenes().active();
+            steadySlowest_.push_back({{"ms", updateMs_.back()},
+                                      {"time", world().clock().time()},
+                                      {"scene", active ? active->buildIndex() : -1}});
+            std::sort(steadySlowest_.begin(), steadySlowest_.end(),
+                      [](const auto& a, const auto& b) { return a["ms"] > b["ms"]; });
+            if (steadySlowest_.size() > 8) steadySlowest_.pop_back();
+        }
         // The costliest frames by calls and by triangles, with where they went and when.
         const eng::DrawStats& drawStats = eng::FrameDrawStats();
         auto worst = [&](nlohmann::json& into) {
@@ -287,13 +329,6 @@ void Driver::Home(double timeout) {
                               timeout, now ? now->buildIndex() : -1,
                               fmt::join(TappableControls(world()), ", "))};
 }
-
-namespace {
-GamePlayManager* Battle(eng::World& world) {
-    eng::Node* n = world.FindWithTag("GamePlayManager");
-    return n ? n->Get<GamePlayManager>() : nullptr;
-}
-}  // namespace
 
 void Driver::Battle(const std::string& pick, bool accept, int replays, bool stopOnRoad) {
     if (pick != "best" && pick != "worst" && pick != "none")
@@ -522,6 +557,7 @@ void Driver::Relaunch() {
     game_ = std::make_unique<app::Game>(options_, true);
     world().input().SetScreenSize(options_.width, options_.height);
     game_->Start();
+    activating_ = true;
     Tick();
 }
 
@@ -637,7 +673,9 @@ int Driver::Run(std::istream& script) {
     return 0;
 }
 
-void Driver::PrintStats() {
+void Driver::PrintStats() { std::printf("%s\n", Stats().dump().c_str()); }
+
+nlohmann::json Driver::Stats() const {
     nlohmann::json j;
     j["frames"] = frames_;
     j["updateMsP50"] = Percentile(updateMs_, 0.5);
@@ -654,7 +692,16 @@ void Driver::PrintStats() {
             {"mostCalls", scene.mostCalls},       {"slowest", scene.slowest}};
     j["mostCalls"] = mostCalls_;
     j["mostTriangles"] = mostTriangles_;
-    std::printf("%s\n", j.dump().c_str());
+    // Outside the frames that activate a scene, and while a battle is played.
+    j["steadyUpdateMsMax"] = steadyUpdateMsMax_;
+    j["steadySlowest"] = steadySlowest_;
+    j["battleFrames"] = battleFrameMs_.size();
+    j["battleFrameMsP50"] = Percentile(battleFrameMs_, 0.5);
+    j["firstFrameClockMs"] = firstFrameClockMs_;
+    j["rssPeakMb"] = rssPeakMb_;
+    j["rssPeakTime"] = rssPeakTime_;
+    j["rssPeakScene"] = rssPeakScene_;
+    return j;
 }
 
 }  // namespace playtest

@@ -24,6 +24,10 @@ class Driver {
     int Run(std::istream& script);
     /// Sets the wall clock (--now); it then moves with the virtual clock.
     void PinWallClock(eng::WallTime at) { world().clock().PinWallClock(at); }
+    /// The frames run so far, each 1/60 s of the virtual clock.
+    long long frames() const { return frames_; }
+    /// The figures --stats prints at the end (gathered only with --stats).
+    nlohmann::json Stats() const;
 
   private:
     struct Failure {
@@ -83,6 +87,18 @@ class Driver {
     };
     std::map<int, SceneStats> byScene_;
     long long frames_ = 0;
+    /// A scene is being activated in the coming frame (the first scene, a relaunch's), or was in the last.
+    bool activating_ = true;
+    /// Frames outside a scene's activation: the slowest (update ms, time, scene) and the most.
+    std::vector<nlohmann::json> steadySlowest_;
+    double steadyUpdateMsMax_ = 0;
+    /// Frames while a battle is being played: their whole time, drawing included.
+    std::vector<double> battleFrameMs_;
+    /// The most memory resident at a frame's end, and when (the clock's time, the scene).
+    double rssPeakMb_ = 0, rssPeakTime_ = 0;
+    int rssPeakScene_ = -1;
+    /// When the first frame was shown, in milliseconds of the steady clock (monotonic across processes).
+    double firstFrameClockMs_ = 0;
 };
 
 }  // namespace playtest

@@ -54,7 +54,10 @@ class HeadlessContext final : public GlContext {
     }
 
     void MakeCurrent() override { eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_); }
-    void Present() override { glFlush(); }
+    // A frame is shown once it is drawn, as a window's swap waits for it. Without the wait a software
+    // rasterizer lets the main thread run many frames ahead, each queued frame holding its binned
+    // triangles: a drawn battle then held some 800 MB more than it needed.
+    void Present() override { glFinish(); }
     void Resize(int width, int height) override {
         if (width == width_ && height == height_ && fbo_) return;
         DeleteTargets();

@@ -87,6 +87,7 @@ std::uint32_t UiTexture::Prepare() {
     if (!uploaded_) {
         uploaded_ = std::make_shared<Texture>(width_, height_, pixels_.pixels.data());
         dirtyTop_ = dirtyBottom_ = 0;
+        if (!keepPixels_) pixels_ = eng::Image{};
     } else if (dirtyBottom_ > dirtyTop_) {
         // Whole rows are contiguous in memory, so the changed band uploads in one call.
         uploaded_->Update(0, dirtyTop_, width_, dirtyBottom_ - dirtyTop_, pixels_.at(0, dirtyTop_));
@@ -126,6 +127,7 @@ UiAtlas::Slot UiAtlas::Place(const eng::Image& image, int padding) {
     if (large) {
         page = std::make_shared<UiTexture>(std::max(w, 1), std::max(h, 1));
         at = page->Allocate(w, h).value_or(glm::ivec2(0));
+        page->KeepOnlyUpload();
     } else {
         std::tie(page, at) = Allocate(w, h);
     }

@@ -47,6 +47,9 @@ class UiTexture {
     std::shared_ptr<Texture> TakeUpload() { return std::move(uploaded_); }
     /// Reuses `texture`, of this page's size, for the next upload, which then sends every row.
     void AdoptUpload(std::shared_ptr<Texture> texture);
+    /// A page that holds one finished picture: once uploaded, its pixels are let go, as nothing is
+    /// copied onto it or off it again.
+    void KeepOnlyUpload() { keepPixels_ = false; }
 
   private:
     void MarkDirty(int top, int bottom);
@@ -62,6 +65,7 @@ class UiTexture {
     eng::Image pixels_;
     std::vector<Shelf> shelves_;
     int dirtyTop_ = 0, dirtyBottom_ = 0;  // rows [top, bottom) changed since the last upload
+    bool keepPixels_ = true;
 };
 
 class UiAtlas {
