@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "engine/core/Random.h"
 #include "engine/render/DrawStats.h"
 #include "engine/render/GlContext.h"
+#include "foundation/save/UserData.h"
 
 namespace playtest {
 
@@ -57,6 +59,20 @@ class Driver {
     /// Fails unless the stored record's `path` ("currentModel", "activeModel.5") compares with `expected`
     /// by `op`: "=" takes JSON or a bare string, ">=" and "<=" numbers.
     void Saved(const std::string& path, const std::string& op, const std::string& expected);
+    /// `count` battles from home, relaunching every `relaunchEvery` and moving to the next calendar day
+    /// every `dayEvery` (0: never); one JSON line a battle (topic, kind, nodes, resident memory) and one
+    /// for the run. Fails when a special topic comes out of its order, when the holdings shrink or the
+    /// balance goes negative, when nodes or memory grow battle over battle, and with `every` unless every
+    /// topic came up and the special list started again.
+    void Battles(int count, int relaunchEvery, int dayEvery, bool every);
+    /// From now on the services change at random about every `seconds` (0: they go back to normal).
+    void Weather(double seconds);
+    /// Starts watching the balance and the holdings from the record as it stands.
+    void Hold();
+    /// Fails on a negative balance or when something held since Hold is no longer owned.
+    void CheckHoldings();
+    /// A step of the weather, when one is due.
+    void WeatherStep();
     eng::GlContext& Gl();
     eng::World& world() { return game_->world(); }
     void PrintStats();
@@ -80,6 +96,10 @@ class Driver {
     };
     std::map<int, SceneStats> byScene_;
     long long frames_ = 0;
+    // The long runs: what the player owned when the watch began, and the services' weather.
+    std::unique_ptr<UserData> held_;
+    double weatherSeconds_ = 0, nextWeather_ = 0;
+    eng::Random weatherRng_;
 };
 
 }  // namespace playtest
