@@ -265,12 +265,18 @@ void Driver::TapNode(const std::string& name) {
 void Driver::Monkey(double seconds) {
     eng::Random rng(options_.seed * 7919 + 17);
     const int frames = static_cast<int>(std::lround(seconds * 60.0));
-    int sinceTappable = 0;
-    int frame = 0;
+    int frame = 0, lastTappable = 0;  // in frames
+    Hold();
     while (frame < frames && !world().quitAsked()) {
+        WeatherStep();
+        CheckHoldings();
         auto points = TappablePoints(world());
-        sinceTappable = points.empty() ? sinceTappable + 1 : 0;
-        if (sinceTappable > 120 * 60) throw Failure{"nothing could be tapped for two minutes"};
+        if (!points.empty())
+            lastTappable = frame;
+        else if (frame - lastTappable > 120 * 60)
+            throw Failure{
+                fmt::format("nothing could be tapped for two minutes (scene {})",
+                            world().scenes().active() ? world().scenes().active()->buildIndex() : -1)};
         int roll = rng.Range(0, 100);
         const glm::vec2 size(options_.width, options_.height);
         glm::vec2 any{rng.Range(0.0f, size.x), rng.Range(0.0f, size.y)};
@@ -476,6 +482,24 @@ void Driver::Command(const std::vector<std::string>& a) {
     } else if (c == "monkey") {
         need(1);
         Monkey(num(1));
+    } else if (c == "battles") {
+        // battles COUNT [relaunch N] [day N] [every]
+        int relaunch = 0, day = 0;
+        bool every = false;
+        for (std::size_t k = 2; k < a.size(); ++k) {
+            if ((a[k] == "relaunch" || a[k] == "day") && k + 1 < a.size()) {
+                int& period = a[k] == "day" ? day : relaunch;
+                period = static_cast<int>(num(++k));
+            } else if (a[k] == "every")
+                every = true;
+            else
+                throw Failure{"battles takes COUNT [relaunch N] [day N] [every]"};
+        }
+        if (a.size() < 2) throw Failure{"battles takes COUNT [relaunch N] [day N] [every]"};
+        Battles(static_cast<int>(num(1)), relaunch, day, every);
+    } else if (c == "weather") {
+        need(1);
+        Weather(num(1));
     } else if (c == "clock") {
         need(1);
         world().clock().MoveWallClock(std::chrono::seconds(static_cast<long long>(num(1))));

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "engine/core/Random.h"
 #include "engine/render/DrawStats.h"
 #include "engine/render/GlContext.h"
+#include "foundation/save/UserData.h"
 
 namespace playtest {
 
@@ -64,6 +66,20 @@ class Driver {
     /// The commands about the disk, its writes and kills (Disk.cpp): disk, journal, killwrites,
     /// recovered, intact. False when `args` is none of them.
     bool DiskCommand(const std::vector<std::string>& args);
+    /// `count` battles from home, relaunching every `relaunchEvery` and moving to the next calendar day
+    /// every `dayEvery` (0: never); one JSON line a battle (topic, kind, nodes, resident memory) and one
+    /// for the run. Fails when a special topic comes out of its order, when the holdings shrink or the
+    /// balance goes negative, when nodes or memory grow battle over battle, and with `every` unless every
+    /// topic came up and the special list started again.
+    void Battles(int count, int relaunchEvery, int dayEvery, bool every);
+    /// From now on the services change at random about every `seconds` (0: they go back to normal).
+    void Weather(double seconds);
+    /// Starts watching the balance and the holdings from the record as it stands.
+    void Hold();
+    /// Fails on a negative balance or when something held since Hold is no longer owned.
+    void CheckHoldings();
+    /// A step of the weather, when one is due.
+    void WeatherStep();
     eng::GlContext& Gl();
     eng::World& world() { return game_->world(); }
     void PrintStats();
@@ -99,6 +115,10 @@ class Driver {
     int rssPeakScene_ = -1;
     /// When the first frame was shown, in milliseconds of the steady clock (monotonic across processes).
     double firstFrameClockMs_ = 0;
+    // The long runs: what the player owned when the watch began, and the services' weather.
+    std::unique_ptr<UserData> held_;
+    double weatherSeconds_ = 0, nextWeather_ = 0;
+    eng::Random weatherRng_;
 };
 
 }  // namespace playtest
