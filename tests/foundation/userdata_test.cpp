@@ -171,6 +171,11 @@ TEST(UserData, IdsOutsideTheirTablesAndNumbersNotFiniteAreRepaired) {
     EXPECT_EQ(d.lastSuggestModel, 999);
     EXPECT_TRUE(log.Has("currentMap 20 is outside its table"));
     EXPECT_TRUE(log.Has("topicUnlockList drops 2 ids"));
+
+    // The basic-topic counter grows by one a basic battle, past the number of topics, and is kept.
+    UserData::Limits limits;
+    limits.topics = 28;
+    EXPECT_EQ(LoadFrom(Json{{"currentBasicTopic", 31}}, limits).currentBasicTopic, 31);
 }
 
 TEST(UserData, LimitsComeFromTheDefinitionTables) {

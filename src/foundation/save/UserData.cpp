@@ -51,7 +51,8 @@ int UserData::Repair(const Limits& limits) {
     id("currentPet", currentPet, 0, limits.pets, kAny, -1);
     id("nameTagIndex", nameTagIndex, 0, limits.nameTags, kAny, -1);
     id("replayTopic", replayTopic, 0, limits.topics, kTopics, 0);
-    id("currentBasicTopic", currentBasicTopic, 0, limits.topics, kTopics, 0);
+    // Counts the basic battles played and runs past the table; the topic choice checks it where it uses it.
+    id("currentBasicTopic", currentBasicTopic, 0, INT_MAX, kAny, 0);
     ids("topicUnlockList", topicUnlockList, limits.topics, kTopics);
     ids("topicPlayList", topicPlayList, limits.topics, kTopics);
     ids("petList", petList, limits.pets, kAny);
