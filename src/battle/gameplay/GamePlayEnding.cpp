@@ -14,10 +14,11 @@
 #include "engine/core/World.h"
 #include "engine/tween/NodeTweens.h"
 #include "foundation/flow/GameManager.h"
+#include "platform/Attribution.h"
+#include "platform/Port.h"
 #include "services/adpolicy/MyAdController.h"
 #include "services/adpolicy/NativeTraveling.h"
 #include "services/analytics/GAManager.h"
-#include "services/attribution/AppsFlyerManager.h"
 
 using Tovan::Firebase::Analytics::GAManager;
 
@@ -45,7 +46,9 @@ void GamePlayManager::SummaryGamePlaySession() {
     const double played = std::chrono::duration<double>(now - startGameTime).count();
     GAManager::LogEvent("level_complete",
                         {{"level", topic.topicName}, {"timeplayed", fmt::format("{0}", played)}});
-    Tovan::AppsFlyerManager::AppsFlyerManager::LogEvent("af_level_achieved");
+    // Straight to the attribution service: unlike the ad events, the level event does not wait for the
+    // service's start-up to have finished.
+    platform::Get<platform::Attribution>(world()).SendEvent("af_level_achieved", {});
     if (NativeTraveling* native = NativeTraveling::Instance.Get()) native->TurnOffNative();
     // 5.
     if (save.playTime == 1) {

@@ -37,7 +37,7 @@ void TestAd::Start() {
 
 void TestAd::Update() {
     const Tovan::GameSettings& settings = PolicySettings();
-    Show(time, fmt::format("FixedTime: {}", world().clock().fixedTime()));
+    Show(time, fmt::format("FixedTime: {}", static_cast<float>(world().clock().fixedTime())));
     Show(AppOpenCountdown, fmt::format("AppOpenCountdown: {}", settings.appopen_ad_countdown));
     Show(AppOpenShowTime, fmt::format("AppOpenShowTime: {}", AdsManager::GetTimeToUnlockAppOpenAd()));
     Show(AppOpenSkipStatus, fmt::format("AppOpenSkipStatus: {}",

@@ -6,6 +6,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/storage/SavePackage.h"
 #include "foundation/defs/Item.h"
+#include "platform/Attribution.h"
 
 namespace battletest {
 namespace {
@@ -239,6 +240,25 @@ TEST_F(BattleTest, AReplayOfASpecialTopicLeavesTheBasicTopicAlone) {
     EXPECT_TRUE(save().youJustUnlockTopic);
     EXPECT_FALSE(save().youJustPlaySpecialTopic);
     EXPECT_EQ(save().playTime, 4);
+}
+
+TEST_F(BattleTest, TheLevelEventGoesToAttributionEvenBeforeItsStartHasFinished) {
+    struct Recording : platform::Attribution {
+        std::vector<std::string>* sent;
+        explicit Recording(std::vector<std::string>* s) : sent(s) {}
+        void Start(const platform::AttributionSettings&) override {}
+        void StartAdRevenue(bool) override {}
+        void LogAdRevenue(const platform::AdRevenue&) override {}
+        void SendEvent(std::string_view name, const std::map<std::string, std::string>&) override {
+            sent->emplace_back(name);
+        }
+        void DebugLog(std::string_view) override {}
+    };
+    std::vector<std::string> sent;
+    platform::Install<platform::Attribution>(world, std::make_unique<Recording>(&sent));
+    HomeLoad(1);
+    battle->SummaryGamePlaySession();
+    EXPECT_EQ(sent, (std::vector<std::string>{"af_level_achieved"}));
 }
 
 TEST_F(BattleTest, AReplayOfANormalBattleRestoresTheCounters) {
