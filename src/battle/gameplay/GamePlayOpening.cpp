@@ -69,9 +69,9 @@ eng::Routine GamePlayManager::SpinBotName(int turns) {
     }
     DressBotAs(name);
     std::erase(botNameCloneList, name);
-    // A popup closed before the roulette's end has already sent the models off; a dressing ends in
-    // the idle, so she takes up her walk again once dressed.
-    if (walkingOff_) StartRoutine(WalkOnWhenDressed());
+    // A dressing ends in the idle: should it land once the models have been sent off (a popup closed
+    // before the roulette's end, or a slow load), she takes up her walk again.
+    StartRoutine(WalkOnWhenDressed());
     if (!onShowEndGameHintPopup) ClosePopupReward();
 }
 
@@ -121,7 +121,7 @@ eng::Routine GamePlayManager::WalkOff() {
 
 eng::Routine GamePlayManager::WalkOnWhenDressed() {
     GamePlayManager* self = this;
-    co_await eng::WaitUntil([self] { return !self->bot || self->bot->loadModelDone; });
+    co_await eng::WaitUntil([self] { return !self->bot || (self->bot->loadModelDone && self->walkingOff_); });
     // The model's own skirt is the dressing's last load; it lands a frame or two after the rest.
     co_await eng::Seconds(0.25);
     if (bot && !bot->move && !judgingStarted_) bot->AnimMoveForward();

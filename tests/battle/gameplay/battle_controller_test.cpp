@@ -399,6 +399,27 @@ TEST_F(BattleTest, APopupClosedBeforeTheRouletteEndsLeavesTheOpponentWalking) {
     EXPECT_TRUE(bot->move) << "dressed after the walk-off began, and walking";
 }
 
+TEST_F(BattleTest, ADressingThatLandsAfterTheWalkOffBeganLeavesTheOpponentWalking) {
+    HomeLoad();
+    save().playTime = 6;
+    battle->popup_reward_state = true;
+    battle->popup_reward_time = 3;
+    battle->StartGame();
+    battle->PlayerReady();
+    ASSERT_TRUE(battle->onShowEndGameHintPopup);
+    Run(1.0);
+    battle->ResetPlayerMoldel();
+    battle->ClosePopupReward();  // the walk-off starts a second later, after the roulette's end
+    Run(0.55);
+    bot->loadModelDone = false;  // her dressing still on its way when the walk begins
+    Run(0.6);
+    ASSERT_TRUE(bot->move);
+    bot->AnimStop();  // as the dressing's last step does when it lands
+    bot->loadModelDone = true;
+    Run(0.5);
+    EXPECT_TRUE(bot->move) << "she takes up her walk again";
+}
+
 TEST_F(BattleTest, SpareOperationsDrawWithoutRepeatsAndFillTheStrengthList) {
     HomeLoad();
     int last = battle->randomIndex(3);
