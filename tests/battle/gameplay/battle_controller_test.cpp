@@ -383,33 +383,32 @@ TEST_F(BattleTest, LeavingTheRunwayTwiceReloadsOnce) {
     EXPECT_EQ(game->tempSceneIndex, GameManager::kHomeScene);
 }
 
-TEST_F(BattleTest, APopupClosedBeforeTheRouletteEndsLeavesTheOpponentWalking) {
-    HomeLoad();
-    save().playTime = 6;
-    battle->popup_reward_state = true;
-    battle->popup_reward_time = 3;
-    battle->StartGame();
-    battle->PlayerReady();
-    ASSERT_TRUE(battle->onShowEndGameHintPopup) << "the pet popup";
-    Run(0.2);
-    battle->ResetPlayerMoldel();  // the popup's decline
-    battle->ClosePopupReward();
+// A battle whose opening offers the pet popup, declined `after` seconds into the bot's name roulette.
+class PopupOpeningTest : public BattleTest {
+  protected:
+    void DeclineThePopupAfter(double after) {
+        HomeLoad();
+        save().playTime = 6;
+        battle->popup_reward_state = true;
+        battle->popup_reward_time = 3;
+        battle->StartGame();
+        battle->PlayerReady();
+        ASSERT_TRUE(battle->onShowEndGameHintPopup) << "the pet popup";
+        Run(after);
+        battle->ResetPlayerMoldel();  // the popup's decline
+        battle->ClosePopupReward();
+    }
+};
+
+TEST_F(PopupOpeningTest, APopupClosedBeforeTheRouletteEndsLeavesTheOpponentWalking) {
+    DeclineThePopupAfter(0.2);
     Run(3);
     EXPECT_TRUE(player->move);
     EXPECT_TRUE(bot->move) << "dressed after the walk-off began, and walking";
 }
 
-TEST_F(BattleTest, ADressingThatLandsAfterTheWalkOffBeganLeavesTheOpponentWalking) {
-    HomeLoad();
-    save().playTime = 6;
-    battle->popup_reward_state = true;
-    battle->popup_reward_time = 3;
-    battle->StartGame();
-    battle->PlayerReady();
-    ASSERT_TRUE(battle->onShowEndGameHintPopup);
-    Run(1.0);
-    battle->ResetPlayerMoldel();
-    battle->ClosePopupReward();  // the walk-off starts a second later, after the roulette's end
+TEST_F(PopupOpeningTest, ADressingThatLandsAfterTheWalkOffBeganLeavesTheOpponentWalking) {
+    DeclineThePopupAfter(1.0);  // the walk-off starts a second later, after the roulette's end
     Run(0.55);
     bot->loadModelDone = false;  // her dressing still on its way when the walk begins
     Run(0.6);
