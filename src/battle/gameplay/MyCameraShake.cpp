@@ -2,6 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "platform/Device.h"
 
 namespace {
 /// A point inside the unit sphere, from the cosmetic stream: a shake changes nothing in the game.
@@ -18,7 +19,7 @@ void MyCameraShake::Play() {
     if (camTransform) originalPos = camTransform->localPosition();
     active = true;
     duration = shakeDuration;
-    // The phone's haptic pulse (amplitude 1, frequency 0, 0.15 s) has no counterpart on the desktop.
+    platform::Get<platform::Device>(world()).PlayHaptic(1.0f, 0.0f, 0.15f);
 }
 
 void MyCameraShake::Update() {

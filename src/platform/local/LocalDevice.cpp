@@ -1,7 +1,7 @@
-// The desktop's device: nothing is opened; each request is written to the outbox and logged, for the
-// developer and the playtests to see. The texts are data only, never run. A settings screen would cover
-// the game as on a phone, so the app goes to the background and comes back a moment later, as a player
-// who looked at the settings and returned.
+// The desktop's device: nothing is opened and nothing shakes; each request is written to the outbox and
+// logged, for the developer and the playtests to see. The texts are data only, never run. A settings screen
+// would cover the game as on a phone, so the app goes to the background and comes back a moment later, as a
+// player who looked at the settings and returned.
 
 #include <spdlog/spdlog.h>
 
@@ -28,6 +28,10 @@ class LocalDevice final : public Device {
     void OpenUrl(std::string_view url) override {
         spdlog::info("Device: open {}", url);
         outbox_.Post("device", "open_url", {{"url", url}});
+    }
+    void PlayHaptic(float amplitude, float frequency, float seconds) override {
+        outbox_.Post("device", "haptic",
+                     {{"amplitude", amplitude}, {"frequency", frequency}, {"seconds", seconds}});
     }
 
   private:

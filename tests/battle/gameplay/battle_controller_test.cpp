@@ -7,6 +7,7 @@
 #include "engine/storage/SavePackage.h"
 #include "foundation/defs/Item.h"
 #include "platform/Attribution.h"
+#include "platform/Device.h"
 
 namespace battletest {
 namespace {
@@ -442,8 +443,19 @@ TEST_F(BattleTest, SpareOperationsDrawWithoutRepeatsAndFillTheStrengthList) {
     EXPECT_EQ(GamePlayManager::GetExactlyRubyReward(4, 2), 20);
 }
 
-TEST(CameraShake, AZeroShakePutsTheCameraBackOnTheNextFrame) {
+TEST(CameraShake, AZeroShakePutsTheCameraBackOnTheNextFrameAndStillPulses) {
+    struct Pulses : platform::Device {
+        std::vector<glm::vec3>* played;
+        explicit Pulses(std::vector<glm::vec3>* p) : played(p) {}
+        void OpenSettings(std::string_view) override {}
+        void OpenUrl(std::string_view) override {}
+        void PlayHaptic(float amplitude, float frequency, float seconds) override {
+            played->push_back({amplitude, frequency, seconds});
+        }
+    };
     eng::World world;
+    std::vector<glm::vec3> pulses;
+    platform::Install<platform::Device>(world, std::make_unique<Pulses>(&pulses));
     eng::Node& cam = world.CreateNode("cam");
     cam.SetLocalPosition({1, 2, 3});
     auto& shake = world.CreateNode("shake").Add<MyCameraShake>();
@@ -453,6 +465,7 @@ TEST(CameraShake, AZeroShakePutsTheCameraBackOnTheNextFrame) {
     world.Step(1.0f / 60);
     EXPECT_FALSE(shake.active);
     EXPECT_EQ(cam.localPosition(), glm::vec3(1, 2, 3));
+    EXPECT_EQ(pulses, (std::vector<glm::vec3>{{1.0f, 0.0f, 0.15f}}));
 }
 
 }  // namespace
