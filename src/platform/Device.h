@@ -16,7 +16,8 @@ class Device {
     virtual void OpenSettings(std::string_view action) = 0;
     /// Opens a web page in the system's browser.
     virtual void OpenUrl(std::string_view url) = 0;
-    /// A constant haptic pulse: `amplitude` 0 to 1, `frequency` 0 to 1 (the motor's own at 0), `seconds` long.
+    /// A constant haptic pulse: `amplitude` 0 to 1, `frequency` 0 to 1 (the motor's own at 0), `seconds`
+    /// long.
     virtual void PlayHaptic(float amplitude, float frequency, float seconds) = 0;
 };
 
