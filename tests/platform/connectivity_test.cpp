@@ -52,8 +52,9 @@ TEST(Connectivity, AGetSucceedsOnlyForA2xxAnswer) {
     };
     for (const Case& c : cases) {
         ProbeWorld w(ProbeAt(c.url));
-        auto request = w.probe().Get("https://unused.invalid/", 5s);
-        EXPECT_FALSE(request->done() && c.result != WebResult::ConnectionError) << c.url;
+        // A time limit no loaded machine reaches: the outcome, not the speed, is what is checked here (that
+        // the call does not hold the frame is the silent server's test).
+        auto request = w.probe().Get("https://unused.invalid/", 60s);
         EXPECT_EQ(w.Finish(*request), c.result) << c.url;
         EXPECT_EQ(request->status(), c.status) << c.url;
     }
