@@ -15,6 +15,7 @@
 
 #include <unistd.h>
 
+#include "Figures.h"
 #include "Mutate.h"
 #include "Probe.h"
 #include "battle/gameplay/GamePlayManager.h"
@@ -37,22 +38,6 @@ double ParseNumber(const std::string& s, const char* what) {
     } catch (...) {
     }
     throw std::invalid_argument(fmt::format("{} is not a number: '{}'", what, s));
-}
-
-double Percentile(std::vector<double> v, double q) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[static_cast<std::size_t>(q * (v.size() - 1) + 0.5)];
-}
-
-// The memory resident now, in MB.
-double ResidentMb() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 }  // namespace

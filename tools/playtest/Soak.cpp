@@ -13,32 +13,13 @@
 #include <fstream>
 
 #include "Driver.h"
+#include "Figures.h"
 #include "battle/gameplay/GamePlayManager.h"
 #include "foundation/flow/GameManager.h"
 #include "platform/local/ServicesFile.h"
 
 namespace playtest {
 namespace {
-
-/// Resident memory of this process in MB.
-double ResidentMb() {
-    std::ifstream statm("/proc/self/statm");
-    long long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-/// Heap in use (allocated and not freed) in MB: what the program holds, apart from what the allocator keeps.
-double HeapMb() {
-    const auto m = ::mallinfo2();
-    return static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
-}
-
-double Median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 const UserData* Record() {
     GameManager* gm = GameManager::Instance.Get();
@@ -205,8 +186,8 @@ void Driver::Battles(int count, int relaunchEvery, int dayEvery, bool every) {
     // Flat: the last quarter's median against the second quarter's (the first warms the caches).
     const std::size_t n = nodes.size();
     auto part = [&](const std::vector<double>& v, std::size_t from, std::size_t to) {
-        return Median(
-            std::vector<double>(v.begin() + static_cast<long>(from), v.begin() + static_cast<long>(to)));
+        return Percentile(
+            std::vector<double>(v.begin() + static_cast<long>(from), v.begin() + static_cast<long>(to)), 0.5);
     };
     const double nodesEarly = n >= 20 ? part(nodes, n / 4, n / 2) : 0,
                  nodesLate = n >= 20 ? part(nodes, 3 * n / 4, n) : 0;
