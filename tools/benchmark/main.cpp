@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -22,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/GuardedMain.h"
 #include "Driver.h"
 #include "app/Options.h"
 
@@ -76,7 +78,9 @@ int RunPhase(const std::string& phase, const app::Options& base) {
     return 0;
 }
 
-struct Outcome {
+// clang-tidy 14 blames the implicit constructors for throws deep in the JSON library that
+// constructing empty members never reaches.
+struct Outcome {  // NOLINT(bugprone-exception-escape)
     nlohmann::json figures;
     double startedMs = 0;  // when the process was started, on the steady clock
     double peakRssMb = 0;
@@ -141,7 +145,7 @@ struct Row {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int ToolMain(int argc, char** argv) {
     // A run of its own: --phase drawn|plain, with the size and seed its parent passes on.
     if (argc > 2 && std::strcmp(argv[1], "--phase") == 0) {
         const std::string phase = argv[2];
@@ -205,3 +209,5 @@ int main(int argc, char** argv) {
     std::printf("\n");
     return all ? 0 : 3;
 }
+
+int main(int argc, char** argv) { return sheet::GuardedMain(ToolMain, argc, argv); }

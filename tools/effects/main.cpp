@@ -9,7 +9,10 @@
 
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
+#include <cstdio>
+#include <exception>
 
+#include "../common/GuardedMain.h"
 #include "../common/SheetStage.h"
 #include "art/effects/Effects.h"
 #include "battle/character/Bot2.h"
@@ -128,7 +131,7 @@ Image FinishSheet(World& world, Camera& cam, const GameDefinitions& defs, int mo
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int ToolMain(int argc, char** argv) {
     CLI::App app{"Renders the characters' effects on the model into one PNG."};
     std::string out = "effects.png", kind = "body", times;
     int model = 0, size = 720, only = -1;
@@ -207,3 +210,5 @@ int main(int argc, char** argv) {
     fmt::print("{}: {}x{}\n", out, picture.width, picture.height);
     return 0;
 }
+
+int main(int argc, char** argv) { return sheet::GuardedMain(ToolMain, argc, argv); }

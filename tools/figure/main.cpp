@@ -3,10 +3,13 @@
 
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
+#include <cstdio>
+#include <exception>
 
 #include <chrono>
 #include <cstring>
 
+#include "../common/GuardedMain.h"
 #include "../common/SheetStage.h"
 #include "art/figure/Figure.h"
 #include "engine/animation/Animator.h"
@@ -23,7 +26,7 @@
 
 using namespace eng;
 
-int main(int argc, char** argv) {
+static int ToolMain(int argc, char** argv) {
     CLI::App app{"Renders the figure from several sides into one PNG."};
     std::string out = "figure.png", look = "Mia", state = "Idle 0", views = "front,side,back,face";
     int size = 480;
@@ -64,6 +67,7 @@ int main(int argc, char** argv) {
     const auto t0 = std::chrono::steady_clock::now();
     const std::vector<std::string> looks = sheet::Split(look);
     std::vector<Node*> figures;
+    figures.reserve(looks.size());
     for (auto& l : looks) figures.push_back(&art::BuildFigure(holder, art::FigureLook::Named(l)));
     Node& figure = *figures.front();
     const auto t1 = std::chrono::steady_clock::now();
@@ -147,3 +151,5 @@ int main(int argc, char** argv) {
                std::chrono::duration<double, std::milli>(t2 - t1).count());
     return 0;
 }
+
+int main(int argc, char** argv) { return sheet::GuardedMain(ToolMain, argc, argv); }

@@ -5,9 +5,12 @@
 
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
+#include <cstdio>
+#include <exception>
 
 #include <chrono>
 
+#include "../common/GuardedMain.h"
 #include "../common/SheetStage.h"
 #include "art/figure/Figure.h"
 #include "art/maps/Runway.h"
@@ -48,7 +51,7 @@ View MakeView(const std::string& name) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int ToolMain(int argc, char** argv) {
     CLI::App app{"Renders a runway map from the game's camera places and from above, with two models."};
     std::string out = "maps.png", views = "home,start,mid,judging,overview";
     int map = 1, height = 720;
@@ -169,3 +172,5 @@ int main(int argc, char** argv) {
     fmt::print("{}\n", out);
     return 0;
 }
+
+int main(int argc, char** argv) { return sheet::GuardedMain(ToolMain, argc, argv); }

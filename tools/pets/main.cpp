@@ -3,9 +3,12 @@
 
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
+#include <cstdio>
+#include <exception>
 
 #include <cstring>
 
+#include "../common/GuardedMain.h"
 #include "../common/SheetStage.h"
 #include "art/figure/Figure.h"
 #include "art/figure/FigureClips.h"
@@ -34,7 +37,7 @@ struct View {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int ToolMain(int argc, char** argv) {
     CLI::App app{"Renders the model with each pet, standing and walking, and each pet up close."};
     std::string out = "pets.png", look = "Mia", pets, views = "front,three,walk,stride,close,side,hop,sad";
     int size = 420;
@@ -160,3 +163,5 @@ int main(int argc, char** argv) {
     fmt::print("{}\n", out);
     return 0;
 }
+
+int main(int argc, char** argv) { return sheet::GuardedMain(ToolMain, argc, argv); }

@@ -109,7 +109,7 @@ std::string LoadedFrom(const std::string& fileText, const UserData::Limits& limi
     fs::create_directories(folder, ec);
     std::ofstream(folder / kRecordFile, std::ios::binary) << fileText;
     eng::SavePackage package(folder);
-    const std::string loaded = JsonFields::Write(LoadUserData(package, now, limits)).dump();
+    std::string loaded = JsonFields::Write(LoadUserData(package, now, limits)).dump();
     fs::remove_all(folder, ec);
     return loaded;
 }
@@ -153,7 +153,7 @@ bool Driver::DiskCommand(const std::vector<std::string>& a) {
         GameManager* game = nullptr;
         for (int i = 0; i < 600 && !((game = GameManager::Instance.Get()) && game->hasUserData); ++i) Tick();
         if (!game || !game->hasUserData) throw Failure{"the record was not loaded within 10 s"};
-        const std::string loaded = JsonFields::Write(game->userData).dump();
+        std::string loaded = JsonFields::Write(game->userData).dump();
         const std::vector<JournaledSave> saves = ReadJournal(a[1]);
         std::vector<const JournaledSave*> written;
         for (const JournaledSave& s : saves)

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <spdlog/spdlog.h>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>

@@ -25,7 +25,7 @@ double HeapMb() {
 double Percentile(std::vector<double> v, double q) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
-    return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
+    return v[static_cast<std::size_t>(std::llround(q * static_cast<double>(v.size() - 1)))];
 }
 
 }  // namespace playtest

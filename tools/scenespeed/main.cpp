@@ -9,6 +9,9 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
+#include <cmath>
+#include <cstdio>
+#include <exception>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -19,6 +22,7 @@
 
 #include <time.h>
 
+#include "../common/GuardedMain.h"
 #include "app/Game.h"
 #include "engine/core/Node.h"
 #include "engine/render/GlContext.h"
@@ -63,7 +67,9 @@ double ResidentMb() {
 Json Spread(std::vector<double> v) {
     if (v.empty()) return Json::object();
     std::sort(v.begin(), v.end());
-    auto at = [&](double q) { return v[static_cast<std::size_t>(q * (v.size() - 1) + 0.5)]; };
+    auto at = [&](double q) {
+        return v[static_cast<std::size_t>(std::llround(q * static_cast<double>(v.size() - 1)))];
+    };
     return {{"frames", v.size()}, {"p50", at(0.5)}, {"p99", at(0.99)}, {"max", v.back()}};
 }
 
@@ -215,7 +221,7 @@ eng::Node* Find(eng::World& world, const std::string& name) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int ToolMain(int argc, char** argv) {
     CLI::App cli{"Measures the dress room or the photo feed under load."};
     std::string scene = "dress", size = "540x960";
     fs::path data, photo;
@@ -315,3 +321,5 @@ int main(int argc, char** argv) {
     std::printf("%s\n", out.dump().c_str());
     return 0;
 }
+
+int main(int argc, char** argv) { return sheet::GuardedMain(ToolMain, argc, argv); }

@@ -8,9 +8,12 @@
 
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
+#include <cstdio>
+#include <exception>
 
 #include <cstring>
 
+#include "../common/GuardedMain.h"
 #include "../common/SheetStage.h"
 #include "art/wardrobe/Wardrobe.h"
 #include "battle/character/Player.h"
@@ -35,7 +38,7 @@ using namespace eng;
 using sheet::Paste;
 using sheet::Split;
 
-int main(int argc, char** argv) {
+static int ToolMain(int argc, char** argv) {
     CLI::App app{"Dresses a model and renders her from several sides into one PNG."};
     std::string out = "wardrobe.png", items, state = "Idle 0", views = "front,side,back", icons, times;
     int model = 0, topic = -1, tier = 3, size = 720;
@@ -223,3 +226,5 @@ int main(int argc, char** argv) {
     fmt::print("{}: {} triangles dressed, dressed: {}\n", out, triangles, player.loadModelDone);
     return 0;
 }
+
+int main(int argc, char** argv) { return sheet::GuardedMain(ToolMain, argc, argv); }

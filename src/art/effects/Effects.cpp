@@ -126,7 +126,8 @@ void Over(eng::Image& under, const eng::Image& over) {
             const std::uint8_t* s = over.at(x, y);
             std::uint8_t* d = under.at(x, y);
             const float a = s[3] / 255.0f;
-            for (int k = 0; k < 3; ++k) d[k] = static_cast<std::uint8_t>(s[k] * a + d[k] * (1 - a) + 0.5f);
+            for (int k = 0; k < 3; ++k)
+                d[k] = static_cast<std::uint8_t>(std::lround(s[k] * a + d[k] * (1 - a)));
             d[3] = static_cast<std::uint8_t>(std::min(255.0f, s[3] + d[3] * (1 - a) + 0.5f));
         }
 }

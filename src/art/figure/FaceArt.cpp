@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "art/figure/FigureRecipe.h"
 
@@ -10,7 +11,7 @@ namespace art::figure {
 namespace {
 
 std::string Hex(const glm::vec4& c) {
-    auto b = [](float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    auto b = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     return fmt::format("#{:02x}{:02x}{:02x}", b(c.r), b(c.g), b(c.b));
 }
 std::string Alpha(const glm::vec4& c) { return fmt::format("{:.3f}", std::clamp(c.a, 0.0f, 1.0f)); }

@@ -29,7 +29,7 @@ struct FaceLook {
 FaceLook ResolveFace(const SkinTone& skin, const EyeColor& eyes, const MakeUp& makeUp, const HairColor& hair);
 
 /// The face as SVG text; its picture is `kFaceWidth` x `kFaceHeight` units, the face square's aspect.
-std::string FaceSvg(const FaceLook& look, bool eyesOpen);
+std::string FaceSvg(const FaceLook& f, bool eyesOpen);
 constexpr int kFaceWidth = 410;
 constexpr int kFaceHeight = 470;
 

@@ -154,7 +154,11 @@ void Cap(Surface& out, const nlohmann::json& cap, const Skull& skull, int headBo
             radial.push_back(glm::normalize(dir * (1 - overTop) + glm::vec3(0, overTop + 0.1f, 0)));
         }
     const auto crown = vertex(skull.center + glm::vec3(0, crownY - skull.center.y, 0), 0, 0);
-    auto at = [&](int r, int c) { return grid[static_cast<std::size_t>((r - 1) * cols + (c % cols))]; };
+    auto index = [&](int r, int c) {
+        const int i = (r - 1) * cols + (c % cols);
+        return static_cast<std::size_t>(i);
+    };
+    auto at = [&](int r, int c) { return grid[index(r, c)]; };
     auto tri = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c, glm::vec3 o) {
         const glm::vec3 n = glm::cross(s.positions[b] - s.positions[a], s.positions[c] - s.positions[a]);
         if (glm::dot(n, o) >= 0)
@@ -165,7 +169,7 @@ void Cap(Surface& out, const nlohmann::json& cap, const Skull& skull, int headBo
     for (int c = 0; c < cols; ++c) tri(crown, at(1, c), at(1, c + 1), {0, 1, 0});
     for (int r = 1; r <= rows; ++r)
         for (int c = 0; c < cols; ++c) {
-            const glm::vec3 o = radial[static_cast<std::size_t>((r - 1) * cols + c)];
+            const glm::vec3 o = radial[index(r, c)];
             tri(at(r, c), at(r + 1, c), at(r, c + 1), o);
             tri(at(r + 1, c), at(r + 1, c + 1), at(r, c + 1), o);
         }

@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "art/maps/Batch.h"
 #include "art/maps/NeonText.h"
@@ -25,7 +26,7 @@ constexpr float kBoardCentre = 0.16f, kTilt = 14.0f;
 constexpr float kFeet = -0.175f;
 
 std::string Hex(glm::vec4 c) {
-    auto b = [](float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+    auto b = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
     return fmt::format("#{:02x}{:02x}{:02x}", b(c.r), b(c.g), b(c.b));
 }
 

@@ -277,6 +277,7 @@ void NeonSign(Batches& b, const std::string& text, const glm::mat4& place, float
         for (glm::vec2 p : c) lo = std::min(lo, p.x), hi = std::max(hi, p.x);
     for (const auto& c : contours) {
         std::vector<glm::vec3> path;
+        path.reserve(c.size() + 1);
         for (glm::vec2 p : c) path.push_back(glm::vec3(place * glm::vec4(p.x * height, p.y * height, 0, 1)));
         path.push_back(path.front());
         const float r = 0.045f * height / 1.6f;

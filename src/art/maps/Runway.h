@@ -60,6 +60,6 @@ inline constexpr const char* kShowLight = "Show Light";   ///< the stage's own l
 inline constexpr const char* kWinEffects = "WinEffects";  ///< holds the win particle systems
 
 /// Builds the map under `root`.
-RunwayAudience BuildRunway(eng::Node& root, const MapRecipe& recipe);
+RunwayAudience BuildRunway(eng::Node& root, const MapRecipe& m);
 
 }  // namespace art::maps

@@ -241,12 +241,13 @@ BuiltPet Build(const std::string& name, const Json& recipe, const Json& motion) 
     }
     const Json& materials = figure::ObjectField(recipe, "materials");
     for (auto& [material, surface] : groups) {
-        auto mesh = surface.ToMesh(0, name + " " + material);
+        const std::string meshName = name + " " + material;
+        auto mesh = surface.ToMesh(0, meshName);
         if (!mesh) continue;
         if (!materials.contains(material))
             spdlog::warn("Pets: {} has parts of material {}, which it does not describe", name, material);
         auto m = PetMaterial(figure::ObjectField(materials, material.c_str()));
-        m->name = name + " " + material;
+        m->name = meshName;
         out.triangles += mesh->triangleCount();
         out.meshes.emplace_back(std::move(mesh), std::move(m));
     }

@@ -39,7 +39,9 @@ class World;
 namespace art {
 
 /// Every pet recipe by name ("kitten": assets/pets/kitten.json) and the shared motion, read once.
-struct PetBook {
+// clang-tidy 14 blames the implicit constructors for throws deep in the JSON library that
+// constructing empty members never reaches.
+struct PetBook {  // NOLINT(bugprone-exception-escape)
     std::map<std::string, nlohmann::json> pets;
     nlohmann::json motion;
 

@@ -166,6 +166,7 @@ std::vector<float> ChordTones(const std::string& chord, int octave) {
     else if (!quality.empty())
         throw std::invalid_argument("chords: unknown '" + chord + "'");
     std::vector<float> out;
+    out.reserve(steps.size());
     for (int s : steps) out.push_back(base * std::pow(2.0f, s / 12.0f));
     return out;
 }

@@ -228,8 +228,9 @@ eng::Image PatternTile(std::string_view pattern, const PatternColors& colors, in
             // Four samples a pixel smooth the edges.
             glm::vec4 sum(0);
             for (int s = 0; s < 4; ++s) {
-                const glm::vec2 p((static_cast<float>(x) + 0.25f + 0.5f * static_cast<float>(s % 2)) * px,
-                                  (static_cast<float>(y) + 0.25f + 0.5f * static_cast<float>(s / 2)) * px);
+                const int sx = s % 2, sy = s / 2;  // a two by two grid within the pixel
+                const glm::vec2 p((static_cast<float>(x) + 0.25f + 0.5f * static_cast<float>(sx)) * px,
+                                  (static_cast<float>(y) + 0.25f + 0.5f * static_cast<float>(sy)) * px);
                 sum += it->second(p, px, colors);
             }
             const glm::vec4 c = glm::clamp(sum * 0.25f, 0.0f, 1.0f);

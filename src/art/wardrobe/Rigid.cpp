@@ -90,6 +90,7 @@ void Part(figure::Surface& s, const Json& p) {
         // A frame round an outline, in the xy plane.
         auto o = kit::Outline(Text(p, "outline", "circle"), Num(p, "size", 0.05f), 24);
         std::vector<glm::vec3> pts;
+        pts.reserve(o.size() + 1);
         for (auto& q : o) pts.emplace_back(q.x, q.y, 0);
         pts.push_back(pts.front());
         shapes::Strand(s, pts, Num(p, "thick", 0.003f), 1, 5);
@@ -153,7 +154,7 @@ void Part(figure::Surface& s, const Json& p) {
             for (float dy : {-h * 0.5f, h * 0.5f}) t.keys.push_back({c + glm::vec3(0, dy, 0), rx, rz, {}});
             s.Tube(t);
         } else {
-            shapes::Strand(s, pts, r, 1, static_cast<int>(Num(p, "segments", 6)));
+            shapes::Strand(s, pts, r, 1.0f, static_cast<int>(Num(p, "segments", 6)));
         }
     } else if (prim == "cone") {
         shapes::Cone(s, {0, 0, 0}, Vec(p, "dir", {0, 1, 0}), r, Num(p, "height", 0.03f), 10);

@@ -62,6 +62,6 @@ void TubeUv(figure::Surface& s);
 void FixUvSeams(eng::Mesh& mesh);
 
 /// Closed 2D outlines in the xy plane, about the origin, roughly `size` across.
-std::vector<glm::vec2> Outline(const std::string& kind, float size, int points = 48);
+std::vector<glm::vec2> Outline(const std::string& kind, float size, int n = 48);
 
 }  // namespace art::wardrobe::kit

@@ -178,7 +178,7 @@ class Character : public eng::Component {
     eng::Routine RAnim(int animIdex);
     void TranformByRating(float y);
     /// The finishing animation proper.
-    void FinishHim(MyAnim animUsing, std::string winAnim);
+    void FinishHim(MyAnim r, std::string winAnim);
     void SetGameReady(int) {}
 
     // ---- Name, reaction icons and score
@@ -192,7 +192,7 @@ class Character : public eng::Component {
     void AddSesstionIcon(WhatIsItem category, int tier);
     void CallShowIcon();
     void CharacterSelectReaction(int reactionIndex);
-    void RenderUILastGameSession(int score);
+    void RenderUILastGameSession(int judged);
     eng::Routine AddBonusScore(int bonusScore);
     eng::Node* ScorePos() const;
 
@@ -257,7 +257,7 @@ class Character : public eng::Component {
     // Displays
     void ShowIcon(eng::Node& icon, eng::ui::Image* fill);
     eng::Routine CountTo(int target);
-    eng::Routine ShowScoreAfterJudging(int score);
+    eng::Routine ShowScoreAfterJudging(int judged);
 
     /// One dressing's loads that its routine waits for: each is marked when it has arrived, loaded or
     /// not, so that a failed load lets the dressing go on. Every dressing has its own.

@@ -39,7 +39,7 @@ class CharacterManager : public eng::Component {
     /// The battle controller as the characters need it, or nullptr outside a battle.
     BattleStage* stage() const;
 
-    void GetPlayer(Player& player, eng::Node* playerCamera, eng::Component* gamePlayManager);
+    void GetPlayer(Player& player, eng::Node* playerCamera, eng::Component* battle);
     void GetBot(Bot2& bot);
     void CallCharacterShowName(std::string name, const std::string& nameTag);
     void CallPlayerEquipModel(ModelData modelData, bool loadHair);

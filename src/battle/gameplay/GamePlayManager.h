@@ -39,7 +39,7 @@ struct Sprite;
 }  // namespace ui
 }  // namespace eng
 
-struct UserData;
+class UserData;
 class GameManager;
 class CharacterManager;
 class Character;
@@ -155,9 +155,9 @@ class GamePlayManager : public eng::Component, public BattleStage {
                         std::function<void()> success);
 
     // ---- Home load and battle start
-    void GetData(UserData& userData, GameManager& gameManager, Tovan::GameSettings& gameSettings,
+    void GetData(UserData& record, GameManager& gameManager, Tovan::GameSettings& gameSettings,
                  int popupRewardTime, int popupRewardWinTime, bool popupRewardState);
-    void GetTopicData(const Topic* topic, std::shared_ptr<const TopicData> topicData,
+    void GetTopicData(const Topic* topic, std::shared_ptr<const TopicData> topics,
                       std::shared_ptr<const QueenEventData> queenEventData);
     void ShowMapBanner();
     void StartGame();

@@ -49,11 +49,10 @@ class ItemManager : public eng::Component {
     eng::Ref<eng::Node> clickSelectedItem;
 
     /// Takes the battle's data; slots without dealt positions keep the places they stand in.
-    void GetData(const Topic& topic, const std::vector<eng::Ref<eng::Node>>& uiItemsHolder,
-                 eng::Ref<eng::Node> uiItemPanel, eng::Ref<eng::Node> uiLockItemPanel,
-                 GamePlayManager& gamePlayManager, std::vector<glm::vec3>& itemPos,
-                 const std::vector<eng::Ref<eng::Node>>& uiItems,
-                 const std::vector<std::string>& itemIventory);
+    void GetData(const Topic& topic, const std::vector<eng::Ref<eng::Node>>& holders,
+                 eng::Ref<eng::Node> uiItemPanel, eng::Ref<eng::Node> cover, GamePlayManager& controller,
+                 std::vector<glm::vec3>& positions, const std::vector<eng::Ref<eng::Node>>& slots,
+                 const std::vector<std::string>& owned);
     /// Loads the four items of stop `currentChoseCount`; nothing after the fifth.
     void CallLoadItem();
     /// The panel slides in.

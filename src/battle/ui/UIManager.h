@@ -35,7 +35,7 @@ struct Sprite;
 }  // namespace ui
 }  // namespace eng
 
-struct UserData;
+class UserData;
 class GamePlayManager;
 class OnOffButton;
 class RetryInternet;
@@ -157,7 +157,7 @@ class UIManager : public eng::Component {
     void ShowSelectReaction() {}
     void HideSelectReaction() {}
     void LoadReachtionTmp(const Tovan::Utilities::AssetReference& sprite);
-    void ShowPoint(int point1, int point2, int point3);
+    void ShowPoint(int p1, int p2, int p3);
     void LoadRewardItem(UserData& userData, const CustomizeData& customizeData);
     void LoadRewardPet(UserData& userData, const CustomizeData& customizeData);
     void OnClickClaimInGameReward(GamePlayRewardItem kind, int id, EffectType effectType);

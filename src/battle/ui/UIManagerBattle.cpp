@@ -165,7 +165,7 @@ void UIManager::SelectReaction(int index) { SwapReactionFace(index, 0); }
 void UIManager::ResetSelectReaction() { SwapReactionFace(kNeutralFace, 0.5f); }
 
 void UIManager::LoadReachtionTmp(const Tovan::Utilities::AssetReference& sprite) {
-    const std::string key = sprite.RuntimeKey();
+    const std::string& key = sprite.RuntimeKey();
     eng::AssetStore& store = world().Service<eng::AssetStore>();
     store.LoadAsync<eng::Image>(key, this, [this, key](std::shared_ptr<eng::Image> picture) {
         eng::ui::Image* shown = reactionTmp.Get();

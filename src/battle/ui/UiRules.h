@@ -12,7 +12,7 @@
 namespace eng {
 class Random;
 }
-struct UserData;
+class UserData;
 
 namespace ui_rules {
 

@@ -17,7 +17,7 @@ class RectTransform;
 class Text;
 }  // namespace eng::ui
 
-struct UserData;
+class UserData;
 struct TopicData;
 
 /// What the strip's first three markers show for a `playTime`.

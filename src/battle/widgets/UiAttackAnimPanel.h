@@ -22,7 +22,7 @@ int FinisherBonusStars(bool unlockedByAd, bool bonusEntry);
 
 class GamePlayManager;
 class UiAttackAnimPanel;
-struct UserData;
+class UserData;
 
 class UiAttackAnimItem : public eng::Component {
   public:
@@ -55,7 +55,7 @@ class UiAttackAnimPanel : public eng::Component {
     std::function<void()> callBack;
 
     void LoadItemState();
-    void OnShow(std::function<void()> callBack);
+    void OnShow(std::function<void()> action);
     void OnHide();
 
     /// A choice was made or the bar ran out: the panel grants nothing more.

@@ -10,7 +10,7 @@ std::filesystem::path Find() {
     std::error_code ec;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        const std::filesystem::path installed = program.parent_path().parent_path() / "share/lumevia/assets";
+        std::filesystem::path installed = program.parent_path().parent_path() / "share/lumevia/assets";
         if (std::filesystem::is_directory(installed / "data", ec)) return installed;
     }
     return LUMEVIA_ASSET_DIR;

@@ -18,7 +18,7 @@ struct AudioClip {
     std::vector<std::int16_t> samples;  // interleaved left, right
 
     /// Length in seconds.
-    float length() const { return static_cast<float>(samples.size() / kChannels) / kSampleRate; }
+    float length() const { return static_cast<float>(frames()) / kSampleRate; }
     std::size_t frames() const { return samples.size() / kChannels; }
     /// A clip from mono float samples in [-1, 1] (clamped), copied to both channels.
     static std::shared_ptr<AudioClip> FromMono(std::string name, const std::vector<float>& mono);

@@ -46,9 +46,9 @@ class Component : public Object {
     void HandleMessage(std::string name, MessageHandler handler) {
         messages_[std::move(name)] = std::move(handler);
     }
-    bool ReceiveMessage(const std::string& name, const std::any& arg);
+    bool ReceiveMessage(const std::string& message, const std::any& arg);
 
-    virtual ~Component() = default;
+    ~Component() override = default;
 
   protected:
     Component() = default;

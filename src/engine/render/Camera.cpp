@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/World.h"
@@ -15,10 +16,10 @@ void Camera::OnDisable() { world().Service<Renderer>().Unregister(*this); }
 glm::ivec4 Camera::viewportPixels() const {
     const glm::ivec2 full =
         target ? glm::ivec2(target->width(), target->height()) : world().Service<Renderer>().screenSize();
-    return {static_cast<int>(rect.x * static_cast<float>(full.x) + 0.5f),
-            static_cast<int>(rect.y * static_cast<float>(full.y) + 0.5f),
-            std::max(1, static_cast<int>(rect.z * static_cast<float>(full.x) + 0.5f)),
-            std::max(1, static_cast<int>(rect.w * static_cast<float>(full.y) + 0.5f))};
+    return {static_cast<int>(std::lround(rect.x * static_cast<float>(full.x))),
+            static_cast<int>(std::lround(rect.y * static_cast<float>(full.y))),
+            std::max(1, static_cast<int>(std::lround(rect.z * static_cast<float>(full.x)))),
+            std::max(1, static_cast<int>(std::lround(rect.w * static_cast<float>(full.y))))};
 }
 
 glm::ivec2 Camera::pixelSize() const {

@@ -190,6 +190,8 @@ bool Mesh::Bind() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(),
                  GL_STATIC_DRAW);
     const auto s = static_cast<GLsizei>(stride);
+    // GL takes an offset into the bound buffer in the place of a pointer.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     auto at = [](std::size_t off) { return reinterpret_cast<const void*>(off); };
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, s, at(0));
@@ -216,8 +218,11 @@ std::int64_t Mesh::DrawSubmesh(int submesh, std::int64_t maxTriangles) const {
     if (maxTriangles >= 0)
         count = static_cast<std::uint32_t>(std::min<std::int64_t>(count, maxTriangles * 3));
     if (count == 0) return 0;
+    const std::size_t offset = static_cast<std::size_t>(first) * 4;
+    // GL takes an offset into the bound index buffer in the place of a pointer.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(static_cast<std::size_t>(first) * 4));
+                   reinterpret_cast<const void*>(offset));
     return count / 3;
 }
 

@@ -71,8 +71,8 @@ class Renderer {
     void Unregister(Drawable& d);
     void Register(ReflectiveFloor& f);
     void Unregister(ReflectiveFloor& f);
-    void AddReflected(Node& root);
-    void RemoveReflected(Node& root);
+    void AddReflected(Node& n);
+    void RemoveReflected(Node& n);
     World& world() { return world_; }
 
     struct Gpu;  // engine-private GL state

@@ -37,8 +37,8 @@ Tween LocalMoveZ(Node& node, float to, float duration);
 Tween Rotate(Node& node, const glm::vec3& euler, float duration, RotateMode mode = RotateMode::Fast);
 Tween LocalRotate(Node& node, const glm::vec3& euler, float duration, RotateMode mode = RotateMode::Fast);
 /// Relative quaternion turns are applied after the start rotation (about the node's own axes).
-Tween RotateQuaternion(Node& node, const glm::quat& to, float duration);
-Tween LocalRotateQuaternion(Node& node, const glm::quat& to, float duration);
+Tween RotateQuaternion(Node& node, const glm::quat& q, float duration);
+Tween LocalRotateQuaternion(Node& node, const glm::quat& q, float duration);
 
 Tween Scale(Node& node, const glm::vec3& to, float duration);  ///< local scale
 Tween Scale(Node& node, float to, float duration);

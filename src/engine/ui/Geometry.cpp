@@ -1,11 +1,14 @@
 #include "engine/ui/Geometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng::ui {
 namespace {
 
-std::uint32_t Byte(float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+std::uint32_t Byte(float v) {
+    return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 }  // namespace
 
@@ -20,7 +23,8 @@ std::uint32_t PackAdditive(const glm::vec3& rgb, float strength) {
 
 glm::vec2 AlignmentFraction(Alignment a) {
     const int i = static_cast<int>(a);
-    return {static_cast<float>(i % 3) * 0.5f, 1.0f - static_cast<float>(i / 3) * 0.5f};
+    const int column = i % 3, row = i / 3;  // the nine alignments, top row first
+    return {static_cast<float>(column) * 0.5f, 1.0f - static_cast<float>(row) * 0.5f};
 }
 
 void QuadMesh::Add(UiTexture* texture, const Rect& p, const Rect& uv, std::uint32_t color, bool stamp) {

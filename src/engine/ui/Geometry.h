@@ -48,7 +48,7 @@ constexpr glm::vec4 Rgba(std::uint32_t rrggbbaa) {
 }
 
 /// A straight-alpha colour packed as premultiplied RGBA bytes, the form vertices carry.
-std::uint32_t PackPremultiplied(const glm::vec4& straight);
+std::uint32_t PackPremultiplied(const glm::vec4& c);
 /// Additive light: adds `rgb * strength` and leaves what is behind uncovered.
 std::uint32_t PackAdditive(const glm::vec3& rgb, float strength);
 

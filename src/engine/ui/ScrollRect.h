@@ -47,7 +47,7 @@ class ScrollRect : public Component, public PointerListener {
   private:
     RectTransform* view() const;
     /// The content's bounds in the viewport's units (grown to the viewport when smaller), and the viewport's.
-    bool Bounds(Rect& contentBounds, Rect& viewBounds) const;
+    bool Bounds(Rect& cb, Rect& vb) const;
     /// How far the content must move to sit within its edges if moved by `delta`.
     glm::vec2 Offset(glm::vec2 delta) const;
     void SetContentPosition(glm::vec2 p);

@@ -113,6 +113,8 @@ void UiSystem::EnsureGl() {
     glBindBuffer(GL_ARRAY_BUFFER, gl_->vbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl_->ibo);
     const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
+    // GL takes offsets into the bound buffer in the place of pointers.
+    // NOLINTBEGIN(performance-no-int-to-ptr)
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(offsetof(UiVertex, position)));
@@ -127,6 +129,7 @@ void UiSystem::EnsureGl() {
     glEnableVertexAttribArray(4);
     glVertexAttribPointer(4, 3, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(offsetof(UiVertex, place)));
+    // NOLINTEND(performance-no-int-to-ptr)
     glBindVertexArray(0);
 }
 
@@ -190,6 +193,8 @@ void UiSystem::Draw(GlContext& gl) {
             glBindTexture(GL_TEXTURE_2D, b.texture->Prepare());
             glUniform1f(gl_->uStraight, b.texture->premultiplied() ? 0.0f : 1.0f);
             glUniform4f(gl_->uClip, b.clip.min.x, b.clip.min.y, b.clip.max.x, b.clip.max.y);
+            // An offset into the bound index buffer, in the place of a pointer.
+            // NOLINTNEXTLINE(performance-no-int-to-ptr)
             glDrawElements(
                 GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
                 reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.firstIndex) * sizeof(std::uint32_t)));

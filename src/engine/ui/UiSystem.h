@@ -132,13 +132,13 @@ class UiSystem {
     void PackAtlas();
     class BatchOrder;
     /// Adds a canvas's quads to `pass`; `layered`: it is one of several world canvases sharing it.
-    void FillPass(Canvas& canvas, Pass& pass, BatchOrder& order, float pixelRatio, bool layered);
+    void FillPass(Canvas& pc, Pass& pass, BatchOrder& order, float pixelRatio, bool layered);
 
     struct Hit {
         Graphic* graphic;
         NodeState state;
     };
-    void RaycastPass(Canvas& pass, glm::vec2 screen, std::vector<Hit>& out);
+    void RaycastPass(Canvas& pc, glm::vec2 screen, std::vector<Hit>& out);
     Component* FindListener(Node* from, unsigned events) const;
     /// The node's own live component that takes presses or taps, or nullptr.
     Component* TapListener(const Node& node) const;

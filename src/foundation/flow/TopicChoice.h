@@ -16,4 +16,4 @@ struct TopicChoice {
 
 /// Updates the record's topic pools and picks the topic. Indices that are not topics, and an empty
 /// random pool, fall back to an unlocked topic.
-TopicChoice SelectTopic(UserData& userData, const TopicData& topicData, eng::Random& random);
+TopicChoice SelectTopic(UserData& d, const TopicData& topicData, eng::Random& random);

@@ -140,7 +140,7 @@ class UserData {
     /// The tables of the game's definitions: models, maps, effects of each slot, walks, win dances,
     /// finishers ("Win {id}"), topics, pets and queen-road name tags. Ids with gaps count up to the
     /// highest one.
-    static Limits LimitsOf(const GameDefinitions& definitions);
+    static Limits LimitsOf(const GameDefinitions& defs);
 
     /// Puts every id that points outside its table back to its default (a list drops such ids), and
     /// a ruby balance that is not a finite number back to 0. Each repair is logged. Returns how many

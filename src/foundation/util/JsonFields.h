@@ -319,7 +319,8 @@ bool Read(const Reader& reader, const Json& j, T& out, const std::string& path =
             fill(out);
         }
         if (reader.rejectUnknownMembers) {
-            for (const auto& [name, unused] : j.items()) {
+            for (const auto& member : j.items()) {
+                const std::string& name = member.key();
                 bool known = false;
                 VisitFields(out, [&](const char* field, auto&) { known = known || name == field; });
                 if (!known) reader.reject(Child(path, name), "is not a field of this record");

@@ -36,7 +36,11 @@ class LocalNotifications final : public Notifications {
         });
     }
     ~LocalNotifications() override {
-        if (dirty_) Write();
+        try {
+            if (dirty_) Write();
+        } catch (const std::exception& e) {
+            spdlog::warn("Notifications: the book was not written at the end: {}", e.what());
+        }
     }
 
     void RegisterChannel(const NotificationChannel& channel) override {
@@ -112,7 +116,9 @@ class LocalNotifications final : public Notifications {
                                    {"title", b.title},
                                    {"text", b.text},
                                    {"fireTime", eng::FormatDateTime(b.fireTime)}});
-        if (!eng::AtomicFile::Write(path_, j.dump(1))) {
+        // A title that is not valid UTF-8 is written with replacement marks rather than throwing.
+        if (!eng::AtomicFile::Write(
+                path_, j.dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace))) {
             spdlog::warn("Notifications: the book was not written; trying again shortly");
             dirty_ = true;
             retryAt_ = world_.clock().unscaledTime() + kRetrySeconds;

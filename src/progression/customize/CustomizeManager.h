@@ -182,7 +182,7 @@ class CustomizeManager : public eng::Component {
     eng::Ref<EffectUiManager>* DemoEffectTile(EffectType type);
 
     static eng::Routine FlipIdleNextFrame(eng::Ref<CustomizeManager> self);
-    static eng::Routine ShowRandom(eng::Ref<CustomizeManager> self, int randomTime);
+    static eng::Routine ShowRandom(eng::Ref<CustomizeManager> self, int steps);
     static eng::Routine UnLockRubyModel(eng::Ref<CustomizeManager> self);
 };
 

@@ -52,7 +52,7 @@ class DailyRewardManager : public eng::Component {
 
     /// Stores the record and the controller and builds the calendar (every home load). The days that
     /// have come are opened here but saved only with the record's next save.
-    void DailyRewardGetData(UserData& userData, GamePlayManager& gamePlayManager);
+    void DailyRewardGetData(UserData& record, GamePlayManager& gamePlayManager);
     /// Shows day `dayIndex`'s rewards as cards.
     void LoadSelectedDayReward(int dayIndex);
     /// Pays day `dayIndex`, marks it received and shows the received-rewards popup.

@@ -24,7 +24,7 @@ class InstaImage : public eng::Component {
     std::string imgName;
     int post = -1;
 
-    void SetInfo(std::shared_ptr<eng::ui::Sprite> spr, int like, const std::string& caption);
+    void SetInfo(std::shared_ptr<eng::ui::Sprite> spr, int like, const std::string& text);
     /// Shows the picture, or none (while it is far out of view).
     void ShowPicture(std::shared_ptr<eng::ui::Sprite> spr);
     bool hasPicture() const;

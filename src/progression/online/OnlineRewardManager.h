@@ -56,7 +56,7 @@ class OnlineRewardManager : public eng::Component {
     eng::Event<const std::string&> sendNotiUnlockItem;
 
     /// Stores the record and the controller, sets the due time and shows the current stage.
-    void OnlineRewardGetData(UserData& userData, GamePlayManager& gamePlayManager);
+    void OnlineRewardGetData(UserData& record, GamePlayManager& gamePlayManager);
     /// The claim button: asks for the rewarded ad that pays the current stage.
     void OnClickClaim();
     void OnClickClose();

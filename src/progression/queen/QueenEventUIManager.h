@@ -46,7 +46,7 @@ class QueenEventUIManager : public eng::Component {
     /// The queen's final line at the last rank.
     void RenderCongratTextBox();
     /// A hundred reached: the congratulations panel with the name tag under `text`.
-    void ShowUiCongrats(const std::string& text);
+    void ShowUiCongrats(const std::string& key);
     void HideTextBox();
     void OnClickGoHome();
     void OnClickAddStartByAds();

@@ -12,7 +12,7 @@ namespace scenes {
 
 /// The portrait as SVG text of art::figure::kFaceWidth x kFaceHeight units; "" for a name the wardrobe
 /// does not know.
-std::string ModelPortraitSvg(eng::World& world, const std::string& model);
+std::string ModelPortraitSvg(eng::World& world, const std::string& owner);
 
 /// Serves "Model/<name>_avatar.png" (the models' `modelAvatar` keys) as pictures of their portraits.
 void ProvideModelAvatars(eng::World& world);

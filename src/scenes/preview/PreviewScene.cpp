@@ -218,6 +218,7 @@ void BuildItemTab(eng::Node& canvas, DemoScene& demo) {
     demo.itemTab = &tab;
 
     std::vector<std::string> pages;
+    pages.reserve(kLists.size() + 1);
     for (const ListSpec& l : kLists) pages.push_back(l.page);
     pages.push_back("Skin");
     auto& dropdown = kit::Dropdown(tab, "pageDropdown", pages, {0, 0}, {292, 116});
@@ -254,9 +255,10 @@ void BuildAnimTab(eng::Node& canvas, DemoScene& demo) {
             std::string name = state;
             std::erase(name, ' ');
             auto& button = kit::PinkButton(tab, "anim" + name, std::to_string(i), {0, 0}, kButton);
+            const int row = i / 2;  // two buttons a row
             const float x = (i % 2 == 0 ? -1.0f : 1.0f) * (kButton.x + kGap) / 2;
             kit::Anchor(button.node(), {0.5f, 1}, {0.5f, 1},
-                        {x, y - static_cast<float>(i / 2) * (kButton.y + kGap)}, kButton);
+                        {x, y - static_cast<float>(row) * (kButton.y + kGap)}, kButton);
             auto& anim = button.node().Add<DemoSceneAnim>();
             anim.demoScene = &demo;
             anim.animName = state;
@@ -266,7 +268,8 @@ void BuildAnimTab(eng::Node& canvas, DemoScene& demo) {
                 if (ref) ref->OnClickPlayAnim(kind);
             });
         }
-        y -= static_cast<float>((group.count + 1) / 2) * (kButton.y + kGap) + 6;
+        const int rows = (group.count + 1) / 2;  // two buttons a row
+        y -= static_cast<float>(rows) * (kButton.y + kGap) + 6;
     }
     // Hung under the top bar, as tall as its buttons: a tall screen shows no empty foot.
     kit::Anchor(tab, {1, 1}, {1, 1}, {0, -kTopBar}, {kAnimTabWidth, 16 - y});

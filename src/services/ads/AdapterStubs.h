@@ -41,7 +41,6 @@ class AdmobAppOpenAdAdapter : public eng::Component {
     std::string adUnitId_;
     AdEventCallbacks* callbacks_ = nullptr;
     bool ready_ = false;
-    double expiryTime_ = 0;  // nothing reads it
 };
 
 }  // namespace Tovan::AdsManager

@@ -127,51 +127,51 @@ class AdsManager : public Utilities::SingletonManager<AdsManager>,
     void CountInterRetryAttempt(bool reset);
 
     void Subscribe();
-    void SubscribeNative(AdEventCallbacks& callbacks);
+    void SubscribeNative(AdEventCallbacks& native);
     // App-open
-    void OnAppOpenAdLoadFailedEvent(const std::string& adUnitId, const AdErrorInfo& errorInfo);
-    void OnAppOpenAdLoadSuccessEvent(const std::string& adUnitId);
-    void OnAppOpenAdShowFailedEvent(const std::string& adUnitId, const AdErrorInfo& errorInfo);
-    void OnAppOpenAdShowSuccessEvent(const std::string& adUnitId);
-    void OnAppOpenAdClickedEvent(const std::string& adUnitId);
-    void OnAppOpenAdImpressionEvent(const std::string& adUnitId, const AdRevenueInfo& revenueInfo);
-    void OnAppOpenAdCloseEvent(const std::string& adUnitId);
+    void OnAppOpenAdLoadFailedEvent(const std::string& unit, const AdErrorInfo& errorInfo);
+    void OnAppOpenAdLoadSuccessEvent(const std::string& unit);
+    void OnAppOpenAdShowFailedEvent(const std::string& unit, const AdErrorInfo& errorInfo);
+    void OnAppOpenAdShowSuccessEvent(const std::string& unit);
+    void OnAppOpenAdClickedEvent(const std::string& unit);
+    void OnAppOpenAdImpressionEvent(const std::string& unit, const AdRevenueInfo& revenueInfo);
+    void OnAppOpenAdCloseEvent(const std::string& unit);
     // Banner
-    void OnBannerAdLoadFailedEvent(const std::string& adUnitId, const AdErrorInfo& errorInfo);
-    void OnBannerAdLoadSuccessEvent(const std::string& adUnitId);
-    void OnBannerAdClickEvent(const std::string& adUnitId);
-    void OnBannerAdExpandedEvent(const std::string& adUnitId);
-    void OnBannerAdCollapsedEvent(const std::string& adUnitId);
-    void OnBannerAdImpressionEvent(const std::string& adUnitId, const AdRevenueInfo& revenueInfo);
+    void OnBannerAdLoadFailedEvent(const std::string& unit, const AdErrorInfo& errorInfo);
+    void OnBannerAdLoadSuccessEvent(const std::string& unit);
+    void OnBannerAdClickEvent(const std::string& unit);
+    void OnBannerAdExpandedEvent(const std::string& unit);
+    void OnBannerAdCollapsedEvent(const std::string& unit);
+    void OnBannerAdImpressionEvent(const std::string& unit, const AdRevenueInfo& revenueInfo);
     // Interstitial
-    void OnInterAdLoadSuccessEvent(const std::string& adUnitId);
-    void OnInterAdLoadFailedEvent(const std::string& adUnitId, const AdErrorInfo& errorInfo);
-    void OnInterAdShowSuccessEvent(const std::string& adUnitId);
-    void OnInterAdClickedEvent(const std::string& adUnitId);
-    void OnInterAdShowFailedEvent(const std::string& adUnitId, const AdErrorInfo& errorInfo);
-    void OnInterAdClosedEvent(const std::string& adUnitId);
-    void OnInterAdImpressionEvent(const std::string& adUnitId, const AdRevenueInfo& revenueInfo);
+    void OnInterAdLoadSuccessEvent(const std::string& unit);
+    void OnInterAdLoadFailedEvent(const std::string& unit, const AdErrorInfo& errorInfo);
+    void OnInterAdShowSuccessEvent(const std::string& unit);
+    void OnInterAdClickedEvent(const std::string& unit);
+    void OnInterAdShowFailedEvent(const std::string& unit, const AdErrorInfo& errorInfo);
+    void OnInterAdClosedEvent(const std::string& unit);
+    void OnInterAdImpressionEvent(const std::string& unit, const AdRevenueInfo& revenueInfo);
     // Medium rectangle
-    void OnMRecAdLoadFailedEvent(const std::string& adUnitId, const AdErrorInfo& errorInfo);
-    void OnMRecAdLoadSuccessEvent(const std::string& adUnitId);
-    void OnMRecAdClickEvent(const std::string& adUnitId);
-    void OnMRecAdExpandedEvent(const std::string& adUnitId);
-    void OnMRecAdCollapsedEvent(const std::string& adUnitId);
-    void OnMRecAdImpressionEvent(const std::string& adUnitId, const AdRevenueInfo& revenueInfo);
+    void OnMRecAdLoadFailedEvent(const std::string& unit, const AdErrorInfo& errorInfo);
+    void OnMRecAdLoadSuccessEvent(const std::string& unit);
+    void OnMRecAdClickEvent(const std::string& unit);
+    void OnMRecAdExpandedEvent(const std::string& unit);
+    void OnMRecAdCollapsedEvent(const std::string& unit);
+    void OnMRecAdImpressionEvent(const std::string& unit, const AdRevenueInfo& revenueInfo);
     // Native
-    void OnNativeAdLoadSuccessEvent(const std::string& adUnitId);
-    void OnNativeAdLoadFailedEvent(const std::string& adUnitId, const AdErrorInfo& errorInfo);
-    void OnNativeAdClickedEvent(const std::string& adUnitId);
-    void OnNativeAdImpressionEvent(const std::string& adUnitId, const AdRevenueInfo& revenueInfo);
+    void OnNativeAdLoadSuccessEvent(const std::string& unit);
+    void OnNativeAdLoadFailedEvent(const std::string& unit, const AdErrorInfo& errorInfo);
+    void OnNativeAdClickedEvent(const std::string& unit);
+    void OnNativeAdImpressionEvent(const std::string& unit, const AdRevenueInfo& revenueInfo);
     // Rewarded
-    void OnRewardedAdLoadSuccessEvent(const std::string& adUnitId);
-    void OnRewardedAdLoadFailedEvent(const std::string& adUnitId, const AdErrorInfo& errorInfo);
-    void OnRewardedAdShowSuccessEvent(const std::string& adUnitId);
-    void OnRewardedAdClickedEvent(const std::string& adUnitId);
-    void OnRewardedAdShowFailedEvent(const std::string& adUnitId, const AdErrorInfo& errorInfo);
-    void OnRewardedAdClosedEvent(const std::string& adUnitId);
-    void OnRewardedAdReceivedRewardEvent(const std::string& adUnitId, const AdReward& reward);
-    void OnRewardedAdImpressionEvent(const std::string& adUnitId, const AdRevenueInfo& revenueInfo);
+    void OnRewardedAdLoadSuccessEvent(const std::string& unit);
+    void OnRewardedAdLoadFailedEvent(const std::string& unit, const AdErrorInfo& errorInfo);
+    void OnRewardedAdShowSuccessEvent(const std::string& unit);
+    void OnRewardedAdClickedEvent(const std::string& unit);
+    void OnRewardedAdShowFailedEvent(const std::string& unit, const AdErrorInfo& errorInfo);
+    void OnRewardedAdClosedEvent(const std::string& unit);
+    void OnRewardedAdReceivedRewardEvent(const std::string& unit, const AdReward& reward);
+    void OnRewardedAdImpressionEvent(const std::string& unit, const AdRevenueInfo& revenueInfo);
 };
 
 }  // namespace Tovan::AdsManager
