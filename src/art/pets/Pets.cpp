@@ -1,5 +1,6 @@
 #include "art/pets/Pets.h"
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -241,7 +242,7 @@ BuiltPet Build(const std::string& name, const Json& recipe, const Json& motion) 
     }
     const Json& materials = figure::ObjectField(recipe, "materials");
     for (auto& [material, surface] : groups) {
-        const std::string meshName = name + " " + material;
+        const std::string meshName = fmt::format("{} {}", name, material);
         auto mesh = surface.ToMesh(0, meshName);
         if (!mesh) continue;
         if (!materials.contains(material))

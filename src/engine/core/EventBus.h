@@ -24,10 +24,6 @@ class EventBus {
     void Publish(const E& e) {
         Channel<E>().Invoke(e);
     }
-    template <class E>
-    bool HasSubscribers() {
-        return Channel<E>().HasHandlers();
-    }
 
   private:
     struct Base {

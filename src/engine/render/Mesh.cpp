@@ -220,9 +220,10 @@ std::int64_t Mesh::DrawSubmesh(int submesh, std::int64_t maxTriangles) const {
     if (count == 0) return 0;
     const std::size_t offset = static_cast<std::size_t>(first) * 4;
     // GL takes an offset into the bound index buffer in the place of a pointer.
-    // NOLINTNEXTLINE(performance-no-int-to-ptr)
+    // NOLINTBEGIN(performance-no-int-to-ptr)
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(offset));
+    // NOLINTEND(performance-no-int-to-ptr)
     return count / 3;
 }
 

@@ -42,7 +42,6 @@ using glm::vec2;
 // The canvas is 1080 x 1920. The panel of tabs and tiles fills the bottom, the model stands in the
 // band between it and the top bar.
 constexpr float kPanelHeight = 930;
-constexpr float kTopBar = 170;
 constexpr vec2 kTile{236, 236};
 constexpr float kTabRow = 116;
 
