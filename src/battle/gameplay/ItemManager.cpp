@@ -188,10 +188,8 @@ void ItemManager::ResetItem() {
             std::erase_if(adsItem, [taken](const eng::Ref<Item>& i) { return i.Get() == taken; });
         }
     }
-    // A selection belongs to its stop: a later stop passed without a pick must not count as taking
-    // that stop's best item, which the crown stop offers again.
-    tempChoseItem = nullptr;
-    selectedSlot_ = -1;
+    // The selection stays until another pick: a stop passed without one after the best item was taken
+    // counts as taking that stop's best item too, and the crown stop does not offer it.
     if (choseItems[3]) choseItems[3]->ControlAdsItem(true);
     freeThisTime = false;
 }

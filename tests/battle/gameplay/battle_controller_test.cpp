@@ -69,18 +69,22 @@ TEST_F(BattleTest, ALaterPickReplacesTheFirstAndOnlyItScores) {
     EXPECT_EQ(Hung(*player, WhatIsItem::Hair), std::vector<std::string>{"t0s0i0"});
 }
 
-TEST_F(BattleTest, TheBestItemTakenByAdLeavesTheCrownOfferButAPassedOneStays) {
+TEST_F(BattleTest, TheBestItemTakenByAdLeavesTheCrownOfferAndStaysSelectedThroughTheNextStop) {
     HomeLoad();
     Stop();                       // stop 1: nothing taken, its best item waits for the crown
     Stop(ItemManager::kAdClaim);  // stop 2: the best item for an ad
     ASSERT_EQ(placements.back(), "Catwalk Watch Ads Claim Item");
     EXPECT_EQ(save().inventoryNameList.back(), "t0s1i3");
     EXPECT_EQ(score->playerScore, 6);
-    Stop();  // stop 3: nothing
+    Stop();  // stop 3: nothing picked, so slot 3 is still the last selection
     std::vector<std::string> offered;
     for (const auto& item : items->adsItem) offered.push_back(item ? item->itemName : "(gone)");
-    // Stop 4's items are loaded as stop 3 ends.
-    EXPECT_EQ(offered, (std::vector<std::string>{"t0s0i3", "t0s2i3", "t0s3i3"}));
+    // Stop 3's best item leaves with it; stop 4's items are loaded as stop 3 ends.
+    EXPECT_EQ(offered, (std::vector<std::string>{"t0s0i3", "t0s3i3"}));
+    Stop(1);  // stop 4: another pick, so its best item stays offered
+    offered.clear();
+    for (const auto& item : items->adsItem) offered.push_back(item ? item->itemName : "(gone)");
+    EXPECT_EQ(offered, (std::vector<std::string>{"t0s0i3", "t0s3i3", "t0s4i3"}));
 }
 
 TEST_F(BattleTest, AnOwnedBestItemIsFreeAndNotListedTwice) {
