@@ -67,11 +67,12 @@ TEST_F(EffectAssets, EveryEffectAndIconTheGameAsksForLoads) {
         EXPECT_TRUE(copy.Get<eng::ParticleSystem>()) << key;
         world->DestroyImmediate(copy);
     }
+    const int side = scenes::InterfaceIconSize(*world);
     for (const std::string& key : icons) {
         auto icon = store().LoadNow<eng::Image>(key);
         ASSERT_TRUE(icon) << key;
-        EXPECT_EQ(icon->width, 256);
-        EXPECT_EQ(icon->at(128, 128)[3], 255) << key << ": a badge, solid in the middle";
+        EXPECT_EQ(icon->width, side) << key << ": drawn at the size the screen shows it";
+        EXPECT_EQ(icon->at(side / 2, side / 2)[3], 255) << key << ": a badge, solid in the middle";
         EXPECT_EQ(icon->at(1, 1)[3], 0) << key << ": with round corners";
     }
 }

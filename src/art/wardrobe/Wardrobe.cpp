@@ -128,16 +128,38 @@ Json Wardrobe::ShapeOf(const WardrobeBook& book, const figure::Library& library,
 
 std::optional<Wardrobe::Summary> Wardrobe::Describe(const std::string& key) const {
     if (auto it = looks_.find(key); it != looks_.end())
-        return Summary{it->second->name, it->second->category};
+        return Summary{it->second.look->name, it->second.look->category};
     auto found = book->items.find(key);
     if (found == book->items.end()) return std::nullopt;
     return Summary{NameOf(key),
                    ShapeOf(*book, *library, found->second).value("category", std::string("Hair"))};
 }
 
-const ItemLook* Wardrobe::Item(const std::string& key) {
-    if (auto it = looks_.find(key); it != looks_.end()) return it->second.get();
-    return Adopt(Draft(key));
+const ItemLook* Wardrobe::Item(const std::string& key) { return Share(key).get(); }
+
+std::shared_ptr<const ItemLook> Wardrobe::Share(const std::string& key) {
+    if (auto it = looks_.find(key); it != looks_.end()) {
+        it->second.used = ++uses_;
+        return it->second.look;
+    }
+    if (!Adopt(Draft(key))) return nullptr;
+    auto it = looks_.find(key);
+    return it == looks_.end() ? nullptr : it->second.look;
+}
+
+void Wardrobe::Trim() {
+    // Enough for every item a battle or a screen of the dress room shows, and the shoe rack.
+    constexpr std::size_t kKeptLooks = 64;
+    if (looks_.size() <= kKeptLooks) return;
+    std::vector<std::pair<std::uint64_t, std::string>> loose;
+    for (const auto& [key, kept] : looks_)
+        if (kept.look.use_count() == 1) loose.emplace_back(kept.used, key);
+    std::sort(loose.begin(), loose.end());
+    const std::size_t drop = std::min(loose.size(), looks_.size() - kKeptLooks);
+    for (std::size_t i = 0; i < drop; ++i) looks_.erase(loose[i].second);
+    if (drop == 0) return;
+    // Tiles held by nothing but the cache belonged to the items let go: they are painted again if needed.
+    std::erase_if(tiles_, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
 std::shared_ptr<ItemDraft> Wardrobe::Draft(const std::string& key) const {
@@ -212,8 +234,12 @@ std::shared_ptr<ItemDraft> Wardrobe::Draft(const WardrobeBook& book, const figur
 
 const ItemLook* Wardrobe::Adopt(std::shared_ptr<ItemDraft> draft) {
     if (!draft || !draft->look) return nullptr;
-    if (auto it = looks_.find(draft->look->key); it != looks_.end()) return it->second.get();
-    std::unique_ptr<ItemLook> look = std::move(draft->look);
+    if (auto it = looks_.find(draft->look->key); it != looks_.end()) {
+        it->second.used = ++uses_;
+        return it->second.look.get();
+    }
+    Trim();
+    std::shared_ptr<ItemLook> look = std::move(draft->look);
     if (draft->paint) {
         look->paint = wardrobe::MakeFabric(*draft->paint, draft->palette, "main", tiles_, &draft->tiles);
         look->paint->name = look->name;
@@ -222,7 +248,7 @@ const ItemLook* Wardrobe::Adopt(std::shared_ptr<ItemDraft> draft) {
         look->pieces[i].material = wardrobe::MakeFabric(draft->fabrics[i].fabric, draft->palette,
                                                         draft->fabrics[i].slot, tiles_, &draft->tiles);
     const ItemLook* out = look.get();
-    looks_[out->key] = std::move(look);
+    looks_[out->key] = Kept{std::move(look), ++uses_};
     return out;
 }
 

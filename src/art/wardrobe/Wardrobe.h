@@ -101,8 +101,12 @@ class Wardrobe {
     std::shared_ptr<const WardrobeBook> book;
     std::shared_ptr<const figure::Library> library;
 
-    /// The item under an asset key, built the first time; nullptr for a key without a recipe.
+    /// The item under an asset key, built the first time; nullptr for a key without a recipe. The
+    /// wardrobe keeps the items used most lately and those still shared; the pointer stays good until a
+    /// few dozen other items have been built.
     const ItemLook* Item(const std::string& key);
+    /// The same item, kept for as long as the caller holds it.
+    std::shared_ptr<const ItemLook> Share(const std::string& key);
     /// The slow part of building an item, for any thread (it reads only the recipes and the figure's
     /// library, so it may outlive the wardrobe while they live); nullptr for a key without a recipe.
     std::shared_ptr<ItemDraft> Draft(const std::string& key) const;
@@ -148,7 +152,15 @@ class Wardrobe {
     eng::Node* IconStage(const std::string& iconKey);
 
     eng::World& world_;
-    std::map<std::string, std::unique_ptr<ItemLook>> looks_;
+    /// Lets go of the items neither used lately nor shared, and the pattern tiles only they painted.
+    void Trim();
+
+    struct Kept {
+        std::shared_ptr<ItemLook> look;
+        std::uint64_t used = 0;  ///< when it was last asked for, in `uses_`
+    };
+    std::map<std::string, Kept> looks_;
+    std::uint64_t uses_ = 0;
     std::map<std::string, std::shared_ptr<eng::Material>> materials_;
     std::vector<std::string> boneNames_;
     std::vector<glm::mat4> inverseBind_;

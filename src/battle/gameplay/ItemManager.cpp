@@ -7,6 +7,7 @@
 
 #include "battle/gameplay/GamePlayManager.h"
 #include "battle/widgets/ChoseItem.h"
+#include "battle/widgets/WidgetTweens.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -120,13 +121,7 @@ void ItemManager::LoadItem(int slot, const std::string& key, int score) {
 void ItemManager::ShowIcon(int slot, const std::string& key) {
     const auto index = static_cast<std::size_t>(slot);
     if (key.empty() || index >= uiItemsHolder.size() || !uiItemsHolder[index]) return;
-    eng::Ref<eng::Node> holder = uiItemsHolder[index];
-    world().Service<eng::AssetStore>().LoadAsync<eng::Image>(
-        key, eng::Ref<eng::Object>(this), [this, holder, key](std::shared_ptr<eng::Image> picture) {
-            if (!picture || !holder) return;
-            if (auto* image = holder->Get<eng::ui::Image>())
-                image->sprite = world().Service<eng::ui::UiSystem>().sprites().FromImage(key, *picture);
-        });
+    if (auto* image = uiItemsHolder[index]->Get<eng::ui::Image>()) widgets::ShowPicture(*image, key);
 }
 
 void ItemManager::RenderItem() {

@@ -4,6 +4,7 @@
 #include "battle/gameplay/GamePlayManager.h"
 #include "battle/gameplay/ScoreManager.h"
 #include "battle/map/CrownEvent.h"
+#include "battle/widgets/WidgetTweens.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/World.h"
 #include "engine/render/Image.h"
@@ -24,12 +25,7 @@ void CelebUiItem::ActiveItem() {
     WireClick();
     if (clickBtn) clickBtn->interactable = true;
     if (!item || !itemIcon) return;
-    const std::string key = item->iconImg;
-    world().Service<eng::AssetStore>().LoadAsync<eng::Image>(
-        key, eng::Ref<eng::Object>(this), [this, key](std::shared_ptr<eng::Image> picture) {
-            if (!picture || !itemIcon) return;
-            itemIcon->sprite = world().Service<eng::ui::UiSystem>().sprites().FromImage(key, *picture);
-        });
+    widgets::ShowPicture(*itemIcon, item->iconImg);
 }
 
 void CelebUiItem::LockItem() {

@@ -41,6 +41,9 @@ void ShowPicture(eng::ui::Image& image, const std::string& key) {
     eng::Ref<eng::ui::Image> target(&image);
     image.world().Service<eng::AssetStore>().LoadAsync<eng::Image>(
         key, eng::Ref<eng::Object>(&image), [target, key](std::shared_ptr<eng::Image> picture) {
+            // The picture lives on in its sprite: the store lets it go, so that a long game does not keep
+            // every picture it has shown. Once no image holds the sprite, it is made again when next asked.
+            if (target) target->world().Service<eng::AssetStore>().Release(key);
             if (!picture || !target) return;
             target->sprite = target->world().Service<eng::ui::UiSystem>().sprites().FromImage(key, *picture);
         });

@@ -3,19 +3,20 @@
 #include "art/effects/Effects.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/World.h"
+#include "scenes/character/WardrobeAssets.h"
 
 namespace scenes {
 
 void ProvideEffects(eng::World& world) {
     auto& store = world.Service<eng::AssetStore>();
     art::Effects* effects = &world.Service<art::Effects>();
-    store.AddResolver([effects](const std::string& key, eng::AssetStore& s) {
+    store.AddResolver([&world, effects](const std::string& key, eng::AssetStore& s) {
         if (!effects->Has(key)) return;
         if (key.ends_with(".prefab")) {
             s.Provide<eng::Template>(key, [effects, key] { return effects->Template(key); });
         } else {
-            s.Provide<eng::Image>(key, [effects, key]() -> std::shared_ptr<eng::Image> {
-                auto icon = effects->Icon(key);
+            s.Provide<eng::Image>(key, [&world, effects, key]() -> std::shared_ptr<eng::Image> {
+                auto icon = effects->Icon(key, InterfaceIconSize(world));
                 return icon ? std::make_shared<eng::Image>(std::move(*icon)) : nullptr;
             });
         }

@@ -1,6 +1,8 @@
 #include "scenes/character/WardrobeAssets.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "art/figure/FigureRecipe.h"
 #include "art/wardrobe/Wardrobe.h"
@@ -9,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/UiSystem.h"
 #include "foundation/defs/Item.h"
 
 namespace scenes {
@@ -21,13 +24,20 @@ WhatIsItem CategoryOf(const std::string& name) {
     return WhatIsItem::Hair;
 }
 
+int InterfaceIconSize(eng::World& world) {
+    constexpr float kFullSide = 256;
+    const float pixelsPerUnit = world.Service<eng::ui::UiSystem>().sprites().resolution();
+    return std::clamp(static_cast<int>(std::lround(kFullSide * pixelsPerUnit)), 64, 256);
+}
+
 namespace {
 
 /// The side of an icon drawn for a list, in pixels.
 constexpr int kListIcon = 192;
 
 std::shared_ptr<eng::Template> ItemTemplate(art::Wardrobe& wardrobe, const std::string& key) {
-    const art::ItemLook* look = wardrobe.Item(key);
+    // The template holds its item: the wardrobe lets go of items no one holds.
+    std::shared_ptr<const art::ItemLook> look = wardrobe.Share(key);
     if (!look) return nullptr;
     auto t = std::make_shared<eng::Template>();
     t->name = look->name;
@@ -61,7 +71,7 @@ std::shared_ptr<eng::Template> ItemTemplate(art::Wardrobe& wardrobe, const std::
 void ProvideWardrobe(eng::World& world) {
     auto& store = world.Service<eng::AssetStore>();
     art::Wardrobe* wardrobe = &world.Service<art::Wardrobe>();
-    store.AddResolver([wardrobe](const std::string& key, eng::AssetStore& s) {
+    store.AddResolver([&world, wardrobe](const std::string& key, eng::AssetStore& s) {
         if (wardrobe->book->items.count(key)) {
             s.Provide<eng::Template>(key, [wardrobe, key] { return ItemTemplate(*wardrobe, key); });
         } else if (key.starts_with("ItemDraft/")) {
@@ -79,8 +89,8 @@ void ProvideWardrobe(eng::World& world) {
             const std::string icon = "Icon/" + key.substr(std::string_view("IconTexture/").size());
             s.Provide<eng::Texture>(key, [wardrobe, icon] { return wardrobe->IconTexture(icon, kListIcon); });
         } else if (key.starts_with("Icon/Clothing/")) {
-            s.Provide<eng::Image>(key, [wardrobe, key]() -> std::shared_ptr<eng::Image> {
-                auto icon = wardrobe->Icon(key);
+            s.Provide<eng::Image>(key, [&world, wardrobe, key]() -> std::shared_ptr<eng::Image> {
+                auto icon = wardrobe->Icon(key, InterfaceIconSize(world));
                 return icon ? std::make_shared<eng::Image>(std::move(*icon)) : nullptr;
             });
         } else if (key.starts_with("Skin/") || key.starts_with("Face/")) {

@@ -19,6 +19,10 @@ namespace scenes {
 /// many items to finish with Wardrobe::Adopt before they ask for its icon.
 void ProvideWardrobe(eng::World& world);
 
+/// The side in pixels of an icon read back for the interface: 256 on a screen of the canvas's full
+/// 1080 x 1920, in proportion on smaller ones (no screen shows an icon larger than that).
+int InterfaceIconSize(eng::World& world);
+
 /// The category a wardrobe recipe or catalogue names ("FullDress", "Shirt"...); Hair for an unknown name.
 WhatIsItem CategoryOf(const std::string& name);
 
