@@ -285,7 +285,8 @@ std::shared_ptr<const eng::AnimatorController> Wardrobe::ItemController() {
 // ---- Models
 
 std::shared_ptr<eng::Material> Wardrobe::ModelMaterial(const std::string& key) {
-    if (auto it = materials_.find(key); it != materials_.end()) return it->second;
+    if (auto it = materials_.find(key); it != materials_.end())
+        if (auto held = it->second.lock()) return held;
     const bool skinKey = key.starts_with("Skin/"), faceKey = key.starts_with("Face/");
     if ((!skinKey && !faceKey) || !key.ends_with(".mat")) return nullptr;
     std::string rest = key.substr(5, key.size() - 9);

@@ -161,7 +161,9 @@ class Wardrobe {
     };
     std::map<std::string, Kept> looks_;
     std::uint64_t uses_ = 0;
-    std::map<std::string, std::shared_ptr<eng::Material>> materials_;
+    // Model materials while anyone holds them: each model's face is a texture of its own, and a long game
+    // meets many models.
+    std::map<std::string, std::weak_ptr<eng::Material>> materials_;
     std::vector<std::string> boneNames_;
     std::vector<glm::mat4> inverseBind_;
     std::shared_ptr<const eng::AnimatorController> itemController_;

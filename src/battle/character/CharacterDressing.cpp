@@ -335,11 +335,15 @@ void Character::spawnItemByPath2(const std::string& key, std::shared_ptr<Dressin
 namespace {
 void LoadMaterial(eng::Component& owner, const std::string& key,
                   std::function<void(std::shared_ptr<eng::Material>)> done) {
-    owner.world().Service<eng::AssetStore>().LoadAsync<eng::Material>(
-        key, eng::Ref<eng::Object>(&owner), [key, done = std::move(done)](std::shared_ptr<eng::Material> m) {
-            if (!m) spdlog::error("Failed to load! - {}", key);
-            done(std::move(m));
-        });
+    eng::AssetStore& store = owner.world().Service<eng::AssetStore>();
+    store.LoadAsync<eng::Material>(key, eng::Ref<eng::Object>(&owner),
+                                   [&store, key, done = std::move(done)](std::shared_ptr<eng::Material> m) {
+                                       // The character keeps what it needs of it: the store lets it go, as a
+                                       // long game meets many models.
+                                       store.Release(key);
+                                       if (!m) spdlog::error("Failed to load! - {}", key);
+                                       done(std::move(m));
+                                   });
 }
 }  // namespace
 
