@@ -86,10 +86,7 @@ UiSystem::UiSystem(World& world)
       sprites_(atlas_, CanvasScale(ScaleMode::ScaleWithScreenSize, glm::vec2(world.input().screenSize()),
                                    {1080, 1920}, 1, 1)) {
     white_ = Sprite{atlas_.white().page, atlas_.white().pixels, glm::vec4(0), 1.0f};
-    world.AddHook(Phase::Input, [this] {
-        PackUndrawnAtlas();
-        ProcessInput();
-    });
+    world.AddHook(Phase::Input, [this] { ProcessInput(); });
     world.AddHook(Phase::PreDraw, [this] { UpdateLayout(); });
 }
 

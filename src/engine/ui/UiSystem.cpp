@@ -270,13 +270,6 @@ void UiSystem::PackAtlas() {
                   residents.size());
 }
 
-void UiSystem::PackUndrawnAtlas() {
-    // About as long as glyphs and sprites stay on the pages undrawn while frames are drawn.
-    constexpr unsigned kUndrawnFrames = 300;
-    if (++undrawnFrames_ < kUndrawnFrames || !atlas_.crowded()) return;
-    PackAtlas();
-}
-
 void UiSystem::Drawn(Sprite& sprite) {
     sprite.lastDrawn = atlas_.frame();
     if (sprite.evicted) {
@@ -287,7 +280,6 @@ void UiSystem::Drawn(Sprite& sprite) {
 
 std::vector<UiSystem::Pass> UiSystem::BuildPasses(float pixelRatio) {
     UpdateLayout();
-    undrawnFrames_ = 0;
     atlas_.BeginFrame();
     if (atlas_.crowded()) PackAtlas();
     // Nothing beneath a canvas that covers the screen would show.

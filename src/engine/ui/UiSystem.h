@@ -130,9 +130,6 @@ class UiSystem {
   private:
     /// Packs the sprites still held and the glyphs drawn lately onto fresh atlas pages.
     void PackAtlas();
-    /// Packs the atlas when it is crowded and no frame has been drawn for a while: a world not drawn
-    /// (a playtest, a server of the game's rules) would otherwise keep every picture it ever showed.
-    void PackUndrawnAtlas();
     class BatchOrder;
     /// Adds a canvas's quads to `pass`; `layered`: it is one of several world canvases sharing it.
     void FillPass(Canvas& pc, Pass& pass, BatchOrder& order, float pixelRatio, bool layered);
@@ -153,7 +150,6 @@ class UiSystem {
 
     World& world_;
     UiAtlas atlas_;
-    unsigned undrawnFrames_ = 0;  // frames since one was last drawn
     SpriteCache sprites_;
     Sprite white_;
     std::shared_ptr<Font> defaultFont_;
