@@ -147,8 +147,8 @@ TEST_F(ImageTest, SvgSpritesAreCachedByKeyAndRedrawnForANewResolution) {
 }
 
 // Small pictures share pages; a backdrop-sized one takes a texture of its own instead of a page's room.
-// Once uploaded, a large picture's own texture lets its pixels go; a shared page keeps them for what is
-// placed on it next.
+// Once uploaded, a page lets its pixels go: what is placed on it next goes to the graphics card, and
+// what is copied off it is read back from there.
 TEST(UiAtlasTest, LargePicturesLeaveThePagesToTheSmallOnes) {
     auto gl = eng::GlContext::CreateHeadless(8, 8, nullptr);  // made first, so it outlives the textures
     ASSERT_TRUE(gl);
@@ -163,7 +163,16 @@ TEST(UiAtlasTest, LargePicturesLeaveThePagesToTheSmallOnes) {
     EXPECT_NE(large.page->Prepare(), 0u);
     EXPECT_NE(a.page->Prepare(), 0u);
     EXPECT_TRUE(large.page->pixels().empty());
-    EXPECT_FALSE(a.page->pixels().empty());
+    EXPECT_TRUE(a.page->pixels().empty());
+    const UiAtlas::Slot c = atlas.Place(eng::Image::Blank(6, 4, 0x80ff4080));
+    ASSERT_EQ(c.page, a.page);
+    UiTexture copy(8, 6);
+    copy.Copy(*c.page, Rect::FromPositionSize(c.pixels.min - glm::vec2(1), {8, 6}), 0, 0);
+    EXPECT_EQ(copy.pixels().at(0, 0)[3], 0) << "the padding around it";
+    const std::uint8_t* p = copy.pixels().at(1, 1);
+    EXPECT_EQ(glm::ivec4(p[0], p[1], p[2], p[3]), glm::ivec4(64, 128, 32, 128)) << "premultiplied";
+    EXPECT_EQ(copy.pixels().at(6, 4)[3], 128);
+    EXPECT_EQ(copy.pixels().at(7, 5)[3], 0);
 }
 
 TEST_F(ImageTest, ShineSweepsOnceOverTheGraphicsOwnShape) {

@@ -22,8 +22,12 @@ class Texture {
 
     static std::shared_ptr<Texture> FromImage(const Image& img, Filter filter = Filter::Linear,
                                               Wrap wrap = Wrap::Clamp);
-    /// Replaces a region (x, y from the top-left) with RGBA pixels.
-    void Update(int x, int y, int w, int h, const std::uint8_t* rgba);
+    /// Replaces a region (x, y from the top-left) with RGBA pixels; `rowLength`: pixels from one row of
+    /// `rgba` to the next, when it is more than `w`.
+    void Update(int x, int y, int w, int h, const std::uint8_t* rgba, int rowLength = 0);
+    /// Reads a region (x, y from the top-left) back as RGBA pixels into `rgba`, rows `rowLength` pixels
+    /// apart (`w` when 0). The framebuffer bindings are kept.
+    void Read(int x, int y, int w, int h, std::uint8_t* rgba, int rowLength = 0) const;
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -41,16 +41,15 @@ std::optional<glm::ivec2> UiTexture::Allocate(int w, int h) {
     return at;
 }
 
-void UiTexture::Blit(const eng::Image& src, int x, int y) {
-    if (external_ || src.empty()) return;
-    for (int row = 0; row < src.height; ++row) {
-        const int ty = y + row;
-        if (ty < 0 || ty >= height_) continue;
-        for (int col = 0; col < src.width; ++col) {
-            const int tx = x + col;
-            if (tx < 0 || tx >= width_) continue;
-            const std::uint8_t* s = src.at(col, row);
-            std::uint8_t* d = pixels_.at(tx, ty);
+namespace {
+
+// Straight-alpha rows of `src` (`w` x `h` from column `col`, row `row`) premultiplied into `out`, rows
+// `stride` pixels apart.
+void Premultiply(const eng::Image& src, int col, int row, int w, int h, std::uint8_t* out, int stride) {
+    for (int r = 0; r < h; ++r) {
+        const std::uint8_t* s = src.at(col, row + r);
+        std::uint8_t* d = out + static_cast<std::size_t>(r) * stride * 4;
+        for (int c = 0; c < w; ++c, s += 4, d += 4) {
             const unsigned a = s[3];
             d[0] = static_cast<std::uint8_t>((s[0] * a + 127) / 255);
             d[1] = static_cast<std::uint8_t>((s[1] * a + 127) / 255);
@@ -58,7 +57,24 @@ void UiTexture::Blit(const eng::Image& src, int x, int y) {
             d[3] = static_cast<std::uint8_t>(a);
         }
     }
-    MarkDirty(std::max(0, y), std::min(height_, y + src.height));
+}
+
+}  // namespace
+
+void UiTexture::Blit(const eng::Image& src, int x, int y) {
+    if (external_ || src.empty()) return;
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(width_, x + src.width), y1 = std::min(height_, y + src.height);
+    if (x1 <= x0 || y1 <= y0) return;
+    const int w = x1 - x0, h = y1 - y0;
+    if (onCard()) {
+        std::vector<std::uint8_t> rows(static_cast<std::size_t>(w) * h * 4);
+        Premultiply(src, x0 - x, y0 - y, w, h, rows.data(), w);
+        uploaded_->Update(x0, y0, w, h, rows.data());
+        return;
+    }
+    Premultiply(src, x0 - x, y0 - y, w, h, pixels_.at(x0, y0), width_);
+    MarkDirty(y0, y1);
 }
 
 void UiTexture::Copy(const UiTexture& from, Rect src, int x, int y) {
@@ -67,6 +83,23 @@ void UiTexture::Copy(const UiTexture& from, Rect src, int x, int y) {
     const int w = std::min({static_cast<int>(std::lround(src.width())), from.width_ - sx, width_ - x});
     const int h = std::min({static_cast<int>(std::lround(src.height())), from.height_ - sy, height_ - y});
     if (w <= 0 || h <= 0 || sx < 0 || sy < 0 || x < 0 || y < 0) return;
+    if (from.onCard()) {
+        // Only the graphics card holds the source: its region is read back.
+        if (!onCard()) {
+            from.uploaded_->Read(sx, sy, w, h, pixels_.at(x, y), width_);
+            MarkDirty(y, y + h);
+            return;
+        }
+        std::vector<std::uint8_t> rows(static_cast<std::size_t>(w) * h * 4);
+        from.uploaded_->Read(sx, sy, w, h, rows.data());
+        uploaded_->Update(x, y, w, h, rows.data());
+        return;
+    }
+    if (from.pixels_.empty()) return;
+    if (onCard()) {
+        uploaded_->Update(x, y, w, h, from.pixels_.at(sx, sy), from.width_);
+        return;
+    }
     for (int row = 0; row < h; ++row)
         std::memcpy(pixels_.at(x, y + row), from.pixels_.at(sx, sy + row), static_cast<std::size_t>(w) * 4);
     MarkDirty(y, y + h);
@@ -86,13 +119,13 @@ std::uint32_t UiTexture::Prepare() {
     if (external_) return external_->glName();
     if (!uploaded_) {
         uploaded_ = std::make_shared<Texture>(width_, height_, pixels_.pixels.data());
-        dirtyTop_ = dirtyBottom_ = 0;
-        if (!keepPixels_) pixels_ = eng::Image{};
-    } else if (dirtyBottom_ > dirtyTop_) {
+    } else if (dirtyBottom_ > dirtyTop_ && !pixels_.empty()) {
         // Whole rows are contiguous in memory, so the changed band uploads in one call.
         uploaded_->Update(0, dirtyTop_, width_, dirtyBottom_ - dirtyTop_, pixels_.at(0, dirtyTop_));
-        dirtyTop_ = dirtyBottom_ = 0;
     }
+    // From now on the graphics card holds the page: what is placed on it goes there directly.
+    dirtyTop_ = dirtyBottom_ = 0;
+    pixels_ = eng::Image{};
     return uploaded_->glName();
 }
 
@@ -127,7 +160,6 @@ UiAtlas::Slot UiAtlas::Place(const eng::Image& image, int padding) {
     if (large) {
         page = std::make_shared<UiTexture>(std::max(w, 1), std::max(h, 1));
         at = page->Allocate(w, h).value_or(glm::ivec2(0));
-        page->KeepOnlyUpload();
     } else {
         std::tie(page, at) = Allocate(w, h);
     }
@@ -165,10 +197,6 @@ void UiAtlas::Readmit(std::shared_ptr<UiTexture>& page, Rect& pixels, int paddin
 void UiAtlas::Repack(const std::vector<Resident>& residents) {
     std::vector<std::shared_ptr<UiTexture>> old;
     old.swap(pages_);
-    // The old pages' pixels are copied from memory, so their textures can serve the new pages at once: a
-    // repack then asks the graphics driver for no new memory. An old page drawn again later uploads anew.
-    for (auto& p : old)
-        if (auto texture = p->TakeUpload()) spareTextures_.push_back(std::move(texture));
     auto isOld = [&](const std::shared_ptr<UiTexture>& p) {
         return std::find(old.begin(), old.end(), p) != old.end();
     };
@@ -195,8 +223,18 @@ void UiAtlas::Repack(const std::vector<Resident>& residents) {
         *r.page = page;
         *r.pixels = Rect::FromPositionSize(glm::vec2(origin), r.pixels->size());
     }
-    // A spare or two wait for the pages that open before the next repack; the rest are let go.
-    constexpr std::size_t kSpares = 2;
+    // The textures of old pages that nothing draws from any more serve the new pages, so that a repack
+    // asks the graphics driver for no new memory; a spare waits for the page that opens next, the rest
+    // are let go.
+    for (auto& p : old)
+        if (p.use_count() == 1)
+            if (auto texture = p->TakeUpload()) spareTextures_.push_back(std::move(texture));
+    for (auto& p : pages_)
+        if (!p->uploaded() && !spareTextures_.empty()) {
+            p->AdoptUpload(std::move(spareTextures_.back()));
+            spareTextures_.pop_back();
+        }
+    constexpr std::size_t kSpares = 1;
     if (spareTextures_.size() > kSpares) spareTextures_.resize(kSpares);
     settledPages_ = std::max<std::size_t>(1, pages_.size());
     repackFrame_ = frame_;

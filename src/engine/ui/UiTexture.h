@@ -1,7 +1,7 @@
 #pragma once
 // UiTexture: a picture the UI samples. Either an atlas page, whose premultiplied pixels stay in memory
-// and go to the graphics card when first drawn after a change (so sprites and glyphs can be made without a
-// GL context), or a texture made elsewhere, such as a render target showing a 3D model.
+// until it is first drawn (so sprites and glyphs can be made without a GL context) and from then on live
+// on the graphics card alone, or a texture made elsewhere, such as a render target showing a 3D model.
 // UiAtlas: the pages that sprites and glyphs share, so that most of a screen draws from one texture. When
 // small pieces spill onto a further page, the UI packs what is still in use onto fresh pages, so that a
 // long game does not leave its screens split across pages full of pictures nobody shows any more.
@@ -35,11 +35,15 @@ class UiTexture {
 
     /// Finds room for `w` x `h` pixels on a page; the top-left corner, or nullopt when it is full.
     std::optional<glm::ivec2> Allocate(int w, int h);
-    /// Copies straight-alpha pixels onto a page at (x, y), premultiplying them.
+    /// Copies straight-alpha pixels onto a page at (x, y), premultiplying them. Once the page is on the
+    /// graphics card, that needs a current GL context.
     void Blit(const eng::Image& src, int x, int y);
-    /// Copies `from`'s pixels in `src` (whole pixels, y down) as they are onto this page at (x, y).
+    /// Copies `from`'s pixels in `src` (whole pixels, y down) as they are onto this page at (x, y); from
+    /// or onto a page on the graphics card, that needs a current GL context.
     void Copy(const UiTexture& from, Rect src, int x, int y);
+    /// The page's pixels in memory: empty once it is on the graphics card.
     const eng::Image& pixels() const { return pixels_; }
+    bool uploaded() const { return uploaded_ != nullptr; }
 
     /// The GL texture name, uploading pending changes first. Needs a current GL context.
     std::uint32_t Prepare();
@@ -47,12 +51,11 @@ class UiTexture {
     std::shared_ptr<Texture> TakeUpload() { return std::move(uploaded_); }
     /// Reuses `texture`, of this page's size, for the next upload, which then sends every row.
     void AdoptUpload(std::shared_ptr<Texture> texture);
-    /// A page that holds one finished picture: once uploaded, its pixels are let go, as nothing is
-    /// copied onto it or off it again.
-    void KeepOnlyUpload() { keepPixels_ = false; }
 
   private:
     void MarkDirty(int top, int bottom);
+    /// Whether the page lives on the graphics card alone.
+    bool onCard() const { return uploaded_ && pixels_.empty(); }
 
     struct Shelf {
         int y, height, x;
@@ -65,7 +68,6 @@ class UiTexture {
     eng::Image pixels_;
     std::vector<Shelf> shelves_;
     int dirtyTop_ = 0, dirtyBottom_ = 0;  // rows [top, bottom) changed since the last upload
-    bool keepPixels_ = true;
 };
 
 class UiAtlas {
@@ -114,7 +116,8 @@ class UiAtlas {
     /// Moves `residents` (and the white block) onto fresh shared pages, what was drawn in the last frame
     /// first (so the screen as it is draws from one page), tallest first, and lets the old
     /// pages go: whatever is not among the residents keeps drawing from the old page it holds. Residents
-    /// on no old shared page, and repeats, stay where they are.
+    /// on no old shared page, and repeats, stay where they are. Pages on the graphics card are read from
+    /// it, so that needs a current GL context.
     void Repack(const std::vector<Resident>& residents);
 
   private:
