@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <atomic>
 #include <ctime>
 #include <system_error>
@@ -19,6 +20,7 @@
 #include "foundation/flow/GameManager.h"
 #include "foundation/save/UserData.h"
 #include "platform/MainThread.h"
+#include "progression/feed/PhotoDecoder.h"
 
 std::string PhotoFileName(eng::DateTime moment, const std::function<bool(const std::string&)>& taken) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(
@@ -115,9 +117,15 @@ eng::Routine ScreenshotHandler::CaptureScreenshot(
     auto& mainThread = world().Service<platform::MainThread>();
     Writing* raw = job.get();
     job->settler = mainThread.AddSettler([job] { job->Join(); });
-    job->thread = std::thread([raw] {
+    // The win screen shows the photo in less than half the screen's width: once written, the picture
+    // is shrunk by a whole factor to no less than that, so that the copy shown holds a few hundred
+    // kilobytes rather than megabytes.
+    const int shown = std::max(1, world().input().screenSize().x / 2);
+    job->thread = std::thread([raw, shown] {
         for (std::size_t i = 3; i < raw->picture.pixels.size(); i += 4) raw->picture.pixels[i] = 255;
         raw->written = raw->picture.SavePng(raw->file);
+        const int factor = std::max(1, raw->picture.width / shown);
+        if (factor > 1) raw->picture = ShrinkToWidth(raw->picture, raw->picture.width / factor);
         raw->done.store(true);
     });
     co_await eng::WaitUntil([raw] { return raw->done.load(); });
@@ -133,6 +141,7 @@ eng::Routine ScreenshotHandler::CaptureScreenshot(
         eng::ui::Rect{{0, 0},
                       {static_cast<float>(job->picture.width), static_cast<float>(job->picture.height)}},
         glm::vec4(0), 1});
+    job->picture = eng::Image{};  // the graphics card holds it now
     if (job->written) {
         if (GameManager* game = GameManager::Instance.Get())
             game->userData.PostInfos.emplace_back(

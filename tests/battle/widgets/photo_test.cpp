@@ -111,6 +111,20 @@ TEST_F(PhotoTest, PhotosInTheSameSecondKeepEachOtherAndAddTheirPosts) {
     EXPECT_EQ(saved->at(10, 10)[3], 255) << "an opaque photo";
 }
 
+TEST_F(PhotoTest, TheWinScreenGetsThePhotoShrunkToTheScreenAndTheFileKeepsItWhole) {
+    TempFolder folder;
+    Start(folder.path());
+    world->input().SetScreenSize(16, 20);
+    auto shot = Take({9})[0];
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->size(), glm::vec2(9, 11)) << "a quarter: no narrower than half the screen";
+    ASSERT_FALSE(game->userData.PostInfos.empty());
+    std::optional<eng::Image> saved = eng::Image::Load(folder / game->userData.PostInfos.back().imgName);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->width, 36);
+    EXPECT_EQ(saved->height, 45);
+}
+
 TEST_F(PhotoTest, APhotoThatCannotBeWrittenAddsNoPostButStillArrives) {
     TempFolder folder;
     folder.Write("blocked", "a file where the data folder should be");
