@@ -126,11 +126,11 @@ void Driver::Tick(bool draw) {
     using clock = std::chrono::steady_clock;
     auto t0 = clock::now();
     world().input().SetScreenSize(options_.width, options_.height);
-    const eng::Scene* before = world().scenes().active();
+    const std::uint64_t before = world().scenes().activations();
     game_->Frame(kFrame);
     auto t1 = clock::now();
     // The frame that activates a scene builds it and starts its components: it is let off the frame budget.
-    const bool activation = activating_ || world().scenes().active() != before;
+    const bool activation = activating_ || world().scenes().activations() != before;
     activating_ = false;
     bool drawn = draw || options_.stats;
     if (options_.stats && !eng::FrameDrawStats().log) {

@@ -13,13 +13,13 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiTexture.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/save/UserData.h"
-#include "platform/MainThread.h"
 #include "progression/feed/PhotoDecoder.h"
 
 std::string PhotoFileName(eng::DateTime moment, const std::function<bool(const std::string&)>& taken) {
@@ -41,7 +41,6 @@ struct ScreenshotHandler::Writing {
     std::thread thread;
     std::atomic<bool> done{false};
     bool written = false;
-    int settler = -1;
 
     void Join() {
         if (thread.joinable()) thread.join();
@@ -101,22 +100,26 @@ eng::Routine ScreenshotHandler::CaptureScreenshot(
         if (action) action(nullptr);
         co_return;
     }
-    auto job = std::make_shared<Writing>();
-    job->picture = world().Service<eng::Renderer>().RenderToImage(*cam, width, height);
+    // The photo is drawn now and read back a frame later, by when the drawing is done, so that no frame
+    // waits for it.
+    auto& renderer = world().Service<eng::Renderer>();
+    std::shared_ptr<eng::RenderTarget> drawn = renderer.RenderToTarget(*cam, width, height);
+    eng::Renderer::Submit();
     const std::string name =
         PhotoFileName(std::chrono::time_point_cast<std::chrono::milliseconds>(world().clock().Now()),
                       [this](const std::string& n) { return NameTaken(n); });
+    auto job = std::make_shared<Writing>();
     std::error_code ec;
     job->file = std::filesystem::absolute(world().dataDir() / name, ec);
     if (ec) job->file = world().dataDir() / name;
     writingNames_.insert(name);
     writing_.push_back(job);
+    co_await eng::NextFrame();
+    job->picture = eng::Renderer::ReadPixels(*drawn);
+    drawn.reset();
+    const std::string words = caption.empty() ? std::string() : world().cosmeticRandom().Pick(caption);
 
-    // A deterministic world waits for the write at the start of the next frame, so the photo lands in
-    // the same frame every run.
-    auto& mainThread = world().Service<platform::MainThread>();
     Writing* raw = job.get();
-    job->settler = mainThread.AddSettler([job] { job->Join(); });
     // The win screen shows the photo in less than half the screen's width: once written, the picture
     // is shrunk by a whole factor to no less than that, so that the copy shown holds a few hundred
     // kilobytes rather than megabytes.
@@ -128,9 +131,12 @@ eng::Routine ScreenshotHandler::CaptureScreenshot(
         if (factor > 1) raw->picture = ShrinkToWidth(raw->picture, raw->picture.width / factor);
         raw->done.store(true);
     });
-    co_await eng::WaitUntil([raw] { return raw->done.load(); });
+    // The win screen's pause before the photo shows; it is written meanwhile. A deterministic world then
+    // waits for the write, long done by then, so that the post lands in the same frame every run.
+    co_await eng::Seconds(1);
+    const bool settle = world().deterministic();
+    co_await eng::WaitUntil([raw, settle] { return settle || raw->done.load(); });
     raw->Join();
-    mainThread.RemoveSettler(job->settler);
     writingNames_.erase(name);
     std::erase(writing_, job);
 
@@ -144,13 +150,11 @@ eng::Routine ScreenshotHandler::CaptureScreenshot(
     job->picture = eng::Image{};  // the graphics card holds it now
     if (job->written) {
         if (GameManager* game = GameManager::Instance.Get())
-            game->userData.PostInfos.emplace_back(
-                name, like, caption.empty() ? std::string() : world().cosmeticRandom().Pick(caption));
+            game->userData.PostInfos.emplace_back(name, like, words);
         spdlog::info("Screenshot saved to: {}", job->file.string());
     } else {
         spdlog::error("ScreenshotHandler: the photo could not be written to {}; no post is added",
                       job->file.string());
     }
-    co_await eng::Seconds(1);
     if (action) action(sprite);
 }

@@ -105,6 +105,7 @@ void SceneManager::Activate(int buildIndex) {
         active_.reset();
     }
     active_ = std::make_unique<Scene>(world_, buildIndex, defs_[buildIndex].name);
+    ++activations_;
     {
         World::BuildScope scope(world_);
         defs_[buildIndex].build(*active_);

@@ -4,6 +4,7 @@
 // step, which creates its nodes on the main thread when the load is allowed to activate.
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -80,6 +81,9 @@ class SceneManager {
     void Load(int buildIndex);
 
     Scene* active() const { return active_.get(); }
+    /// How many scenes have been activated so far: a new scene may take the place of the old in memory,
+    /// so this, not the active scene's address, tells a frame that activated one.
+    std::uint64_t activations() const { return activations_; }
     /// The scene of nodes that survive scene loads.
     Scene& persistent() const { return *persistent_; }
     bool loading() const { return !loads_.empty(); }
@@ -97,6 +101,7 @@ class SceneManager {
     World& world_;
     std::vector<SceneDef> defs_;
     std::unique_ptr<Scene> active_;
+    std::uint64_t activations_ = 0;
     std::unique_ptr<Scene> persistent_;
     std::vector<std::shared_ptr<SceneLoad>> loads_;
 };

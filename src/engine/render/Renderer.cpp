@@ -562,6 +562,8 @@ Image Renderer::Capture(GlContext& context) {
     return img;
 }
 
+void Renderer::Submit() { glFlush(); }
+
 Image Renderer::ReadPixels(const RenderTarget& target) {
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);

@@ -53,6 +53,9 @@ class Renderer {
     /// the frame never waits for the drawing (a picture the interface shows as it is).
     std::shared_ptr<RenderTarget> RenderToTarget(Camera& camera, int width, int height);
 
+    /// Sends the drawing asked for so far on its way without waiting for it: a target drawn now and read
+    /// back on a later frame is then ready by the time it is read.
+    static void Submit();
     /// The shown framebuffer's pixels, rows top-down.
     Image Capture(GlContext& context);
     /// A target's pixels, rows top-down.

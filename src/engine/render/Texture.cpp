@@ -1,5 +1,8 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/render/Gl.h"
 
 namespace eng {
@@ -20,7 +23,39 @@ Texture::Texture(int width, int height, const std::uint8_t* rgba, Filter filter,
     const GLint w = wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, w);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, w);
-    if (filter == Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    // The smaller levels are averaged here rather than by the driver, which on a software renderer draws
+    // each level and waits for the drawing.
+    if (filter == Filter::Mipmapped) UploadMipLevels(width, height, rgba);
+}
+
+void Texture::UploadMipLevels(int width, int height, const std::uint8_t* rgba) {
+    if (!rgba) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        return;
+    }
+    std::vector<std::uint8_t> above(rgba, rgba + static_cast<std::size_t>(width) * height * 4), level;
+    for (int n = 1; width > 1 || height > 1; ++n) {
+        const int w = std::max(1, width / 2), h = std::max(1, height / 2);
+        level.assign(static_cast<std::size_t>(w) * h * 4, 0);
+        // Each texel averages the 2 x 2 block beneath it (a row or column when that side is already 1).
+        for (int y = 0; y < h; ++y) {
+            const int y0 = std::min(2 * y, height - 1), y1 = std::min(2 * y + 1, height - 1);
+            for (int x = 0; x < w; ++x) {
+                const int x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
+                const std::uint8_t* a = &above[(static_cast<std::size_t>(y0) * width + x0) * 4];
+                const std::uint8_t* b = &above[(static_cast<std::size_t>(y0) * width + x1) * 4];
+                const std::uint8_t* c = &above[(static_cast<std::size_t>(y1) * width + x0) * 4];
+                const std::uint8_t* d = &above[(static_cast<std::size_t>(y1) * width + x1) * 4];
+                std::uint8_t* out = &level[(static_cast<std::size_t>(y) * w + x) * 4];
+                for (int k = 0; k < 4; ++k)
+                    out[k] = static_cast<std::uint8_t>((a[k] + b[k] + c[k] + d[k] + 2) / 4);
+            }
+        }
+        glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        above.swap(level);
+        width = w;
+        height = h;
+    }
 }
 
 Texture::~Texture() {

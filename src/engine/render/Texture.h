@@ -34,6 +34,8 @@ class Texture {
     std::uint32_t glName() const { return name_; }
 
   private:
+    /// Levels 1 and up of the bound texture, each the average of the one above.
+    static void UploadMipLevels(int width, int height, const std::uint8_t* rgba);
     int width_, height_;
     std::uint32_t name_ = 0;
     Filter filter_;
