@@ -290,14 +290,16 @@ void Driver::Monkey(double seconds) {
 }
 
 bool Driver::CanTap(const std::string& name) {
-    eng::Node* n = FindNode(world(), name);
-    return n && OnScreen(world(), *n) && IsControl(world(), *n) && Tappable(world(), *n);
+    eng::Node* n = FindShown(world(), {name.c_str()}).front();
+    return n && IsControl(world(), *n) && Tappable(world(), *n);
 }
 
 bool Driver::TapFirst(std::initializer_list<const char*> names) {
-    for (const char* name : names)
-        if (CanTap(name)) {
-            TapNode(name);
+    const std::vector<const char*> list(names);
+    const std::vector<eng::Node*> shown = FindShown(world(), list);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (eng::Node* n = shown[i]; n && IsControl(world(), *n) && Tappable(world(), *n)) {
+            TapNode(list[i]);
             return true;
         }
     return false;

@@ -1,5 +1,7 @@
 #include "Probe.h"
 
+#include <string_view>
+
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
 
@@ -8,30 +10,85 @@ namespace {
 
 eng::ui::UiSystem& Ui(eng::World& world) { return world.Service<eng::ui::UiSystem>(); }
 
+/// Depth first, without building the path of a node whose name cannot match: a path "a/b" can only
+/// end at a node whose name ends with "b".
+struct NameSearch {
+    eng::World& world;
+    const std::string& name;
+    std::string_view last;  // the name's last step
+    bool isPath;
+    eng::Node* inactive = nullptr;
+
+    bool Matches(const eng::Node& n) const {
+        if (!isPath) return n.name == name;
+        if (n.name == name) return true;
+        if (!std::string_view(n.name).ends_with(last)) return false;
+        const std::string path = n.Path();
+        return path == name || (path.size() > name.size() && path.ends_with("/" + name));
+    }
+    /// The first active match on screen under `n` (itself included), remembering the first match.
+    eng::Node* Visit(eng::Node& n) {
+        if (Matches(n)) {
+            if (n.activeInHierarchy() && Ui(world).IsOnScreen(n)) return &n;
+            if (!inactive) inactive = &n;
+        }
+        for (const auto& child : n.children())
+            if (eng::Node* found = Visit(*child)) return found;
+        return nullptr;
+    }
+};
+
 }  // namespace
 
 eng::Node* FindNode(eng::World& world, const std::string& name) {
-    eng::Node* inactive = nullptr;
-    for (eng::Scene* s : world.LoadedScenes()) {
-        std::vector<eng::Node*> stack;
-        for (auto it = s->roots().rbegin(); it != s->roots().rend(); ++it) stack.push_back(it->get());
-        while (!stack.empty()) {
-            eng::Node* n = stack.back();
-            stack.pop_back();
-            bool match = n->name == name;
-            if (!match && name.find('/') != std::string::npos) {
-                std::string path = n->Path();
-                match = path == name || (path.size() > name.size() && path.ends_with("/" + name));
+    const auto slash = name.rfind('/');
+    NameSearch search{
+        world, name,
+        slash == std::string::npos ? std::string_view(name) : std::string_view(name).substr(slash + 1),
+        slash != std::string::npos};
+    for (eng::Scene* s : world.LoadedScenes())
+        for (const auto& root : s->roots())
+            if (eng::Node* found = search.Visit(*root)) return found;
+    return search.inactive;
+}
+
+namespace {
+
+struct ShownSearch {
+    eng::World& world;
+    const std::vector<const char*>& names;
+    std::vector<eng::Node*> found;
+    std::size_t left;
+
+    void Visit(eng::Node& n) {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (!found[i] && n.name == names[i] && n.activeInHierarchy() && Ui(world).IsOnScreen(n)) {
+                found[i] = &n;
+                --left;
             }
-            if (match) {
-                if (n->activeInHierarchy() && Ui(world).IsOnScreen(*n)) return n;
-                if (!inactive) inactive = n;
-            }
-            for (auto it = n->children().rbegin(); it != n->children().rend(); ++it)
-                stack.push_back(it->get());
+        for (const auto& child : n.children()) {
+            if (left == 0) return;
+            if (child->activeSelf()) Visit(*child);
         }
     }
-    return inactive;
+};
+
+}  // namespace
+
+std::vector<eng::Node*> FindShown(eng::World& world, const std::vector<const char*>& names) {
+    ShownSearch search{world, names, std::vector<eng::Node*>(names.size()), names.size()};
+    for (eng::Scene* s : world.LoadedScenes())
+        for (const auto& root : s->roots()) {
+            if (search.left == 0) break;
+            if (root->activeSelf()) search.Visit(*root);
+        }
+    // A path names a node by its place: it is looked for as FindNode looks for it.
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (std::string_view(names[i]).find('/') != std::string_view::npos) {
+            eng::Node* n = FindNode(world, names[i]);
+            search.found[i] = n && n->activeInHierarchy() && Ui(world).IsOnScreen(*n) ? n : nullptr;
+        }
+    return search.found;
 }
 
 bool OnScreen(eng::World& world, eng::Node& node) { return Ui(world).IsOnScreen(node); }

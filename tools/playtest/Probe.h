@@ -13,6 +13,10 @@ namespace playtest {
 
 /// Finds a node by name or by the tail of its path ("uiSetting/btnMusic"), active ones first.
 eng::Node* FindNode(eng::World& world, const std::string& name);
+/// For each of `names`, the first node of that name that shows on screen, or nullptr: what FindNode finds
+/// whenever what it finds is on screen. One walk serves them all, and it passes over switched-off
+/// subtrees, where nothing shows.
+std::vector<eng::Node*> FindShown(eng::World& world, const std::vector<const char*>& names);
 /// Whether the node shows on screen (active, not transparent, inside the screen and its masks).
 bool OnScreen(eng::World& world, eng::Node& node);
 /// Whether the node is a control (something that reacts to taps).

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/TypeTest.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -28,21 +29,21 @@ float CanvasScale(ScaleMode mode, glm::vec2 screen, glm::vec2 reference, float m
 
 bool Canvas::isRoot() const {
     for (const Node* n = node().parent(); n; n = n->parent())
-        if (n->Get<Canvas>()) return false;
+        if (FirstOf<Canvas>(*n)) return false;
     return true;
 }
 
 Canvas& Canvas::rootCanvas() {
     Canvas* root = this;
     for (Node* n = node().parent(); n; n = n->parent())
-        if (Canvas* c = n->Get<Canvas>()) root = c;
+        if (Canvas* c = FirstOf<Canvas>(*n)) root = c;
     return *root;
 }
 
 Canvas& Canvas::passCanvas() {
     if (overrideSorting) return *this;
     for (Node* n = node().parent(); n; n = n->parent())
-        if (Canvas* c = n->Get<Canvas>(); c && (c->overrideSorting || c->isRoot())) return *c;
+        if (Canvas* c = FirstOf<Canvas>(*n); c && (c->overrideSorting || c->isRoot())) return *c;
     return *this;
 }
 

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/Node.h"
+#include "engine/core/TypeTest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -15,12 +16,12 @@ namespace {
 float Current(const Node& n, int axis) { return RectOf(n).size()[axis]; }
 
 const LayoutElement* ElementOf(const Node& n) {
-    const LayoutElement* e = n.Get<LayoutElement>();
+    const LayoutElement* e = FirstOf<LayoutElement>(n);
     return e && e->enabled() ? e : nullptr;
 }
 
 LayoutGroup* GroupOf(const Node& n) {
-    LayoutGroup* g = n.Get<LayoutGroup>();
+    LayoutGroup* g = FirstOf<LayoutGroup>(n);
     return g && g->isActiveAndEnabled() ? g : nullptr;
 }
 
@@ -38,9 +39,9 @@ void SetChildAlongAxis(Node& child, int axis, float pos, float size, bool setSiz
 
 LayoutSizes ContentSizes(const Node& n, int axis) {
     LayoutSizes s;
-    if (const Text* t = n.Get<Text>(); t && t->enabled()) {
+    if (const Text* t = FirstOf<Text>(n); t && t->enabled()) {
         s.preferred = axis == 0 ? t->PreferredWidth() : t->PreferredHeight(Current(n, 0));
-    } else if (const Image* img = n.Get<Image>(); img && img->enabled() && img->sprite) {
+    } else if (const Image* img = FirstOf<Image>(n); img && img->enabled() && img->sprite) {
         s.preferred = img->nativeSize()[axis];
     }
     if (const LayoutElement* e = ElementOf(n)) {
@@ -57,7 +58,7 @@ LayoutSizes ContentSizes(const Node& n, int axis) {
 std::vector<Node*> LayoutGroup::LaidOutChildren() const {
     std::vector<Node*> out;
     for (const auto& c : node().children()) {
-        if (!c->activeSelf() || !c->Get<RectTransform>()) continue;
+        if (!c->activeSelf() || !FirstOf<RectTransform>(*c)) continue;
         if (const LayoutElement* e = ElementOf(*c); e && e->ignoreLayout) continue;
         out.push_back(c.get());
     }
@@ -231,19 +232,27 @@ void RunLayout(Node& root) {
             memo[&n] = s;
             return s;
         };
-        std::function<void(Node&)> visit = [&](Node& n) {
-            if (const ContentSizeFitter* f = n.Get<ContentSizeFitter>(); f && f->enabled()) {
+        // Every node of the tree is visited at every pass: its fitter and group are found in one look
+        // through its components.
+        auto visit = [&](auto& self, Node& n) -> void {
+            const ContentSizeFitter* f = nullptr;
+            LayoutGroup* g = nullptr;
+            for (const auto& c : n.components()) {
+                if (!f && IsA<ContentSizeFitter>(*c)) f = dynamic_cast<const ContentSizeFitter*>(c.get());
+                if (!g && IsA<LayoutGroup>(*c)) g = dynamic_cast<LayoutGroup*>(c.get());
+            }
+            if (f && f->enabled()) {
                 const auto fit = axis == 0 ? f->horizontalFit : f->verticalFit;
                 if (fit != ContentSizeFitter::Fit::Unconstrained) {
                     const LayoutSizes s = sizes(n, axis);
                     Rt(n).SetSizeAlong(axis, fit == ContentSizeFitter::Fit::MinSize ? s.min : s.preferred);
                 }
             }
-            if (LayoutGroup* g = GroupOf(n)) g->Arrange(axis, sizes);
+            if (g && g->isActiveAndEnabled()) g->Arrange(axis, sizes);
             for (const auto& c : n.children())
-                if (c->activeSelf()) visit(*c);
+                if (c->activeSelf()) self(self, *c);
         };
-        visit(root);
+        visit(visit, root);
     }
 }
 

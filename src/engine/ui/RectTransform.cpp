@@ -2,16 +2,17 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/TypeTest.h"
 #include "engine/ui/Canvas.h"
 
 namespace eng::ui {
 namespace {
 
-const RectTransform* RtOf(const Node& n) { return n.Get<RectTransform>(); }
+const RectTransform* RtOf(const Node& n) { return FirstOf<RectTransform>(n); }
 
 // The root canvas's own node has no parent rectangle: the canvas gives its rectangle.
 Canvas* RootCanvasOn(const Node& n) {
-    Canvas* c = n.Get<Canvas>();
+    Canvas* c = FirstOf<Canvas>(n);
     return c && c->isRoot() ? c : nullptr;
 }
 
@@ -115,7 +116,7 @@ void RectTransform::SetCanvasPosition(glm::vec2 p) {
 Canvas* RectTransform::canvas() const {
     Canvas* root = nullptr;
     for (const Node* n = &node(); n; n = n->parent())
-        if (Canvas* c = n->Get<Canvas>()) root = c;
+        if (Canvas* c = FirstOf<Canvas>(*n)) root = c;
     return root;
 }
 
@@ -134,7 +135,7 @@ bool RectTransform::ContainsScreenPoint(glm::vec2 screen) const {
 }
 
 RectTransform& Rt(Node& node) {
-    if (auto* r = node.Get<RectTransform>()) return *r;
+    if (auto* r = FirstOf<RectTransform>(node)) return *r;
     return node.Add<RectTransform>();
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/TypeTest.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -30,8 +31,8 @@ Rect Bounds(const glm::mat4& m, const Rect& r) {
 }
 
 void ApplyGroups(const Node& n, NodeState& s) {
-    for (CanvasGroup* g : n.GetAll<CanvasGroup>()) {
-        if (!g->enabled()) continue;
+    EachOf<CanvasGroup>(n, [&](CanvasGroup* g) {
+        if (!g->enabled()) return;
         if (g->ignoreParentGroups) {
             s.alpha = 1;
             s.interactable = s.blocksRaycasts = true;
@@ -39,11 +40,11 @@ void ApplyGroups(const Node& n, NodeState& s) {
         s.alpha *= g->alpha;
         s.interactable = s.interactable && g->interactable;
         s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts;
-    }
+    });
 }
 
 bool OwnsPass(const Node& n) {
-    const Canvas* c = n.Get<Canvas>();
+    const Canvas* c = FirstOf<Canvas>(n);
     return c && c->enabled() && c->overrideSorting && !c->isRoot();
 }
 
@@ -51,10 +52,10 @@ NodeState ChildState(const Node& parent, const NodeState& ps, const Node& child)
     NodeState s = ps;
     s.toCanvas = ps.toCanvas * LocalMatrix(child, ps.rect);
     s.rect = RectIn(child, ps.rect);
-    if (const Mask* m = parent.Get<Mask>(); m && m->enabled())
+    if (const Mask* m = FirstOf<Mask>(parent); m && m->enabled())
         s.clip = ps.clip.Intersect(Bounds(ps.toCanvas, ps.rect));
     ApplyGroups(child, s);
-    if (OwnsPass(child)) s.pass = child.Get<Canvas>();
+    if (OwnsPass(child)) s.pass = FirstOf<Canvas>(child);
     return s;
 }
 
@@ -129,11 +130,16 @@ std::vector<Canvas*> UiSystem::PassCanvases() {
         if (&root != c && !root.isActiveAndEnabled()) continue;
         out.push_back(c);
     }
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
-        const bool wa = !IsScreenPass(*a), wb = !IsScreenPass(*b);
-        if (wa != wb) return wa;  // world canvases first, under the screen's
-        return a->sortingOrder < b->sortingOrder;
+    // World canvases first, under the screen's, then by sorting order; whether a canvas draws on the
+    // screen is asked once, not at every comparison.
+    std::vector<std::pair<bool, Canvas*>> keyed;
+    keyed.reserve(out.size());
+    for (Canvas* c : out) keyed.emplace_back(!IsScreenPass(*c), c);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        if (a.first != b.first) return a.first;
+        return a.second->sortingOrder < b.second->sortingOrder;
     });
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = keyed[i].second;
     return out;
 }
 
@@ -143,7 +149,7 @@ std::optional<NodeState> UiSystem::StateOf(const Node& node) {
     const Node* rootNode = nullptr;
     for (const Node* n = &node; n; n = n->parent()) {
         chain.push_back(n);
-        if (const Canvas* c = n->Get<Canvas>()) {
+        if (const Canvas* c = FirstOf<Canvas>(*n)) {
             root = c;
             rootNode = n;
         }
@@ -158,11 +164,17 @@ std::optional<NodeState> UiSystem::StateOf(const Node& node) {
     return s;
 }
 
-float UiSystem::MainResolution() {
-    for (Canvas* c : PassCanvases())
+namespace {
+/// The scale of the first screen canvas among `passes`, or a 1080 x 1920 canvas's on this screen.
+float ScreenScale(const std::vector<Canvas*>& passes, glm::vec2 screen) {
+    for (Canvas* c : passes)
         if (c->isRoot() && c->renderMode == RenderMode::Screen) return c->scaleFactor();
-    return CanvasScale(ScaleMode::ScaleWithScreenSize, glm::vec2(world_.input().screenSize()), {1080, 1920},
-                       1, 1);
+    return CanvasScale(ScaleMode::ScaleWithScreenSize, screen, {1080, 1920}, 1, 1);
+}
+}  // namespace
+
+float UiSystem::MainResolution() {
+    return ScreenScale(PassCanvases(), glm::vec2(world_.input().screenSize()));
 }
 
 SpriteCache& UiSystem::sprites() {
@@ -171,8 +183,9 @@ SpriteCache& UiSystem::sprites() {
 }
 
 void UiSystem::UpdateLayout() {
-    sprites_.SetResolution(MainResolution());
-    for (Canvas* c : PassCanvases())
+    const std::vector<Canvas*> passes = PassCanvases();
+    sprites_.SetResolution(ScreenScale(passes, glm::vec2(world_.input().screenSize())));
+    for (Canvas* c : passes)
         if (c->isRoot()) RunLayout(c->node());
 }
 
@@ -399,8 +412,9 @@ void UiSystem::RaycastPass(Canvas& pc, glm::vec2 screen, std::vector<Hit>& out) 
     Walk(pc.node(), *start, [&](const Node& n, const NodeState& s) {
         if (!s.blocksRaycasts) return false;
         if (!s.clip.Contains(p)) return true;  // a child may not be clipped (masks clip children only)
-        for (Graphic* g : n.GetAll<Graphic>()) {
-            if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
+        for (const auto& c : n.components()) {
+            auto* g = IsA<Graphic>(*c) ? dynamic_cast<Graphic*>(c.get()) : nullptr;
+            if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) continue;
             const glm::vec2 local = glm::vec2(glm::inverse(s.toCanvas) * glm::vec4(p, 0, 1));
             if (s.rect.Contains(local) && g->HitLocal(local)) out.push_back({g, s});
         }
@@ -427,7 +441,7 @@ Node* UiSystem::HitNode(glm::vec2 screen) {
 Component* UiSystem::FindListener(Node* from, unsigned events) const {
     for (Node* n = from; n; n = n->parent())
         for (const auto& c : n->components())
-            if (auto* l = dynamic_cast<PointerListener*>(c.get());
+            if (auto* l = IsA<PointerListener>(*c) ? dynamic_cast<PointerListener*>(c.get()) : nullptr;
                 l && (l->pointerEvents() & events) && c->isActiveAndEnabled())
                 return c.get();
     return nullptr;
@@ -525,11 +539,17 @@ void UiSystem::SetFocus(Component* c) {
 
 bool UiSystem::VisibleArea(const Node& n, const NodeState& s, Rect* screenArea, bool needInk) {
     if (s.alpha <= 0 || s.rect.empty()) return false;
-    const auto graphics = n.GetAll<Graphic>();
-    if (needInk && !graphics.empty() && std::none_of(graphics.begin(), graphics.end(), [&](Graphic* g) {
-            return g->isActiveAndEnabled() && g->DrawColor(s.alpha).a > 0;
-        }))
-        return false;
+    if (needInk) {  // a node with graphics shows only where one of them leaves ink
+        bool graphics = false, ink = false;
+        for (const auto& c : n.components())
+            if (IsA<Graphic>(*c)) {
+                const auto* g = dynamic_cast<const Graphic*>(c.get());
+                graphics = true;
+                ink = g->isActiveAndEnabled() && g->DrawColor(s.alpha).a > 0;
+                if (ink) break;
+            }
+        if (graphics && !ink) return false;
+    }
     const Rect b = Bounds(s.toCanvas, s.rect).Intersect(s.clip);
     if (b.empty()) return false;
     Canvas& root = s.pass->rootCanvas();
@@ -573,7 +593,7 @@ std::optional<glm::vec2> UiSystem::TapPoint(const Node& node) {
 
 Component* UiSystem::TapListener(const Node& node) const {
     for (const auto& c : node.components())
-        if (auto* l = dynamic_cast<PointerListener*>(c.get());
+        if (auto* l = IsA<PointerListener>(*c) ? dynamic_cast<PointerListener*>(c.get()) : nullptr;
             l && (l->pointerEvents() & (kPointerClick | kPointerDown)) && c->isActiveAndEnabled())
             return c.get();
     return nullptr;
