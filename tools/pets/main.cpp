@@ -17,7 +17,6 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlContext.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -75,17 +74,11 @@ static int ToolMain(int argc, char** argv) {
         return 1;
     }
     World world;
-    sheet::BuildFloor(world, 40);
+    sheet::Stage(world, 40);
     Node& stage = world.CreateNode("stage");
     Node& figure = art::BuildFigure(stage, art::FigureLook::Named(look));
     auto& body = *figure.Get<art::FigureBody>();
-    Node& key = world.CreateNode("key light");
-    key.SetEulerAngles({38, 200, 0});
-    auto& light = key.Add<Light>();
-    light.color = {1.0f, 0.97f, 0.95f};
-    light.intensity = 0.9f;
     auto& renderer = world.Service<Renderer>();
-    renderer.ambientColor = {0.1f, 0.06f, 0.12f};
     Node& camNode = world.CreateNode("camera");
     auto& cam = camNode.Add<Camera>();
     cam.backgroundColor = {0.2f, 0.08f, 0.3f, 1};
