@@ -53,13 +53,10 @@ static int ToolMain(int argc, char** argv) {
     for (auto& m : sheet::Split(times)) moments.push_back(std::stof(m));
     if (moments.empty()) moments.push_back(at);
     const int w = size * 9 / 16 * 1, h = size;
-    std::string error;
-    auto gl = GlContext::CreateHeadless(w, h, &error);
-    if (!gl) {
-        fmt::print(stderr, "no GL: {}\n", error);
-        return 1;
-    }
-    World world;
+    sheet::Bench bench = sheet::OpenBench(w, h);
+    if (!bench.world) return 1;
+    World& world = *bench.world;
+    GlContext* gl = bench.gl.get();
     sheet::Stage(world);
     Node& holder = world.CreateNode("stage");
     holder.SetLocalEulerAngles({0, turn, 0});

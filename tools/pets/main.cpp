@@ -67,13 +67,10 @@ static int ToolMain(int argc, char** argv) {
     }
 
     const int w = size * 3 / 4, h = size;
-    std::string error;
-    auto gl = GlContext::CreateHeadless(w, h, &error);
-    if (!gl) {
-        fmt::print(stderr, "no GL: {}\n", error);
-        return 1;
-    }
-    World world;
+    sheet::Bench bench = sheet::OpenBench(w, h);
+    if (!bench.world) return 1;
+    World& world = *bench.world;
+    GlContext* gl = bench.gl.get();
     sheet::Stage(world, 40);
     Node& stage = world.CreateNode("stage");
     Node& figure = art::BuildFigure(stage, art::FigureLook::Named(look));
