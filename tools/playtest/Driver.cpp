@@ -589,6 +589,7 @@ void Driver::Mutations(int count, std::uint64_t seed) {
         if (entry.is_regular_file()) pristine[entry.path()] = ReadAll(entry.path());
     if (pristine.empty()) throw Failure{"mutations needs a data folder with files in it"};
     std::vector<fs::path> files;
+    files.reserve(pristine.size());
     for (const auto& [file, bytes] : pristine) files.push_back(file);
     for (int i = 0; i < count; ++i) {
         const std::uint64_t caseSeed = seed * 1'000'003u + static_cast<std::uint64_t>(i);
