@@ -48,7 +48,6 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     w->impl_->context = SDL_GL_CreateContext(w->impl_->window);
     if (!w->impl_->context) return fail("no OpenGL ES 3 for the window");
     SDL_GL_SetSwapInterval(1);
-    SDL_StartTextInput();
     return w;
 }
 
@@ -77,11 +76,6 @@ namespace {
 
 eng::Key ToKey(SDL_Keycode k) {
     switch (k) {
-        case SDLK_AC_BACK:
-        case SDLK_ESCAPE:
-            return eng::Key::Back;
-        case SDLK_SPACE:
-            return eng::Key::Space;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
             return eng::Key::Enter;
@@ -91,10 +85,6 @@ eng::Key ToKey(SDL_Keycode k) {
             return eng::Key::Left;
         case SDLK_RIGHT:
             return eng::Key::Right;
-        case SDLK_UP:
-            return eng::Key::Up;
-        case SDLK_DOWN:
-            return eng::Key::Down;
         default:
             return eng::Key::Other;
     }
@@ -110,6 +100,13 @@ Window::Events Window::Pump(eng::Input& input, bool wait) {
     const float sx = static_cast<float>(width()) / std::max(ww, 1);
     const float sy = static_cast<float>(height()) / std::max(wh, 1);
     input.SetScreenSize(width(), height());
+    // Text (on a phone, the keyboard on screen) is asked for only while a text field has focus.
+    if (input.textInputWanted() != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (input.textInputWanted())
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    }
     SDL_Event e;
     bool have = wait ? SDL_WaitEventTimeout(&e, 100) : SDL_PollEvent(&e);
     while (have) {

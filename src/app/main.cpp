@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
         auto events = window->Pump(game.world().input(), asleep);
         if (events.paused) game.SetPaused(true);
         if (events.resumed) game.SetPaused(false);
-        if (events.quit || game.world().quitAsked()) break;
+        if (events.quit) break;
         if (game.world().paused() && !game.covered()) {
             last = clock::now();
             continue;

@@ -273,8 +273,14 @@ TEST(Assets, LoadsCompleteOnALaterFrameAndDieWithOwner) {
     EXPECT_EQ(map, "Map/Map_3.prefab");
     EXPECT_TRUE(missing);
     EXPECT_FALSE(gone);
-    EXPECT_EQ(*store.Cached<int>("slow"), 7);
-    EXPECT_EQ(store.Cached<std::string>("slow"), nullptr) << "wrong type reads as none";
+    // Kept until released: a later load builds nothing; the wrong type reads as none.
+    std::shared_ptr<std::string> wrong = std::make_shared<std::string>("unset");
+    store.LoadAsync<int>("slow", {}, [&](auto v) { got = v ? *v : -1; });
+    store.LoadAsync<std::string>("slow", {}, [&](auto v) { wrong = v; });
+    world.Step(0.016f);
+    EXPECT_EQ(got, 7);
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(wrong, nullptr);
 }
 
 namespace eng {

@@ -74,24 +74,17 @@ TEST(Ease, EveryCurveEndsAtZeroAndOneAndKeepsItsShape) {
     EXPECT_EQ(kDefaultEase, Ease::OutQuad);
 }
 
-TEST_F(TweenFixture, MovesOverItsDurationAndRunsCallbacksInOrder) {
-    std::vector<std::string> log;
-    Tween t = tween::LocalMoveX(node, 10, 1)
-                  .SetEase(Ease::Linear)
-                  .OnStart([&] { log.push_back("start"); })
-                  .OnStepComplete([&] { log.push_back("step"); })
-                  .OnComplete([&] { log.push_back("complete"); })
-                  .OnKill([&] { log.push_back("kill"); });
-    int updates = 0;
-    t.OnUpdate([&] { ++updates; });
+TEST_F(TweenFixture, MovesOverItsDurationAndCompletesOnce) {
+    int completed = 0;
+    Tween t = tween::LocalMoveX(node, 10, 1).SetEase(Ease::Linear).OnComplete([&] { ++completed; });
     EXPECT_FLOAT_EQ(X(), 0) << "nothing moves before the frame";
     Run(0.5f);
     EXPECT_NEAR(X(), 5, kEps);
-    EXPECT_TRUE(t.IsPlaying());
+    EXPECT_TRUE(t.IsActive());
+    EXPECT_EQ(completed, 0);
     Run(0.6f);
     EXPECT_FLOAT_EQ(X(), 10) << "ends exactly on the end value";
-    EXPECT_EQ(updates, 10);
-    EXPECT_EQ(log, (std::vector<std::string>{"start", "step", "complete", "kill"}));
+    EXPECT_EQ(completed, 1);
     EXPECT_FALSE(t.IsActive());
     EXPECT_EQ(tweens.activeCount(), 0u);
 }
@@ -124,7 +117,7 @@ struct Owner : Component {};
 
 TEST_F(TweenFixture, DiesSilentlyWithItsOwner) {
     bool called = false;
-    Tween t = tween::LocalMoveX(node, 1, 1).OnComplete([&] { called = true; }).OnKill([&] { called = true; });
+    Tween t = tween::LocalMoveX(node, 1, 1).OnComplete([&] { called = true; });
     Node& holder = world.CreateNode("holder");
     Owner& owner = holder.Add<Owner>();
     float value = 0;
@@ -171,14 +164,7 @@ TEST_F(TweenFixture, RelativeFromAndKill) {
     EXPECT_FLOAT_EQ(X(), 9);
     EXPECT_TRUE(completed);
     Tween p = tween::LocalMoveX(node, 0, 1).SetEase(Ease::Linear);
-    Run(0.3f);
-    p.Pause();
-    EXPECT_FALSE(p.IsPlaying());
-    EXPECT_TRUE(p.IsActive());
-    Run(1);
-    EXPECT_NEAR(X(), 6.3f, kEps);
-    p.Play();
-    Run(0.2f);
+    Run(0.5f);
     EXPECT_NEAR(X(), 4.5f, kEps);
     p.Kill();
     Run(1);
@@ -195,15 +181,18 @@ TEST_F(TweenFixture, LoopTypes) {
          {Row{LoopType::Restart, 5, 10}, Row{LoopType::Yoyo, 5, 0}, Row{LoopType::Incremental, 15, 20}}) {
         SCOPED_TRACE(static_cast<int>(r.type));
         node.SetLocalPosition({0, 0, 0});
-        int steps = 0;
-        tween::LocalMoveX(node, 10, 1).SetEase(Ease::Linear).SetLoops(2, r.type).OnStepComplete([&] {
-            ++steps;
+        int completed = 0;
+        tween::LocalMoveX(node, 10, 1).SetEase(Ease::Linear).SetLoops(2, r.type).OnComplete([&] {
+            ++completed;
         });
-        Run(1.5f);
+        Run(0.5f);
+        EXPECT_NEAR(X(), 5, kEps);
+        Run(1);
         EXPECT_NEAR(X(), r.atHalfOfSecondLoop, kEps);
+        EXPECT_EQ(completed, 0) << "one loop done, one to go";
         Run(0.75f);
         EXPECT_NEAR(X(), r.atEnd, kEps);
-        EXPECT_EQ(steps, 2);
+        EXPECT_EQ(completed, 1);
     }
     // Yoyo eases back the way it came: out-quad forwards is mirrored in time going back.
     node.SetLocalPosition({0, 0, 0});
@@ -214,12 +203,14 @@ TEST_F(TweenFixture, LoopTypes) {
 
     // For ever: still running after many loops; a completing kill stops at the end of the loop in play.
     node.SetLocalPosition({0, 0, 0});
-    int steps = 0;
-    Tween forever = tween::LocalMoveX(node, 1, 0.5f).SetLoops(-1).OnStepComplete([&] { ++steps; });
+    bool foreverCompleted = false;
+    Tween forever =
+        tween::LocalMoveX(node, 1, 0.5f).SetLoops(-1).OnComplete([&] { foreverCompleted = true; });
     Run(10.2f);
     EXPECT_TRUE(forever.IsActive());
-    EXPECT_EQ(steps, 20);
+    EXPECT_FALSE(foreverCompleted);
     forever.Kill(true);
+    EXPECT_TRUE(foreverCompleted);
     EXPECT_FLOAT_EQ(X(), 1);
 }
 
@@ -248,19 +239,19 @@ TEST_F(TweenFixture, SequencePlacesItsTweensAndCallsInOrder) {
     std::vector<std::string> log;
     Node& other = world.CreateNode("other");
     Sequence s = tweens.NewSequence(node);
-    s.Append(tween::LocalMoveX(node, 10, 1).SetEase(Ease::Linear))
+    s.AppendInterval(0.5f)
+        .Append(tween::LocalMoveX(node, 10, 1).SetEase(Ease::Linear))
         .AppendCallback([&] { log.push_back("after first " + std::to_string(X())); })
         .Append(tween::LocalMoveX(node, 0, 1).SetEase(Ease::Linear))  // starts where the first ended
         .Join(tween::LocalMoveY(other, 4, 2).SetEase(Ease::Linear))
         .AppendInterval(0.5f)
-        .PrependInterval(0.5f)
         .InsertCallback(0, [&] { log.push_back("at 0"); })
         .Insert(0.5f, tween::Scale(other, 2, 0.5f).SetEase(Ease::Linear))
         .OnComplete([&] { log.push_back("done"); });
     EXPECT_FLOAT_EQ(s.Duration(), 0.5f + 1 + 2 + 0.5f);
     Run(0.5f);
     EXPECT_EQ(log, std::vector<std::string>{"at 0"});
-    EXPECT_FLOAT_EQ(X(), 0) << "the prepended gap";
+    EXPECT_FLOAT_EQ(X(), 0) << "the gap at the start";
     Run(0.5f);
     EXPECT_NEAR(X(), 5, kEps);
     EXPECT_NEAR(other.localScale().x, 2, kEps);

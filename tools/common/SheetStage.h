@@ -75,9 +75,9 @@ inline eng::Node& BuildFloor(eng::World& world, float size = 12) {
     return floor;
 }
 
-/// The floor above and a warm key light from the front left.
-inline eng::Node& Stage(eng::World& world) {
-    eng::Node& floor = BuildFloor(world);
+/// The floor above (`size` units square) and a warm key light from the front left.
+inline eng::Node& Stage(eng::World& world, float size = 12) {
+    eng::Node& floor = BuildFloor(world, size);
     eng::Node& key = world.CreateNode("key light");
     key.SetEulerAngles({38, 200, 0});
     auto& light = key.Add<eng::Light>();

@@ -16,7 +16,6 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlContext.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -54,14 +53,11 @@ static int ToolMain(int argc, char** argv) {
     for (auto& m : sheet::Split(times)) moments.push_back(std::stof(m));
     if (moments.empty()) moments.push_back(at);
     const int w = size * 9 / 16 * 1, h = size;
-    std::string error;
-    auto gl = GlContext::CreateHeadless(w, h, &error);
-    if (!gl) {
-        fmt::print(stderr, "no GL: {}\n", error);
-        return 1;
-    }
-    World world;
-    sheet::BuildFloor(world);
+    sheet::Bench bench = sheet::OpenBench(w, h);
+    if (!bench.world) return 1;
+    World& world = *bench.world;
+    GlContext* gl = bench.gl.get();
+    sheet::Stage(world);
     Node& holder = world.CreateNode("stage");
     holder.SetLocalEulerAngles({0, turn, 0});
     const auto t0 = std::chrono::steady_clock::now();
@@ -78,13 +74,7 @@ static int ToolMain(int argc, char** argv) {
     if (listMeshes)
         for (auto* r : figure.GetAllInChildren<SkinnedMeshRenderer>())
             fmt::print("{:>16} {:>6}\n", r->node().name, r->mesh ? r->mesh->triangleCount() : 0);
-    Node& key = world.CreateNode("key light");
-    key.SetEulerAngles({38, 200, 0});
-    auto& light = key.Add<Light>();
-    light.color = {1.0f, 0.97f, 0.95f};
-    light.intensity = 0.9f;
     auto& renderer = world.Service<Renderer>();
-    renderer.ambientColor = {0.1f, 0.06f, 0.12f};
     Node& camNode = world.CreateNode("camera");
     auto& cam = camNode.Add<Camera>();
     cam.fieldOfView = 30;

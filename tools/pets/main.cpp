@@ -17,7 +17,6 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlContext.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -68,24 +67,15 @@ static int ToolMain(int argc, char** argv) {
     }
 
     const int w = size * 3 / 4, h = size;
-    std::string error;
-    auto gl = GlContext::CreateHeadless(w, h, &error);
-    if (!gl) {
-        fmt::print(stderr, "no GL: {}\n", error);
-        return 1;
-    }
-    World world;
-    sheet::BuildFloor(world, 40);
+    sheet::Bench bench = sheet::OpenBench(w, h);
+    if (!bench.world) return 1;
+    World& world = *bench.world;
+    GlContext* gl = bench.gl.get();
+    sheet::Stage(world, 40);
     Node& stage = world.CreateNode("stage");
     Node& figure = art::BuildFigure(stage, art::FigureLook::Named(look));
     auto& body = *figure.Get<art::FigureBody>();
-    Node& key = world.CreateNode("key light");
-    key.SetEulerAngles({38, 200, 0});
-    auto& light = key.Add<Light>();
-    light.color = {1.0f, 0.97f, 0.95f};
-    light.intensity = 0.9f;
     auto& renderer = world.Service<Renderer>();
-    renderer.ambientColor = {0.1f, 0.06f, 0.12f};
     Node& camNode = world.CreateNode("camera");
     auto& cam = camNode.Add<Camera>();
     cam.backgroundColor = {0.2f, 0.08f, 0.3f, 1};

@@ -199,7 +199,7 @@ void Driver::Tick(bool draw) {
 
 void Driver::RunSeconds(double seconds) {
     int frames = static_cast<int>(std::lround(seconds * 60.0));
-    for (int i = 0; i < frames && !world().quitAsked(); ++i) Tick();
+    for (int i = 0; i < frames; ++i) Tick();
 }
 
 void Driver::Until(const std::string& name, double timeout) {
@@ -253,7 +253,7 @@ void Driver::Monkey(double seconds) {
     const int frames = static_cast<int>(std::lround(seconds * 60.0));
     int frame = 0, lastTappable = 0;  // in frames
     Hold();
-    while (frame < frames && !world().quitAsked()) {
+    while (frame < frames) {
         WeatherStep();
         CheckHoldings();
         auto points = TappablePoints(world());
@@ -311,7 +311,7 @@ constexpr std::initializer_list<const char*> kHomeDismissers = {"btnContinue", "
 void Driver::Home(double timeout) {
     const int frames = static_cast<int>(std::lround(timeout * 60.0));
     int idle = 0;
-    for (int i = 0; i < frames && !world().quitAsked(); ++i) {
+    for (int i = 0; i < frames; ++i) {
         // The home screen takes input once its start button can be tapped and stays so for a moment.
         idle = CanTap("startBtn") ? idle + 1 : 0;
         if (idle >= 30) return;
@@ -335,7 +335,6 @@ void Driver::Battle(const std::string& pick, bool accept, int replays, bool stop
     int idleHome = 0;  // frames the home screen has been waiting for a tap
     constexpr double kLimit = 240;
     for (int i = 0; i < static_cast<int>(kLimit * 60); ++i) {
-        if (world().quitAsked()) return;
         // The battle is over once the scene has changed; the way home may lead through the queen road
         // after a win, whose home button is taken.
         if (world().scenes().active() != arena) {
@@ -592,6 +591,7 @@ void Driver::Mutations(int count, std::uint64_t seed) {
         if (entry.is_regular_file()) pristine[entry.path()] = ReadAll(entry.path());
     if (pristine.empty()) throw Failure{"mutations needs a data folder with files in it"};
     std::vector<fs::path> files;
+    files.reserve(pristine.size());
     for (const auto& [file, bytes] : pristine) files.push_back(file);
     for (int i = 0; i < count; ++i) {
         const std::uint64_t caseSeed = seed * 1'000'003u + static_cast<std::uint64_t>(i);
@@ -677,7 +677,6 @@ int Driver::Run(std::istream& script) {
             std::fprintf(stderr, "line %d: %s: %s\n", lineNo, line.c_str(), e.what());
             return 1;
         }
-        if (world().quitAsked()) break;
     }
     game_->Quit();
     Tick();

@@ -303,7 +303,7 @@ void Animator::Begin(const AnimatorTransition& t) {
 bool Animator::TryTransitions() {
     for (const AnimatorTransition& t : controller_->anyStateTransitions) {
         const int to = controller_->FindState(t.to);
-        if (to < 0 || (to == current_.state && !t.canTransitionToSelf)) continue;
+        if (to < 0 || to == current_.state) continue;  // never restarts the state in play
         if (Ready(t, true)) {
             Begin(t);
             return true;

@@ -49,8 +49,6 @@ struct AnimatorTransition {
     float exitTime = 1;
     float duration = 0;  // seconds of cross-fade
     float offset = 0;    // normalised time the target starts at
-    /// Any-state transitions only: may restart the state that is already playing.
-    bool canTransitionToSelf = false;
 
     // Chained setup.
     AnimatorTransition& If(std::string p) { return Add(std::move(p), ConditionMode::If, 0); }
@@ -76,10 +74,6 @@ struct AnimatorTransition {
     }
     AnimatorTransition& Offset(float normalized) {
         offset = normalized;
-        return *this;
-    }
-    AnimatorTransition& ToSelf(bool on = true) {
-        canTransitionToSelf = on;
         return *this;
     }
 

@@ -51,12 +51,6 @@ class AssetStore {
     std::shared_ptr<T> LoadNow(const std::string& key) {
         return std::static_pointer_cast<T>(LoadNowErased(key, std::type_index(typeid(T))));
     }
-    template <class T>
-    std::shared_ptr<T> Cached(const std::string& key) const {
-        auto it = cache_.find(key);
-        if (it == cache_.end() || it->second.type != std::type_index(typeid(T))) return nullptr;
-        return std::static_pointer_cast<T>(it->second.value);
-    }
     void Release(const std::string& key);
     std::size_t pending() const { return requests_.size(); }
 

@@ -18,7 +18,6 @@ class Clock {
     double fixedTime() const { return fixedTime_; }
     float deltaTime() const { return deltaTime_; }
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
-    float fixedDeltaTime() const { return kFixedDeltaTime; }
     float timeScale() const { return timeScale_; }
     void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
     std::uint64_t frameCount() const { return frameCount_; }

@@ -19,7 +19,6 @@ void Component::SetEnabled(bool on) {
 
 RoutineId Component::StartRoutine(Routine r) { return world().StartRoutine(*this, std::move(r)); }
 void Component::StopRoutine(RoutineId id) { world().StopRoutine(id); }
-void Component::StopAllRoutines() { world().StopRoutines(*this); }
 
 bool Component::ReceiveMessage(const std::string& message, const std::any& arg) {
     auto it = messages_.find(message);

@@ -38,7 +38,6 @@ class Component : public Object {
     /// Starts a routine owned by this component; its first step runs before this returns.
     RoutineId StartRoutine(Routine r);
     void StopRoutine(RoutineId id);
-    void StopAllRoutines();
 
     /// Message dispatch by name: Node::SendMessage(name, arg) calls every component of the node that
     /// registered a handler of that name.

@@ -6,8 +6,7 @@ namespace eng {
 
 void Input::BeginFrame() {
     lastPosition_ = position_;
-    pressed_ = released_ = false;
-    wheel_ = 0;
+    pressed_ = false;
     events_.clear();
     keysDown_.clear();
     text_.clear();
@@ -27,10 +26,8 @@ void Input::PushPointer(const PointerEvent& e) {
         case PointerEvent::Type::Up:
             position_ = e.position;
             held_ = false;
-            released_ = true;
             break;
         case PointerEvent::Type::Wheel:
-            wheel_ += e.wheel;
             break;
     }
 }

@@ -8,7 +8,8 @@
 
 namespace eng {
 
-enum class Key { Back, Space, Enter, Backspace, Left, Right, Up, Down, Other };
+/// The keys a text field reads; the rest arrive as Other.
+enum class Key { Enter, Backspace, Left, Right, Other };
 
 struct PointerEvent {
     enum class Type { Down, Move, Up, Wheel } type;
@@ -33,8 +34,6 @@ class Input {
     glm::vec2 pointerDelta() const { return position_ - lastPosition_; }
     bool pointerHeld() const { return held_; }
     bool pointerPressedThisFrame() const { return pressed_; }
-    bool pointerReleasedThisFrame() const { return released_; }
-    float wheelDelta() const { return wheel_; }
     bool KeyPressed(Key k) const;
     const std::string& text() const { return text_; }
     /// This frame's pointer events in order (the UI consumes them).
@@ -44,8 +43,7 @@ class Input {
   private:
     glm::ivec2 screen_{540, 960};
     glm::vec2 position_{0}, lastPosition_{0};
-    bool held_ = false, pressed_ = false, released_ = false;
-    float wheel_ = 0;
+    bool held_ = false, pressed_ = false;
     std::vector<PointerEvent> events_;
     std::vector<Key> keysDown_;
     std::string text_;

@@ -30,12 +30,6 @@ void Timers::CancelAll(const Object& owner) {
         if (!t.ownerless && t.owner.handle() == owner.handle()) t.cancelled = true;
 }
 
-bool Timers::IsPending(TimerId id) const {
-    return std::any_of(timers_.begin(), timers_.end(), [id](const Timer& t) {
-        return t.id == id && !t.cancelled && (t.ownerless || t.owner);
-    });
-}
-
 void Timers::Tick() {
     const std::size_t count = timers_.size();
     for (std::size_t i = 0; i < count && i < timers_.size(); ++i) {

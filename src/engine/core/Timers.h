@@ -26,7 +26,6 @@ class Timers {
                   TimeKind kind = TimeKind::Game);
     void Cancel(TimerId id);
     void CancelAll(const Object& owner);
-    bool IsPending(TimerId id) const;
     /// Runs the calls that are due. Called once a frame by the world.
     void Tick();
     std::size_t size() const { return timers_.size(); }

@@ -146,11 +146,9 @@ class World {
     /// passed in pausedDelta(). The clocks stand still. EndFrame follows as usual.
     void PausedFrame(float realDelta);
     float pausedDelta() const { return pausedDelta_; }
-    /// Tells every component that the app quits; then quitRequested() turns true.
+    /// Tells every component, once, that the app quits. The game never quits by itself: the platform
+    /// ends it (a window closed, the phone's back action or the system), and the frame loop calls this.
     void Quit();
-    bool quitRequested() const { return quit_; }
-    void RequestQuit() { quitRequested_ = true; }
-    bool quitAsked() const { return quitRequested_; }
     int targetFrameRate = 60;
 
     // ---- Routines (used by Component)
@@ -160,7 +158,6 @@ class World {
     /// Whether the routine is still waiting or running (false once it has ended or been stopped).
     bool RoutineAlive(RoutineId id) const;
     std::size_t routineCount() const { return routines_.size(); }
-    std::size_t componentCount() const { return components_.size(); }
 
   private:
     friend class Node;
@@ -227,7 +224,6 @@ class World {
     bool covered_ = false;
     float pausedDelta_ = 0;
     bool quit_ = false;
-    bool quitRequested_ = false;
 };
 
 }  // namespace eng

@@ -48,11 +48,6 @@ std::optional<Image> Image::Load(const std::filesystem::path& file) {
     return FromSurface(IMG_Load(file.string().c_str()));
 }
 
-std::optional<Image> Image::Decode(const void* data, std::size_t size) {
-    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-    return FromSurface(IMG_Load_RW(rw, 1));
-}
-
 std::optional<Image> Image::FromSvg(const std::string& svg, int width, int height) {
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);

@@ -22,9 +22,8 @@ struct Image {
     }
 
     static Image Blank(int w, int h, std::uint32_t rgba = 0);
-    /// PNG, JPEG... from a file or memory; nullopt when it does not decode.
+    /// PNG, JPEG... from a file; nullopt when it does not decode.
     static std::optional<Image> Load(const std::filesystem::path& file);
-    static std::optional<Image> Decode(const void* data, std::size_t size);
     /// Renders SVG text at the given size in pixels (keeps aspect when one side is 0).
     static std::optional<Image> FromSvg(const std::string& svg, int width, int height);
     /// Replaces `file` with the picture as a PNG, crash-safe (temporary file, flush to disk, rename);

@@ -86,12 +86,6 @@ void Mesh::RecalculateNormals() {
     MarkChanged();
 }
 
-void Mesh::FlipWinding() {
-    for (auto& s : submeshes)
-        for (std::size_t i = 0; i + 2 < s.size(); i += 3) std::swap(s[i + 1], s[i + 2]);
-    MarkChanged();
-}
-
 std::string Mesh::Validate() const {
     const std::size_t n = positions.size();
     auto bad = [n](std::size_t size) { return size != 0 && size != n; };
@@ -284,8 +278,6 @@ void MeshBuilder::Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     auto& s = staged_.submeshes.back();
     s.insert(s.end(), {a, b, c});
 }
-
-void MeshBuilder::NextSubmesh() { staged_.submeshes.emplace_back(); }
 
 void MeshBuilder::Skin(glm::u16vec4 bones, glm::vec4 weights) {
     if (staged_.positions.empty()) return;

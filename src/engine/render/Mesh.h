@@ -45,8 +45,6 @@ class Mesh {
     std::vector<std::vector<std::uint32_t>> submeshes;
     /// In mesh space. Filled by RecalculateBounds (the builders call it).
     Bounds bounds;
-
-    int vertexCount() const { return static_cast<int>(positions.size()); }
     int submeshCount() const { return static_cast<int>(submeshes.size()); }
     std::int64_t triangleCount() const;
     std::int64_t triangleCount(int submesh) const;
@@ -57,8 +55,6 @@ class Mesh {
     void RecalculateBounds();
     /// Smooth normals: each vertex gets the area-weighted mean of its triangles' normals.
     void RecalculateNormals();
-    /// Reverses every triangle (for a mesh built with the other winding).
-    void FlipWinding();
     /// Call after editing the lists of a mesh that has been drawn: it is uploaded again.
     void MarkChanged() { version_++; }
 
@@ -101,8 +97,6 @@ class MeshBuilder {
     std::uint32_t Vertex(const glm::vec3& p, const glm::vec3& n = {0, 0, 0}, const glm::vec2& uv = {0, 0},
                          const glm::vec4& color = {1, 1, 1, 1});
     void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
-    /// Starts a new submesh; the triangles that follow go into it.
-    void NextSubmesh();
     /// Skin weights for the last vertex added (missing slots: bone 0, weight 0).
     void Skin(glm::u16vec4 bones, glm::vec4 weights);
     /// Moves everything built into a mesh; normals are computed when none were given.

@@ -365,12 +365,6 @@ void Renderer::Render(GlContext& context) {
     ResetState(screen, screenSize_);
 }
 
-void Renderer::RenderCamera(Camera& camera, GlContext& context) {
-    screenSize_ = {context.width(), context.height()};
-    DrawCamera(camera, context.framebuffer(), screenSize_);
-    ResetState(context.framebuffer(), screenSize_);
-}
-
 Image Renderer::RenderToImage(Camera& camera, int width, int height) {
     return ReadPixels(*RenderToTarget(camera, width, height));
 }

@@ -44,8 +44,6 @@ class Renderer {
 
     /// Draws every enabled camera. The context must be current.
     void Render(GlContext& context);
-    /// Draws one camera now (enabled or not), into its target or onto the context's framebuffer.
-    void RenderCamera(Camera& camera, GlContext& context);
     /// Draws one camera into a fresh width x height picture and reads it back (a photo); the camera's
     /// own target is left as it was. Needs only a current context.
     Image RenderToImage(Camera& camera, int width, int height);

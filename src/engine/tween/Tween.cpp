@@ -16,14 +16,6 @@ int Core::Count() const {
 
 double Core::Span() const { return delay + static_cast<double>(duration) * Count(); }
 
-int Core::LoopsDone(double p) const {
-    if (p < delay) return 0;
-    if (duration <= 0) return 1;
-    const double done = std::floor((p - delay) / duration);
-    if (Infinite()) return static_cast<int>(std::min<double>(done, std::numeric_limits<int>::max()));
-    return static_cast<int>(std::min<double>(done, Count()));
-}
-
 void Core::ApplyAt(int loop, float local, bool fire) {
     const float forward = loopType == LoopType::Yoyo && loop % 2 == 1 ? 1 - local : local;
     Apply(loop, EaseValue(ease, forward), fire);
@@ -39,7 +31,6 @@ void Core::GoTo(double p, bool fire) {
     const double total = infinite ? std::numeric_limits<double>::infinity() : Span();
     p = std::clamp(p, 0.0, total);
     if (p == position_) return;
-    const double was = position_;
     position_ = p;
     if (p < delay) {
         // Sent back before its start (a sequence rewinding): show the start values again.
@@ -50,8 +41,6 @@ void Core::GoTo(double p, bool fire) {
     if (!started_) {
         started_ = true;
         Startup();
-        if (fire && onStart) onStart();
-        if (dead_) return;
     }
     int loop = Count() - 1;
     float local = 1;
@@ -65,16 +54,10 @@ void Core::GoTo(double p, bool fire) {
     ApplyAt(loop, local, fire);
     if (dead_) return;
     const bool atEnd = p >= total;
-    if (fire) {
-        if (onUpdate) onUpdate();
-        for (int n = LoopsDone(was), done = LoopsDone(p); n < done && !dead_; ++n)
-            if (onStepComplete) onStepComplete();
-        if (dead_) return;
-        if (atEnd && !completed_) {
-            completed_ = true;
-            if (onComplete) onComplete();
-            return;
-        }
+    if (fire && atEnd && !completed_) {
+        completed_ = true;
+        if (onComplete) onComplete();
+        return;
     }
     completed_ = atEnd;
 }
@@ -99,7 +82,6 @@ void Core::Kill(bool complete) {
             }
             const double t = std::max(position_ - delay, 0.0);
             ApplyAt(static_cast<int>(std::floor(t / duration)), 1, true);
-            if (!dead_ && onUpdate) onUpdate();
             if (!dead_ && onComplete) onComplete();
         } else {
             GoTo(Span(), true);
@@ -113,13 +95,7 @@ void Core::Kill(bool complete) {
     End();
 }
 
-void Core::End() {
-    dead_ = true;
-    if (onKill && OwnerAlive()) {
-        auto f = std::move(onKill);
-        f();
-    }
-}
+void Core::End() { dead_ = true; }
 
 // ---- Sequence
 
@@ -144,13 +120,6 @@ void SequenceCore::Place(Item item) {
     auto pos = std::upper_bound(items_.begin(), items_.end(), item.start,
                                 [](double t, const Item& i) { return t < i.start; });
     items_.insert(pos, std::move(item));
-}
-
-void SequenceCore::Shift(double by) {
-    if (by <= 0) return;
-    for (Item& i : items_) i.start += by;
-    lastStart += by;
-    duration += static_cast<float>(by);
 }
 
 void SequenceCore::Apply(int loop, float e, bool fire) {
@@ -219,10 +188,6 @@ Sequence& Sequence::Insert(float at, const Tween& t) { return Put(at, t); }
 
 Sequence& Sequence::AppendInterval(float seconds) {
     if (auto* s = Seq(); s && !s->started()) s->Extend(s->duration + std::max(0.0f, seconds));
-    return *this;
-}
-Sequence& Sequence::PrependInterval(float seconds) {
-    if (auto* s = Seq(); s && !s->started()) s->Shift(seconds);
     return *this;
 }
 Sequence& Sequence::AppendCallback(std::function<void()> call) {

@@ -50,9 +50,8 @@ class Core {
     LoopType loopType = LoopType::Restart;
     Ease ease = kDefaultEase;
     bool realTime = false;
-    bool paused = false;
     bool nested = false;  // held and driven by a sequence
-    std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
+    std::function<void()> onComplete;
 
     bool dead() const { return dead_; }
     bool started() const { return started_; }
@@ -62,13 +61,13 @@ class Core {
     /// Delay plus every loop; for ever loops the span of one loop.
     double Span() const;
 
-    /// Places the tween at `p` seconds (clamped to its span). With `fire`, the callbacks of what it passes
-    /// run: start, update, each finished loop and the completion. Without, it only sets its values.
+    /// Places the tween at `p` seconds (clamped to its span). With `fire`, the calls it passes run (in a
+    /// sequence) and so does its completion. Without, it only sets its values.
     void GoTo(double p, bool fire);
     /// Moves on by `dt` seconds, as the service does once a frame; ends the tween when it completes.
     void Advance(double dt);
-    /// Ends the tween; with `complete`, it first jumps to its end (the end of this loop, for ever loops),
-    /// running its update and completion callbacks.
+    /// Ends the tween; with `complete`, it first jumps to its end (the end of this loop, for ever loops)
+    /// and runs its completion.
     void Kill(bool complete);
 
     /// Property tweens only: the end value is added to the start value.
@@ -84,7 +83,6 @@ class Core {
 
   private:
     int Count() const;  // loops to play: for ever loops and empty tweens count once
-    int LoopsDone(double p) const;
     void ApplyAt(int loop, float local, bool fire);
     void End();
 
@@ -187,7 +185,6 @@ class SequenceCore final : public Core {
     /// Adds at `at` seconds; false when the tween cannot join (already running or held elsewhere).
     bool Insert(double at, const std::shared_ptr<Core>& tween);
     void InsertCall(double at, std::function<void()> call);
-    void Shift(double by);  // moves everything later: a gap at the start
     void Extend(double to) { duration = static_cast<float>(std::max<double>(duration, to)); }
     double lastStart = 0;  // where the last tween went in, for Join
 
@@ -231,42 +228,16 @@ class TweenControl {
     Self& SetRealTime(bool on = true) {
         return Set([&](auto& c) { c.realTime = on; });
     }
-    Self& OnStart(std::function<void()> f) {
-        return Set([&](auto& c) { c.onStart = std::move(f); });
-    }
-    /// After each frame's new values are set.
-    Self& OnUpdate(std::function<void()> f) {
-        return Set([&](auto& c) { c.onUpdate = std::move(f); });
-    }
-    /// At the end of every loop, the last one included.
-    Self& OnStepComplete(std::function<void()> f) {
-        return Set([&](auto& c) { c.onStepComplete = std::move(f); });
-    }
     Self& OnComplete(std::function<void()> f) {
         return Set([&](auto& c) { c.onComplete = std::move(f); });
-    }
-    /// When the tween ends for any reason but the death of its owner (completed or killed).
-    Self& OnKill(std::function<void()> f) {
-        return Set([&](auto& c) { c.onKill = std::move(f); });
     }
 
     /// Ends the tween now; with `complete` it first jumps to its end and runs its completion.
     void Kill(bool complete = false) const {
         if (auto c = Live()) c->Kill(complete);
     }
-    void Pause() const {
-        if (auto c = Live()) c->paused = true;
-    }
-    void Play() const {
-        if (auto c = Live()) c->paused = false;
-    }
     /// Not yet ended, killed or orphaned.
     bool IsActive() const { return Live() != nullptr; }
-    /// Active and not paused (a tween waiting out its delay is playing).
-    bool IsPlaying() const {
-        auto c = Live();
-        return c && !c->paused;
-    }
     /// One loop, without the delay.
     float Duration() const {
         auto c = Live();
@@ -325,8 +296,6 @@ class Sequence : public TweenControl<Sequence> {
     /// At `at` seconds from the sequence's start.
     Sequence& Insert(float at, const Tween& t);
     Sequence& AppendInterval(float seconds);
-    /// A gap at the start: everything added so far moves later.
-    Sequence& PrependInterval(float seconds);
     Sequence& AppendCallback(std::function<void()> call);
     Sequence& InsertCallback(float at, std::function<void()> call);
 

@@ -75,7 +75,7 @@ void Tweens::Update() {
     updating_ = true;
     for (std::size_t i = 0; i < active_.size(); ++i) {
         tween_detail::Core& c = *active_[i];
-        if (c.dead() || c.nested || c.paused) continue;
+        if (c.dead() || c.nested) continue;
         const double dt = c.realTime ? clock.unscaledDeltaTime() : clock.deltaTime();
         if (dt <= 0) continue;  // time scale 0: game-time tweens stand still, delays included
         c.Advance(dt);

@@ -40,13 +40,6 @@ Canvas& Canvas::rootCanvas() {
     return *root;
 }
 
-Canvas& Canvas::passCanvas() {
-    if (overrideSorting) return *this;
-    for (Node* n = node().parent(); n; n = n->parent())
-        if (Canvas* c = FirstOf<Canvas>(*n); c && (c->overrideSorting || c->isRoot())) return *c;
-    return *this;
-}
-
 glm::vec2 Canvas::screenSize() const { return glm::vec2(world().input().screenSize()); }
 
 float Canvas::scaleFactor() const {

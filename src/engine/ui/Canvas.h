@@ -43,8 +43,6 @@ class Canvas : public Component {
 
     /// No canvas above it: it owns a pass and a coordinate space.
     bool isRoot() const;
-    /// The canvas whose pass draws this one: itself when root or overriding, else the one above.
-    Canvas& passCanvas();
     Canvas& rootCanvas();
 
     /// Window pixels per canvas unit (screen canvases; world canvases: about, at their centre).

@@ -45,12 +45,6 @@ void Dropdown::AddOptions(const std::vector<std::string>& texts) {
     RefreshShownValue();
 }
 
-void Dropdown::ClearOptions() {
-    options.clear();
-    value_ = 0;
-    RefreshShownValue();
-}
-
 void Dropdown::RefreshShownValue() {
     if (Text* t = captionText.Get())
         t->text =

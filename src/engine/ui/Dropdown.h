@@ -45,7 +45,6 @@ class Dropdown : public Selectable {
     void SetValue(int index);
     void SetValueWithoutNotify(int index);
     void AddOptions(const std::vector<std::string>& texts);
-    void ClearOptions();
     /// Writes the chosen option's text into the caption.
     void RefreshShownValue();
 

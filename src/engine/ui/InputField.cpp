@@ -92,8 +92,6 @@ void InputField::ActivateInputField() {
     Refresh();
 }
 
-void InputField::DeactivateInputField() { EndEdit(false); }
-
 void InputField::EndEdit(bool submit) {
     if (!focused_) return;
     focused_ = false;

@@ -37,7 +37,6 @@ class InputField : public Selectable, public FocusListener {
     bool focused() const { return focused_; }
     std::size_t caretPosition() const { return caret_; }
     void ActivateInputField();
-    void DeactivateInputField();
 
     void OnPointerClick(PointerData&) override;
     void OnFocusLost() override { EndEdit(false); }

@@ -40,7 +40,6 @@ class Text : public Graphic {
     const std::string& plainText() const { return parsed().plain; }
     /// The layout in the current rectangle.
     const TextLayoutResult& layout() const;
-    float resolvedFontSize() const { return layout().size; }
 
     /// Sizes that layout groups and content fitters read: one line as wide as it needs, and the height
     /// of the text wrapped at `width`.

@@ -193,11 +193,12 @@ void UiSystem::Draw(GlContext& gl) {
             glBindTexture(GL_TEXTURE_2D, b.texture->Prepare());
             glUniform1f(gl_->uStraight, b.texture->premultiplied() ? 0.0f : 1.0f);
             glUniform4f(gl_->uClip, b.clip.min.x, b.clip.min.y, b.clip.max.x, b.clip.max.y);
-            // An offset into the bound index buffer, in the place of a pointer.
-            // NOLINTNEXTLINE(performance-no-int-to-ptr)
+            // GL takes an offset into the bound index buffer in the place of a pointer.
+            // NOLINTBEGIN(performance-no-int-to-ptr)
             glDrawElements(
                 GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
                 reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.firstIndex) * sizeof(std::uint32_t)));
+            // NOLINTEND(performance-no-int-to-ptr)
             stats.Add(b.indexCount / 3);
         }
     }

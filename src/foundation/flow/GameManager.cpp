@@ -18,6 +18,7 @@
 #include "foundation/flow/QueenEventFakeLoading.h"
 #include "foundation/flow/SceneLoaders.h"
 #include "foundation/settings/GameSettings.h"
+#include "foundation/singleton/KeepFirst.h"
 #include "foundation/sound/SoundManager.h"
 #include "progression/customize/CustomizeManager.h"
 #include "progression/queen/QueenEventManager.h"
@@ -31,14 +32,9 @@ eng::DateTime GameManager::Now() const {
 }
 
 void GameManager::Awake() {
-    if (Instance && Instance.Get() != this) {
-        // A second game manager changes nothing: it removes its own component and stays silent.
-        world().Destroy(*this);
-        return;
-    }
-    Instance = this;
-    kept_ = true;
-    node().DontDestroyOnLoad();
+    // A second game manager changes nothing: it removes its own component and stays silent.
+    kept_ = KeepFirst(*this, Instance);
+    if (!kept_) return;
     LoadUserData();
     world().targetFrameRate = 60;
     loginApp = true;

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
+#include "foundation/singleton/KeepFirst.h"
 
 eng::Ref<SoundManager> SoundManager::Instance;
 SoundManager::PlaySoundEvent SoundManager::OnPlaySound;
@@ -52,16 +53,7 @@ void SoundManager::PlayOneShot(ClipName id) {
     if (OnPlaySound.HasHandlers()) OnPlaySound.Invoke(id);
 }
 
-void SoundManager::Awake() {
-    if (Instance && Instance.Get() != this) {
-        // A later copy removes only itself; its object stays.
-        world().Destroy(*this);
-        return;
-    }
-    Instance = this;
-    kept_ = true;
-    node().DontDestroyOnLoad();
-}
+void SoundManager::Awake() { kept_ = KeepFirst(*this, Instance); }
 
 void SoundManager::Start() {
     if (!kept_) return;

@@ -69,8 +69,8 @@ class AchievenmentItem : public eng::Component {
     static eng::Event<int, WhatIsAchievementReward> sendNotiClaimReward;
 
     /// Fills the row for topic `topicIdex` with its play count (−1 once its play gift is claimed).
-    void AchievenmentItemLoadData(UserData& userData, const Achievement& achievement, int topicIdex,
-                                  int playeTime, bool locking);
+    void AchievenmentItemLoadData(UserData& record, const Achievement& definition, int topicIdex,
+                                  int playeTime, bool locked);
     /// An item granted elsewhere: opens its slot, and the collection gift once all five are open.
     void UnlockNewItem(const std::string& itemName);
     /// Opens the collection gift when more than four slots are open.
@@ -104,7 +104,7 @@ class AchievementManager : public eng::Component {
     bool spawnActiveAchiDone = false;
 
     /// Every home load: listens to the rows, keeps the record and the controller, builds the rows.
-    void AchievementGetData(UserData& userData, GamePlayManager& gamePlayManager);
+    void AchievementGetData(UserData& record, GamePlayManager& game);
     /// A gift became ready: one more, and the badge.
     void AddReward();
     /// The badge shows exactly while a gift is ready.

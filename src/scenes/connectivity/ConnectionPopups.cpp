@@ -11,11 +11,6 @@ namespace {
 // Over the scene's screens and the native panel, under the loading overlays.
 constexpr int kPopupOrder = 80;
 
-eng::ui::Button& Sounding(eng::ui::Button& b) {
-    b.node().Add<ButtonSound>().clipName = ClipName::ButtonClick;
-    return b;
-}
-
 // A popup of `height` with its picture and message under the title; returns the panel.
 eng::Node& MessagePopup(eng::Node& canvas, const std::string& name, const std::string& title,
                         const std::string& icon, const std::string& message, float height) {
@@ -32,7 +27,7 @@ eng::Node& BuildLostInternet(eng::Node& canvas, RetryInternet*& retry) {
     eng::Node& popup = *panel.parent();
     retry = &popup.Add<RetryInternet>();
     eng::Ref<RetryInternet> ref(retry);
-    Sounding(kit::PinkButton(panel, "retryBtn", "Wi-Fi settings", {0, -240}, {640, 190}))
+    kit::Sounding(kit::PinkButton(panel, "retryBtn", "Wi-Fi settings", {0, -240}, {640, 190}))
         .OnClick(eng::Ref<eng::Object>(retry), [ref] {
             if (RetryInternet* r = ref.Get()) {
                 r->node().SetActive(false);
@@ -40,7 +35,7 @@ eng::Node& BuildLostInternet(eng::Node& canvas, RetryInternet*& retry) {
             }
         });
     // On the panel rather than the backdrop, where the native ad panel may show through.
-    Sounding(kit::TextButton(panel, "noThanksBtn", "No thanks", {0, -415}, kit::kPlum))
+    kit::Sounding(kit::TextButton(panel, "noThanksBtn", "No thanks", {0, -415}, kit::kPlum))
         .OnClick(*retry, &RetryInternet::OnClickClose);
     return popup;
 }
@@ -51,7 +46,7 @@ eng::Node& BuildNoVideo(eng::Node& canvas) {
                      "There's no video to watch right now. Please try again a little later!", 960);
     eng::Node& popup = *panel.parent();
     eng::Ref<eng::Node> ref(&popup);
-    Sounding(kit::PinkButton(panel, "okBtn", "OK", {0, -290}, {460, 190}))
+    kit::Sounding(kit::PinkButton(panel, "okBtn", "OK", {0, -290}, {460, 190}))
         .OnClick(eng::Ref<eng::Object>(&popup), [ref] {
             if (eng::Node* p = ref.Get()) p->SetActive(false);
         });

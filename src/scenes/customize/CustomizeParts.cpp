@@ -33,12 +33,6 @@ eng::ui::Image& Stretched(eng::Node& parent, const std::string& name, glm::vec4 
     return n.Add<eng::ui::Image>();
 }
 
-template <class T>
-void Tap(eng::ui::Button& b, T& tile, void (T::*fn)()) {
-    b.node().Add<ButtonSound>().clipName = ClipName::ButtonClick;
-    b.OnClick(tile, fn);
-}
-
 /// The card every tile stands on; the button on it is the tile's select control.
 eng::ui::Button& TileCard(eng::Node& root, vec2 size) {
     kit::Place(root, {0, 0}, size);
@@ -50,7 +44,7 @@ eng::ui::Button& TileCard(eng::Node& root, vec2 size) {
 }
 
 eng::ui::Image& TilePicture(eng::Node& root, vec2 at, vec2 size) {
-    auto& picture = Picture(root, "itemImg", "", at, size);
+    auto& picture = kit::Picture(root, "itemImg", "", at, size);
     picture.color = glm::vec4(1);
     return picture;
 }
@@ -80,28 +74,11 @@ PayButtons Pay(eng::Node& root) {
 
 }  // namespace
 
-eng::ui::Image& Picture(eng::Node& parent, const std::string& name, const std::string& icon, vec2 at,
-                        vec2 size) {
-    eng::Node& n = parent.AddChild(name);
-    kit::Place(n, at, size);
-    auto& img = n.Add<eng::ui::Image>();
-    if (!icon.empty()) img.sprite = kit::GameIcon(n, icon);
-    img.preserveAspect = true;
-    img.raycastTarget = false;
-    return img;
-}
-
-void Pin(eng::Node& node, vec2 anchor, vec2 at) {
-    auto& rt = eng::ui::Rt(node);
-    rt.SetAnchors(anchor, anchor);
-    rt.SetAnchoredPosition(at);
-}
-
 eng::ui::Button& RubyButton(eng::Node& parent, const std::string& name, vec2 at, vec2 size,
                             eng::ui::Text*& price, eng::Node*& lock) {
     auto& b = kit::PinkButton(parent, name, "", at, size);
     const float gem = size.y * 0.5f;
-    Picture(b.node(), "ruby", "ruby", {-size.x / 2 + 30 + gem / 2, 8}, {gem, gem * 0.9f});
+    kit::Picture(b.node(), "ruby", "ruby", {-size.x / 2 + 30 + gem / 2, 8}, {gem, gem * 0.9f});
     price = &kit::Label(b.node(), "payValueTmp", "0", {gem / 2 + 6, 10}, {size.x - gem - 70, size.y - 46},
                         size.y * 0.42f, kit::kWhite, 6, kit::kPinkDark);
     price->raycastTarget = false;
@@ -143,7 +120,7 @@ eng::Node& LockVeil(eng::Node& tile, bool previews) {
     veil.type = eng::ui::Image::Type::Sliced;
     veil.color = {0.42f, 0.18f, 0.5f, 0.22f};
     const vec2 size = eng::ui::Rt(tile).sizeDelta;
-    Picture(veil.node(), "lockIcon", "lock", {-size.x / 2 + 42, size.y / 2 - 44}, {62, 62});
+    kit::Picture(veil.node(), "lockIcon", "lock", {-size.x / 2 + 42, size.y / 2 - 44}, {62, 62});
     if (previews) {
         auto& b = veil.node().Add<eng::ui::Button>();
         b.targetGraphic = &veil;
@@ -166,11 +143,11 @@ std::shared_ptr<const eng::Template> ModelTileTemplate() {
         name.raycastTarget = false;
         tile.modelNameTmp = &name;
         eng::Node& veil = LockVeil(root, true);
-        Tap(*veil.Get<eng::ui::Button>(), tile, &ModelUiItem::OnClickViewDemo);
+        kit::Wire(*veil.Get<eng::ui::Button>(), tile, &ModelUiItem::OnClickViewDemo);
         tile.imgLock = &veil;
         auto& ad = kit::AdButton(root, "btnUnlockAds", "FREE", {0, -kTile.y / 2 + kPayHeight / 2 + 6},
                                  {kTile.x - 16, kPayHeight});
-        Tap(ad, tile, &ModelUiItem::OnClickUnLockModelByAds);
+        kit::Wire(ad, tile, &ModelUiItem::OnClickUnLockModelByAds);
         ad.node().SetActive(false);
         tile.btnUnlockAds = &ad.node();
         tile.uiSelected = &SelectionFrame(root);
@@ -196,11 +173,11 @@ std::shared_ptr<const eng::Template> SaleTileTemplate(const char* name, const ch
         tile.itemImg = &TilePicture(root, {0, 50}, {180, 180});
         (tile.*label) = &Caption(root, caption);
         eng::Node& veil = LockVeil(root, true);
-        Tap(*veil.Get<eng::ui::Button>(), tile, preview);
+        kit::Wire(*veil.Get<eng::ui::Button>(), tile, preview);
         tile.uiLock = &veil;
         const PayButtons pay = Pay(root);
-        Tap(*pay.ad, tile, ad);
-        Tap(*pay.ruby, tile, ruby);
+        kit::Wire(*pay.ad, tile, ad);
+        kit::Wire(*pay.ruby, tile, ruby);
         tile.btnUnlock = &pay.ad->node();
         tile.btnUnlockRuby = &pay.ruby->node();
         tile.payValueTmp = pay.price;

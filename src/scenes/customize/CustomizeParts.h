@@ -1,6 +1,6 @@
 #pragma once
-// The customize scene's building blocks, shared by its screen and its tile templates: pictures, price
-// buttons, the selection frame and tick, the lock laid over a locked tile.
+// The customize scene's building blocks, shared by its screen and its tile templates: price buttons,
+// the selection frame and tick, the lock laid over a locked tile.
 
 #include <glm/glm.hpp>
 #include <memory>
@@ -22,13 +22,6 @@ namespace scenes::customize_parts {
 inline constexpr glm::vec2 kTile{224, 300};
 inline constexpr glm::vec2 kMapTile{320, 370};  // three to a row, whatever the screen
 inline constexpr float kPayHeight = 110;
-
-/// A picture that takes no taps: a drawn icon by name ("ruby", "lock", ...), or empty.
-eng::ui::Image& Picture(eng::Node& parent, const std::string& name, const std::string& icon, glm::vec2 at,
-                        glm::vec2 size);
-
-/// Anchors `node` at `anchor` of its parent (0..1 each way), `at` from there.
-void Pin(eng::Node& node, glm::vec2 anchor, glm::vec2 at);
 
 /// The pink ruby button of a priced tile: a ruby and the price (returned in `price`), with the dim
 /// cover (`lock`, named "lockBtn") that shows while the balance is short; the cover takes no taps, so a

@@ -91,15 +91,6 @@ constexpr std::array<MapSpec, 5> kMaps = {{{1, "Candy Night", PayType::FREE, 0},
                                            {4, "Snow Crystal", PayType::ADS, 0},
                                            {5, "Galaxy Dome", PayType::RUBY, 2500}}};
 
-template <class T, class... A>
-void Wire(eng::ui::Button& b, T& target, void (T::*fn)(A...), A... args) {
-    b.node().Add<ButtonSound>().clipName = ClipName::ButtonClick;
-    eng::Ref<T> ref(&target);
-    b.OnClick(eng::Ref<eng::Object>(&target), [ref, fn, args...] {
-        if (T* t = ref.Get()) (t->*fn)(args...);
-    });
-}
-
 std::shared_ptr<eng::ui::Sprite> Svg(eng::Node& n, const std::string& key, const std::string& svg, vec2 size,
                                      glm::vec4 border = {}) {
     return n.world().Service<eng::ui::UiSystem>().sprites().Svg(key, svg, size, border);
@@ -115,7 +106,7 @@ std::string MapIconSvg() {
 }
 
 eng::ui::Image& TabIcon(eng::Node& parent, const std::string& icon, vec2 at, float size) {
-    auto& img = Picture(parent, "icon", icon == "map" ? "" : icon, at, {size, size});
+    auto& img = kit::Picture(parent, "icon", icon == "map" ? "" : icon, at, {size, size});
     if (icon == "map") img.sprite = Svg(parent, "customize.icon.map", MapIconSvg(), {100, 100});
     return img;
 }
@@ -197,16 +188,16 @@ Player& BuildModel(eng::Scene& scene, CharacterManager& characters, eng::Camera&
 
 void BuildTopBar(eng::Node& canvas, CustomizeUiManager& ui) {
     auto& home = kit::IconButton(canvas, "homeBtn", "left", {0, 0}, 130);
-    Pin(home.node(), {0, 1}, {95, -100});
-    Wire(home, ui, &CustomizeUiManager::OnClickBackToHome);
+    kit::Pin(home.node(), {0, 1}, {95, -100});
+    kit::Wire(home, ui, &CustomizeUiManager::OnClickBackToHome);
     // The title and the wallet narrow enough to stay clear of each other on the narrowest screens.
     auto& title = kit::Title(canvas, "title", "Style Studio", {0, 0}, {400, 120}, 84);
-    Pin(title.node(), {0.5f, 1}, {0, -100});
+    kit::Pin(title.node(), {0.5f, 1}, {0, -100});
     eng::Node& wallet = canvas.AddChild("rubyPanel");
     kit::Place(wallet, {0, 0}, {220, 96});
-    Pin(wallet, {1, 1}, {-140, -100});
+    kit::Pin(wallet, {1, 1}, {-140, -100});
     kit::Card(wallet).raycastTarget = false;
-    Picture(wallet, "ruby", "ruby", {-70, 2}, {68, 62});
+    kit::Picture(wallet, "ruby", "ruby", {-70, 2}, {68, 62});
     ui.rubyTmp = &kit::Label(wallet, "rubyTmp", "0", {30, 0}, {140, 66}, 48, kit::kMagenta);
 }
 
@@ -273,7 +264,7 @@ std::array<eng::Ref<eng::Node>, 3> SubTabs(eng::Node& page, CustomizeUiManager& 
         well.type = eng::ui::Image::Type::Sliced;
         auto& button = b.Add<eng::ui::Button>();
         button.targetGraphic = &well;
-        Wire(button, ui, pick, i);
+        kit::Wire(button, ui, pick, i);
         auto& lit = Fill(b, "btnOn").Add<eng::ui::Image>();
         lit.sprite =
             Svg(b, "customize.sub.on", kit::art::Pill("#ff8fd0", "#d01479"), {120, 80}, {40, 40, 40, 40});
@@ -292,12 +283,12 @@ std::array<eng::Ref<eng::Node>, 3> SubTabs(eng::Node& page, CustomizeUiManager& 
 void Header(eng::Node& page, const std::string& text, CustomizeUiManager* ui, int replayType) {
     auto& caption = kit::Label(page, "header", text, {0, 0}, {560, 70}, 44, kit::kMagenta);
     caption.alignment = eng::ui::Alignment::Left;
-    Pin(caption.node(), {0, 1}, {300, -kHeaderRow / 2 + 4});
+    kit::Pin(caption.node(), {0, 1}, {300, -kHeaderRow / 2 + 4});
     if (!ui) return;
     auto& replay = kit::PinkButton(page, replayType == 1 ? "replayWalkBtn" : "replayDanceBtn", "Replay",
                                    {0, 0}, {300, 112});
-    Pin(replay.node(), {1, 1}, {-160, -kHeaderRow / 2 + 4});
-    Wire(replay, *ui, &CustomizeUiManager::OnClickTabPlayAnim, replayType);
+    kit::Pin(replay.node(), {1, 1}, {-160, -kHeaderRow / 2 + 4});
+    kit::Wire(replay, *ui, &CustomizeUiManager::OnClickTabPlayAnim, replayType);
 }
 
 /// Scrolls the ruby models' grid to the tile the surprise roulette lights, so that the player sees
@@ -340,16 +331,16 @@ void BuildModelPage(eng::Node& page, CustomizeUiManager& ui, CustomizeManager& m
         ui.modelTabs[static_cast<std::size_t>(i)] = &sub;
         if (i != 1) continue;
         auto& buy = kit::PinkButton(sub, "randomBuyBtn", "", {0, 0}, {620, 112});
-        Pin(buy.node(), {0.5f, 1}, {0, -kHeaderRow - kHeaderRow / 2 + 4});
+        kit::Pin(buy.node(), {0.5f, 1}, {0, -kHeaderRow - kHeaderRow / 2 + 4});
         kit::Label(buy.node(), "caption", "Surprise me!", {-95, 10}, {330, 64}, 46, kit::kWhite, 6,
                    kit::kPinkDark)
             .raycastTarget = false;
-        Picture(buy.node(), "ruby", "ruby", {120, 10}, {56, 50});
+        kit::Picture(buy.node(), "ruby", "ruby", {120, 10}, {56, 50});
         auto& price = kit::Label(buy.node(), "randomBuyTmp", "500", {210, 10}, {130, 64}, 46, kit::kWhite, 6,
                                  kit::kPinkDark);
         price.raycastTarget = false;
         ui.randomBuyTmp = &price;
-        Wire(buy, ui, &CustomizeUiManager::OnClickBuyRandomModel);
+        kit::Wire(buy, ui, &CustomizeUiManager::OnClickBuyRandomModel);
         auto& lock = Fill(buy.node(), "buyModelLock", {6, 10, 6, 6}).Add<eng::ui::Image>();
         lock.sprite = Svg(lock.node(), "customize.cover", kit::art::Pill("#5b2470", "#5b2470"), {120, 80},
                           {40, 40, 40, 40});
@@ -399,7 +390,7 @@ CustomizeMapUiItem& BuildMapTile(eng::Node& grid, const MapSpec& spec, Customize
     tile.payType = spec.pay;
     tile.payValue = spec.price;
     tile.selectBtn = &select;
-    auto& picture = Picture(root, "itemImg", "", {0, 81}, {300, 188});
+    auto& picture = kit::Picture(root, "itemImg", "", {0, 81}, {300, 188});
     picture.preserveAspect = false;
     tile.itemImg = &picture;
     kit::Label(root, "mapName", spec.name, {0, -40}, {300, 50}, 38, kit::kPlum).raycastTarget = false;
@@ -542,7 +533,7 @@ void BuildCustomizeScene(eng::Scene& scene, const GameDefinitions& defs) {
     manager.notEnoughRubyEffect = NotEnoughRubyTemplate();
     eng::Node& notices = canvas.AddChild("notiHolder");
     kit::Place(notices, {0, 0}, {10, 10});
-    Pin(notices, {0.5f, 0}, {0, kPanelHeight + 60});
+    kit::Pin(notices, {0.5f, 0}, {0, kPanelHeight + 60});
     manager.notiHolder = &notices;
     ConnectionPopups popups = BuildConnectionPopups(canvas);
     ui.lostInternet = &popups.lostInternet;

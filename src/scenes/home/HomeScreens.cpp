@@ -52,43 +52,10 @@ const vec3 kOfferStage{300, -100, 300};
 const vec3 kPetStage{-300, -100, 300};
 constexpr int kPopupOrder = 80;
 
-template <class F>
-void OnTap(eng::ui::Button& b, eng::Component& owner, F&& f) {
-    b.node().Add<ButtonSound>().clipName = ClipName::ButtonClick;
-    b.OnClick(eng::Ref<eng::Object>(&owner), std::forward<F>(f));
-}
-
-/// A tap that calls `fn` on the screens controller while it lives.
-template <class... A>
-void Wire(eng::ui::Button& b, UIManager& ui, void (UIManager::*fn)(A...), A... args) {
-    eng::Ref<UIManager> ref(&ui);
-    OnTap(b, ui, [ref, fn, args...] {
-        if (UIManager* u = ref.Get()) (u->*fn)(args...);
-    });
-}
-
-eng::ui::Image& Picture(eng::Node& parent, const std::string& name, const std::string& icon, vec2 at,
-                        vec2 size) {
-    eng::Node& n = parent.AddChild(name);
-    kit::Place(n, at, size);
-    auto& img = n.Add<eng::ui::Image>();
-    img.sprite = kit::GameIcon(n, icon);
-    img.preserveAspect = true;
-    img.raycastTarget = false;
-    return img;
-}
-
 eng::Node& Stretched(eng::Node& parent, const std::string& name) {
     eng::Node& n = parent.AddChild(name);
     eng::ui::Rt(n).Stretch();
     return n;
-}
-
-/// Anchors a node to a corner or edge of its parent: `anchor` in 0..1, `offset` from that point.
-void Pin(eng::Node& n, vec2 anchor, vec2 offset) {
-    auto& rt = eng::ui::Rt(n);
-    rt.SetAnchors(anchor, anchor);
-    rt.SetAnchoredPosition(offset);
 }
 
 /// A round icon button with a caption under it, as the home screen's side columns have them.
@@ -98,8 +65,8 @@ eng::ui::Button& SideButton(eng::Node& parent, const std::string& name, const st
     // Held at its distance from the nearer side edge: a screen wider than 9:16 moves the columns out to
     // its edges instead of crowding them round the model.
     const bool left = at.x < 0;
-    Pin(b.node(), {left ? 0.0f : 1.0f, 0.5f}, {left ? at.x + 540 : at.x - 540, at.y});
-    Picture(b.node(), "picture", icon, {0, 8}, {96, 96});
+    kit::Pin(b.node(), {left ? 0.0f : 1.0f, 0.5f}, {left ? at.x + 540 : at.x - 540, at.y});
+    kit::Picture(b.node(), "picture", icon, {0, 8}, {96, 96});
     kit::Label(b.node(), "caption", caption, {0, -100}, {220, 56}, 36, kit::kWhite, 5, kit::kPlum);
     return b;
 }
@@ -158,16 +125,16 @@ struct UpgradeFaces {
 UpgradeFaces BuildUpgrade(eng::Node& parent, UIManager& ui, const std::string& name, const std::string& title,
                           const std::string& icon, vec2 at, void (UIManager::*onClick)(bool)) {
     eng::Node& card = kit::Panel(parent, name, at, {470, 250});
-    Picture(card, "icon", icon, {-165, 60}, {84, 84});
+    kit::Picture(card, "icon", icon, {-165, 60}, {84, 84});
     kit::Label(card, "title", title, {40, 78}, {300, 64}, 46, kit::kMagenta);
     auto& level = kit::Label(card, "level", "LEVEL: 0", {40, 28}, {300, 50}, 36, kit::kPlum);
     auto& ruby = kit::PinkButton(card, name + "Ruby", "", {0, -58}, {400, 130});
-    Picture(ruby.node(), "ruby", "ruby", {-70, 8}, {64, 58});
+    kit::Picture(ruby.node(), "ruby", "ruby", {-70, 8}, {64, 58});
     auto& price =
         kit::Label(ruby.node(), "price", "0", {40, 10}, {200, 70}, 54, kit::kWhite, 7, kit::kPinkDark);
     auto& ads = kit::AdButton(card, name + "Ads", "FREE", {0, -58}, {400, 130});
-    Wire(ruby, ui, onClick, false);
-    Wire(ads, ui, onClick, true);
+    kit::Wire(ruby, ui, onClick, false);
+    kit::Wire(ads, ui, onClick, true);
     ads.node().SetActive(false);
     return {&ruby.node(), &ads.node(), &price, &level};
 }
@@ -181,13 +148,13 @@ void BuildHome(eng::Node& canvas, UIManager& ui, GamePlayManager& game, UINextCo
     eng::Node& play = home.AddChild("playArea");
     kit::Place(play, {0, -230}, {10, 10});
     auto& start = kit::PinkButton(play, "startBtn", "PLAY", {0, 45}, {580, 200});
-    Wire(start, ui, &UIManager::OnClickStartGame);
+    kit::Wire(start, ui, &UIManager::OnClickStartGame);
     tween::Scale(start.node(), 1.05f, 0.6f).SetLoops(-1, eng::LoopType::Yoyo).SetEase(eng::Ease::InOutSine);
     auto& tap = kit::Label(play, "tapToPlayTmp", "Tap to play!", {0, -250}, {560, 80}, 58, kit::kWhite, 6,
                            kit::kMagenta);
     tap.node().SetActive(false);  // the first game's
     ui.tapToPlayTmp = &tap.node();
-    eng::ui::Image& finger = Picture(play, "fingerAnim", "finger", {210, -35}, {120, 150});
+    eng::ui::Image& finger = kit::Picture(play, "fingerAnim", "finger", {210, -35}, {120, 150});
     finger.node().SetLocalEulerAngles({0, 0, 25});
     tween::LocalMove(finger.node(), {180, -5, 0}, 0.5f).SetLoops(-1, eng::LoopType::Yoyo);
     finger.node().SetActive(false);
@@ -197,7 +164,7 @@ void BuildHome(eng::Node& canvas, UIManager& ui, GamePlayManager& game, UINextCo
     // keep their place there instead of sliding down onto her name.
     eng::Node& top = home.AddChild("topInfo");
     kit::Place(top, {0, 0}, {1080, 1920});
-    Pin(top, {0.5f, 1}, {0, -960});
+    kit::Pin(top, {0.5f, 1}, {0, -960});
     kit::Logo(top, {0, 782}, 460);
     auto& count =
         kit::Label(top, "battleCount", "BATTLE 1", {0, 622}, {420, 70}, 54, kit::kWhite, 6, kit::kPlum);
@@ -220,20 +187,21 @@ void BuildHome(eng::Node& canvas, UIManager& ui, GamePlayManager& game, UINextCo
 
     eng::Node& left = Stretched(home, "leftColumn");
     auto& daily = SideButton(left, "btnDaily", "calendar", "Daily", {-430, 395});
-    Wire(daily, ui, &UIManager::OnClickDailyReward, true);
+    kit::Wire(daily, ui, &UIManager::OnClickDailyReward, true);
     auto& online = SideButton(left, "btnOnline", "gift", "Gifts", {-430, 205});
-    Wire(online, ui, &UIManager::OnClickOnlineReward, true);
+    kit::Wire(online, ui, &UIManager::OnClickOnlineReward, true);
     auto& achi = SideButton(left, "btnAchi", "trophy", "Goals", {-430, 15});
-    Wire(achi, ui, &UIManager::OnClickAchievement, true);
+    kit::Wire(achi, ui, &UIManager::OnClickAchievement, true);
     for (eng::ui::Button* b : {&daily, &online, &achi}) b->node().SetActive(false);
     ui.btnDaily = &daily.node();
     ui.btnOnline = &online.node();
     ui.btnAchi = &achi.node();
 
     eng::Node& right = Stretched(home, "rightColumn");
-    Wire(SideButton(right, "customizeBtn", "palette", "Style", {430, 395}), ui,
-         &UIManager::OnClickGoCustomize);
-    Wire(SideButton(right, "queenBtn", "crown", "Queen", {430, 205}), ui, &UIManager::OnClickGoQueenEvent);
+    kit::Wire(SideButton(right, "customizeBtn", "palette", "Style", {430, 395}), ui,
+              &UIManager::OnClickGoCustomize);
+    kit::Wire(SideButton(right, "queenBtn", "crown", "Queen", {430, 205}), ui,
+              &UIManager::OnClickGoQueenEvent);
     // The battle controller sends these two to the dress room and the photo feed.
     auto& dress = SideButton(right, "dressRoomBtn", "hanger", "Closet", {430, 15});
     auto& feed = SideButton(right, "instaBtn", "camera", "Photos", {-430, -175});
@@ -243,8 +211,8 @@ void BuildHome(eng::Node& canvas, UIManager& ui, GamePlayManager& game, UINextCo
     game.instaBtn = &feed;
 
     auto& gear = kit::IconButton(home, "settingBtn", "gear", {0, 0}, 130);
-    Pin(gear.node(), {0, 1}, {95, -100});
-    Wire(gear, ui, &UIManager::OnClickSetting, true);
+    kit::Pin(gear.node(), {0, 1}, {95, -100});
+    kit::Wire(gear, ui, &UIManager::OnClickSetting, true);
 
     strip = &BuildNextConceptStrip(home);
     // Between the battle number and the model's hair, clear of her face.
@@ -254,10 +222,10 @@ void BuildHome(eng::Node& canvas, UIManager& ui, GamePlayManager& game, UINextCo
     // would lie over the model's hair.
     eng::Node& hint = home.AddChild("suggestCustomizeUI");
     kit::Place(hint, {0, 0}, {290, 130});
-    Pin(hint, {1, 0.5f}, {355 - 540, 560});
+    kit::Pin(hint, {1, 0.5f}, {355 - 540, 560});
     auto& bubble = kit::PinkButton(hint, "bubble", "New looks!", {0, 0}, {290, 130});
-    Wire(bubble, ui, &UIManager::OnClickSuggestCustomizeUI);
-    eng::ui::Image& point = Picture(hint, "finger", "finger", {75, -96}, {80, 100});
+    kit::Wire(bubble, ui, &UIManager::OnClickSuggestCustomizeUI);
+    eng::ui::Image& point = kit::Picture(hint, "finger", "finger", {75, -96}, {80, 100});
     point.node().SetLocalEulerAngles({0, 0, 180});
     tween::LocalMoveY(point.node(), -116, 0.5f).SetLoops(-1, eng::LoopType::Yoyo);
     hint.SetActive(false);
@@ -267,9 +235,9 @@ void BuildHome(eng::Node& canvas, UIManager& ui, GamePlayManager& game, UINextCo
 void BuildRubyPanel(eng::Node& canvas, UIManager& ui, eng::Node*& wallet) {
     eng::Node& panel = canvas.AddChild("rubtTrans");
     kit::Place(panel, {0, 0}, {270, 100});
-    Pin(panel, {0.5f, 1}, {390, -110});
+    kit::Pin(panel, {0.5f, 1}, {390, -110});
     kit::Card(panel).raycastTarget = false;
-    eng::ui::Image& ruby = Picture(panel, "walletPos", "ruby", {-92, 2}, {78, 70});
+    eng::ui::Image& ruby = kit::Picture(panel, "walletPos", "ruby", {-92, 2}, {78, 70});
     wallet = &ruby.node();
     auto& label = kit::Label(panel, "rubyTmp", "0", {34, 0}, {170, 70}, 52, kit::kMagenta);
     ui.rubyTmp.push_back(&label);
@@ -282,11 +250,11 @@ void BuildTopicBanner(eng::Node& hud, UIManager& ui) {
     eng::Node& soul = hud.AddChild("uiTopicSoul");
     // It comes to rest just under the native ad panel's battle place at the top of the screen.
     kit::Place(soul, {0, 0}, {10, 10});
-    Pin(soul, {0.5f, 1}, {0, 250});
+    kit::Pin(soul, {0.5f, 1}, {0, 250});
     ui.uiTopicSoul = &soul;
     eng::Node& banner = hud.AddChild("uiTopic");
     kit::Place(banner, {0, 0}, {800, 280});
-    Pin(banner, {0.5f, 1}, {0, 250});  // the same anchor as its reference: it travels by their heights
+    kit::Pin(banner, {0.5f, 1}, {0, 250});  // the same anchor as its reference: it travels by their heights
     banner.SetLocalScale(glm::vec3(0.85f));
     auto& ribbon = banner.Add<eng::ui::Image>();
     for (const char* r : {"ribbon0", "ribbon1", "ribbon2"})
@@ -296,7 +264,7 @@ void BuildTopicBanner(eng::Node& hud, UIManager& ui) {
     eng::Node& badge = banner.AddChild("iconBadge");
     kit::Place(badge, {-300, 30}, {170, 170});
     kit::Card(badge).raycastTarget = false;
-    eng::ui::Image& icon = Picture(badge, "topicIcon", "star", {0, 0}, {140, 140});
+    eng::ui::Image& icon = kit::Picture(badge, "topicIcon", "star", {0, 0}, {140, 140});
     ui.topicIcon = &icon;
     auto& name = kit::Title(banner, "tmpTopic", "", {60, 30}, {520, 130}, 84);
     name.outlineColor = kit::kPlum;
@@ -321,7 +289,7 @@ void BuildLikeCounter(eng::Node& hud, UIManager& ui) {
     kit::Place(like, {-690, 405}, {290, 104});
     kit::Card(like).raycastTarget = false;
     like.Add<eng::ui::CanvasGroup>().blocksRaycasts = false;
-    Picture(like, "heart", "heart", {-96, 4}, {76, 76});
+    kit::Picture(like, "heart", "heart", {-96, 4}, {76, 76});
     auto& text = kit::Label(like, "tmpSessionLike", "0 LIKE", {34, 0}, {190, 66}, 44, kit::kMagenta);
     ui.tmpSessionLike = &text;
     // The bursts: hearts that float up from a timed like, stars that pop from a pick.
@@ -363,7 +331,7 @@ void BuildItemPanel(eng::Node& hud, UIManager& ui, ItemPanelParts& out) {
     // Kept just below the screen's bottom edge, whatever the screen's shape; risen at a stop, it clears
     // the banner ad (150 high) at the bottom.
     eng::Node& panel = kit::Panel(hud, "uiItemPanel", {0, 0}, {1060, 340});
-    Pin(panel, {0.5f, 0}, {0, -170});
+    kit::Pin(panel, {0.5f, 0}, {0, -170});
     out.uiItemPanel = &panel;
     // The timer bar, the reaction face and the equip-now button along the top.
     eng::ui::Image& bar = kit::LoadingBar(panel, "choseTime", {-20, 112}, {520, 50});
@@ -377,7 +345,7 @@ void BuildItemPanel(eng::Node& hud, UIManager& ui, ItemPanelParts& out) {
     faceImg.raycastTarget = false;
     ui.selectReactionImg = &faceImg;
     auto& equip = kit::PinkButton(panel, "equipNowBtn", "DONE", {385, 112}, {220, 96});
-    Wire(equip, ui, &UIManager::OnClickEquipNow);
+    kit::Wire(equip, ui, &UIManager::OnClickEquipNow);
 
     for (int i = 0; i < 4; ++i) {
         const vec3 at{-390.0f + 260.0f * static_cast<float>(i), -45, 0};
@@ -387,7 +355,7 @@ void BuildItemPanel(eng::Node& hud, UIManager& ui, ItemPanelParts& out) {
         kit::Card(slot);
         auto& button = slot.Add<eng::ui::Button>();
         button.targetGraphic = slot.Get<eng::ui::Image>();
-        Wire(button, ui, &UIManager::SelectReaction, i);
+        kit::Wire(button, ui, &UIManager::SelectReaction, i);
         eng::Node& holder = slot.AddChild("icon");
         kit::Place(holder, {0, 0}, {200, 200});
         auto& icon = holder.Add<eng::ui::Image>();
@@ -441,7 +409,7 @@ void BuildReactionAndCards(eng::Node& hud, UIManager& ui) {
 
     eng::Node& cards = hud.AddChild("pointHolder");
     kit::Place(cards, {0, 0}, {760, 260});
-    Pin(cards, {0.5f, 0}, {0, -340});  // below the bottom edge until they rise
+    kit::Pin(cards, {0.5f, 0}, {0, -340});  // below the bottom edge until they rise
     ui.pointHolder = &cards;
     for (int i = 0; i < 3; ++i) {
         eng::Node& card = cards.AddChild(fmt::format("point{}", i + 1));
@@ -478,7 +446,7 @@ CrownScreen BuildCrown(eng::Node& hud, eng::Node*& crownUI) {
     CrownScreen c;
     // Like the item panel: just below the bottom edge, and clear of the banner ad once risen.
     eng::Node& time = kit::Panel(root, "uiTime", {0, 0}, {1040, 380});
-    Pin(time, {0.5f, 0}, {0, -190});
+    kit::Pin(time, {0.5f, 0}, {0, -190});
     c.uiTime = &time;
     eng::Node& frame = time.AddChild("avatarFrame");
     kit::Place(frame, {-360, 30}, {220, 220});
@@ -516,7 +484,7 @@ std::shared_ptr<const eng::Template> RewardCardTemplate() {
         auto& item = root.Add<GamePlayGetRewardItem>();
         item.itemName = &kit::Label(root, "itemName", "", {0, 140}, {220, 60}, 44, kit::kMagenta);
         // Shown until the reward's own picture has loaded: walks have none of their own yet.
-        eng::ui::Image& icon = Picture(root, "itemIcon", "walk", {0, 20}, {190, 190});
+        eng::ui::Image& icon = kit::Picture(root, "itemIcon", "walk", {0, 20}, {190, 190});
         item.itemIcon = &icon;
         auto& claim = kit::AdButton(root, "claimBtn", "Claim", {0, -140}, {250, 116});
         claim.node().Add<ButtonSound>().clipName = ClipName::ButtonClick;
@@ -539,8 +507,8 @@ void BuildItemRewardPopup(eng::Node& canvas, UIManager& ui) {
     row.spacing = 30;
     row.childAlignment = eng::ui::Alignment::Center;
     ui.gamePlayRewardParent = &cards;
-    Wire(LinkButton(panel, "nothankRewardBtn", "No thanks", {0, -360}), ui,
-         &UIManager::OnClickNothankInGameReward);
+    kit::Wire(LinkButton(panel, "nothankRewardBtn", "No thanks", {0, -360}), ui,
+              &UIManager::OnClickNothankInGameReward);
     ui.gamePlayRewardItemPrefab = RewardCardTemplate();
     root.SetActive(false);
     ui.gamePlayRewardUI = &root;
@@ -569,10 +537,11 @@ void BuildPetRewardPopup(eng::Scene& scene, eng::Node& canvas, UIManager& ui) {
     eng::Node& badge = popup.AddChild("petBadge");
     kit::Place(badge, {-300, 340}, {150, 150});
     kit::Card(badge).raycastTarget = false;
-    eng::ui::Image& icon = Picture(badge, "petIcon", "paw", {0, 0}, {120, 120});
+    eng::ui::Image& icon = kit::Picture(badge, "petIcon", "paw", {0, 0}, {120, 120});
     ui.petIcon = &icon;
-    Wire(kit::AdButton(popup, "pickPetBtn", "Adopt", {0, -300}, {520, 170}), ui, &UIManager::OnClickPickPet);
-    Wire(LinkButton(popup, "ignorePetBtn", "No thanks", {0, -450}), ui, &UIManager::OnClickIgnorePet);
+    kit::Wire(kit::AdButton(popup, "pickPetBtn", "Adopt", {0, -300}, {520, 170}), ui,
+              &UIManager::OnClickPickPet);
+    kit::Wire(LinkButton(popup, "ignorePetBtn", "No thanks", {0, -450}), ui, &UIManager::OnClickIgnorePet);
     popup.SetActive(false);
     ui.gamePlayPetUI = &popup;
 }
@@ -583,12 +552,12 @@ void BuildAttackTutorial(eng::Node& canvas, UIManager& ui) {
     // points at its first card beside the judges' cards, the words stand over them.
     auto& bubble = kit::Label(tut, "hint", "Pick your finishing move!", {0, 0}, {900, 110}, 70, kit::kWhite,
                               8, kit::kMagenta);
-    Pin(bubble.node(), {0.5f, 0}, {0, 860});
+    kit::Pin(bubble.node(), {0.5f, 0}, {0, 860});
     bubble.raycastTarget = false;
     eng::Node& point = tut.AddChild("pointer");
     kit::Place(point, {0, 0}, {140, 175});
-    Pin(point, {0.5f, 0}, {-400, 600});
-    eng::ui::Image& finger = Picture(point, "finger", "finger", {0, 0}, {140, 175});
+    kit::Pin(point, {0.5f, 0}, {-400, 600});
+    eng::ui::Image& finger = kit::Picture(point, "finger", "finger", {0, 0}, {140, 175});
     finger.node().SetLocalEulerAngles({0, 0, 180});
     tween::LocalMoveY(finger.node(), -40, 0.45f).SetLoops(-1, eng::LoopType::Yoyo);
     tut.Add<UITutAttack>().uiManager = &ui;
@@ -617,7 +586,7 @@ void BuildPhotoFlash(eng::Node& canvas, UIManager& ui) {
     eng::Node& icon = insta.AddChild("iconPos");
     // Where the photo flies to: the top left corner, clear of the ruby counter at the top right.
     kit::Place(icon, {0, 0}, {120, 120});
-    Pin(icon, {0, 1}, {100, -110});
+    kit::Pin(icon, {0, 1}, {100, -110});
     auto& feed = icon.Add<eng::ui::Image>();
     feed.sprite = kit::GameIcon(icon, "camera");
     feed.raycastTarget = false;
@@ -640,7 +609,7 @@ void BuildWinScreen(eng::Node& canvas, UIManager& ui) {
     kit::Title(panel, "title", "You win!", {0, 470}, {800, 170}, 130);
     eng::Node& amount = panel.AddChild("reward");
     kit::Place(amount, {0, 320}, {600, 140});
-    Picture(amount, "ruby", "ruby", {-150, 0}, {120, 108});
+    kit::Picture(amount, "ruby", "ruby", {-150, 0}, {120, 108});
     auto& rubies = kit::Label(amount, "winRubyRewardTmp", "+0", {70, 0}, {320, 120}, 100, kit::kMagenta);
     ui.winRubyRewardTmp = &rubies;
     MultiRewardRuby& needle = BuildMultiRewardRuby(panel);
@@ -654,12 +623,12 @@ void BuildWinScreen(eng::Node& canvas, UIManager& ui) {
     }
     eng::Ref<MultiRewardRuby> n(&needle);
     eng::Ref<UIManager> u(&ui);
-    OnTap(*ad, ui, [n, u] {
+    kit::OnTap(*ad, ui, [n, u] {
         if (UIManager* s = u.Get()) s->OnClickGoToStep4Ads();
         if (MultiRewardRuby* m = n.Get()) m->OnClickClaimAds();
     });
     auto& decline = LinkButton(panel, "noThanksBtn", "No thanks", {0, -420});
-    Wire(decline, ui, &UIManager::OnClickGoToStep4);
+    kit::Wire(decline, ui, &UIManager::OnClickGoToStep4);
     decline.node().SetLocalScale(0.0f);
     ui.noThanksBtn = &decline.node();
     ui.uiMultiRewardRuby = &needle;
@@ -675,9 +644,9 @@ void BuildLoseScreen(eng::Node& canvas, UIManager& ui) {
     kit::Label(panel, "loseStarTmp", "The judges loved her look...", {0, 200}, {760, 80}, 48, kit::kPlum);
     kit::Label(panel, "loseRubyRewardTmp", "Try again for the crown!", {0, 110}, {760, 80}, 48,
                kit::kMagenta);
-    Wire(kit::AdButton(panel, "replayBtn", "Try again", {0, -110}, {560, 170}), ui,
-         &UIManager::OnClickReplay);
-    Wire(LinkButton(panel, "noReplayBtn", "No thanks", {0, -300}), ui, &UIManager::OnClickNothankReplay);
+    kit::Wire(kit::AdButton(panel, "replayBtn", "Try again", {0, -110}, {560, 170}), ui,
+              &UIManager::OnClickReplay);
+    kit::Wire(LinkButton(panel, "noReplayBtn", "No thanks", {0, -300}), ui, &UIManager::OnClickNothankReplay);
     lose.SetLocalScale(0.0f);
     ui.uiLose = &lose;
 }
@@ -744,16 +713,16 @@ void BuildTopicProgress(eng::Node& canvas, UIManager& ui) {
     auto& label = kit::Label(panel, "topicProgressTmp", "0%", {0, -170}, {760, 110}, 90, kit::kMagenta);
     ui.topicProgressTmp = &label;
     auto& unlock = kit::AdButton(panel, "topicAdsUnlockButton", "Unlock now", {0, -340}, {580, 170});
-    Wire(unlock, ui, &UIManager::OnClickUnlockTopicByAds);
+    kit::Wire(unlock, ui, &UIManager::OnClickUnlockTopicByAds);
     unlock.node().SetActive(false);
     ui.topicAdsUnlockButton = &unlock.node();
     // Both ways on lead through the queen event: a home load would clear the stars won.
     auto& decline = LinkButton(panel, "topicNothanksBtn", "No thanks", {0, -500});
-    Wire(decline, ui, &UIManager::OnClickGoQueenEvent);
+    kit::Wire(decline, ui, &UIManager::OnClickGoQueenEvent);
     decline.node().SetActive(false);
     ui.topicNothanksBtn = &decline.node();
     auto& open = kit::PinkButton(panel, "topicUnlockButton", "Continue", {0, -380}, {560, 180});
-    Wire(open, ui, &UIManager::OnClickGoQueenEvent);
+    kit::Wire(open, ui, &UIManager::OnClickGoQueenEvent);
     // Leaving the end screen is a natural break: an interstitial may come on the way.
     for (eng::ui::Button* way : {&decline, &open}) {
         auto& inter = way->node().Add<OnClickInterAds>();
@@ -797,8 +766,8 @@ void BuildSettings(eng::Node& canvas, UIManager& ui) {
     privacy.node().Add<ButtonSound>().clipName = ClipName::ButtonClick;
     ui.modifyConsenflowBtn = &privacy;
     BuildRatingPanel(canvas, panel, ui, {0, -225});
-    Wire(kit::TextButton(panel, "closeBtn", "Close", {0, -385}, kit::kPlum), ui, &UIManager::OnClickSetting,
-         false);
+    kit::Wire(kit::TextButton(panel, "closeBtn", "Close", {0, -385}, kit::kPlum), ui,
+              &UIManager::OnClickSetting, false);
     ui.uiSetting = panel.parent();
 }
 

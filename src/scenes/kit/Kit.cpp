@@ -12,6 +12,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
 #include "foundation/sound/OnOffButton.h"
+#include "foundation/sound/SoundManager.h"
+#include "scenes/kit/GameIcons.h"
 #include "scenes/kit/KitArt.h"
 
 namespace kit {
@@ -73,6 +75,28 @@ eng::ui::RectTransform& Place(eng::Node& node, glm::vec2 at, glm::vec2 size) {
     rt.sizeDelta = size;
     rt.SetAnchoredPosition(at);
     return rt;
+}
+
+void Pin(eng::Node& node, glm::vec2 anchor, glm::vec2 at) {
+    auto& rt = eng::ui::Rt(node);
+    rt.SetAnchors(anchor, anchor);
+    rt.SetAnchoredPosition(at);
+}
+
+eng::ui::Button& Sounding(eng::ui::Button& button) {
+    button.node().Add<ButtonSound>().clipName = ClipName::ButtonClick;
+    return button;
+}
+
+eng::ui::Image& Picture(eng::Node& parent, const std::string& name, const std::string& icon, glm::vec2 at,
+                        glm::vec2 size) {
+    eng::Node& n = parent.AddChild(name);
+    Place(n, at, size);
+    auto& img = n.Add<eng::ui::Image>();
+    if (!icon.empty()) img.sprite = GameIcon(n, icon);
+    img.preserveAspect = true;
+    img.raycastTarget = false;
+    return img;
 }
 
 eng::ui::Image& Background(eng::Node& parent) {

@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Node.h"
@@ -40,6 +41,24 @@ std::shared_ptr<eng::ui::Font> TitleFont(eng::World& world);
 eng::Node& ScreenCanvas(eng::Scene& scene, const std::string& name, int sortingOrder = 0);
 /// Sizes and places a node's rectangle about its parent's centre.
 eng::ui::RectTransform& Place(eng::Node& node, glm::vec2 at, glm::vec2 size);
+/// Anchors `node` at `anchor` of its parent (0..1 each way), `at` from there.
+void Pin(eng::Node& node, glm::vec2 anchor, glm::vec2 at);
+
+/// Gives a button the kit's click; returns it.
+eng::ui::Button& Sounding(eng::ui::Button& button);
+/// A tap, with the click, that runs `f` while `owner` lives.
+template <class F>
+void OnTap(eng::ui::Button& button, eng::Component& owner, F&& f) {
+    Sounding(button).OnClick(eng::Ref<eng::Object>(&owner), std::forward<F>(f));
+}
+/// A tap, with the click, that calls `fn` with `args` on `target` while it lives.
+template <class T, class... A>
+void Wire(eng::ui::Button& button, T& target, void (T::*fn)(A...), std::type_identity_t<A>... args) {
+    eng::Ref<T> ref(&target);
+    OnTap(button, target, [ref, fn, args...] {
+        if (T* t = ref.Get()) (t->*fn)(args...);
+    });
+}
 /// The candy sky with glows and sparkles, filling its parent.
 eng::ui::Image& Background(eng::Node& parent);
 /// A label that shrinks to fit instead of clipping.
@@ -62,6 +81,9 @@ eng::ui::Button& TextButton(eng::Node& parent, const std::string& name, const st
                             glm::vec4 ink = kWhite);
 /// A rounded loading bar; returns the fill, whose fillAmount shows progress.
 eng::ui::Image& LoadingBar(eng::Node& parent, const std::string& name, glm::vec2 at, glm::vec2 size);
+/// A picture that takes no taps: a game icon by name ("ruby", "lock", "gift"...), or none when empty.
+eng::ui::Image& Picture(eng::Node& parent, const std::string& name, const std::string& icon, glm::vec2 at,
+                        glm::vec2 size);
 /// A drawn picture: "gear", "left", "right", "wifiLost" (no signal), "noVideo" (no video, try later).
 eng::ui::Image& Icon(eng::Node& parent, const std::string& name, const std::string& icon, glm::vec2 at,
                      float size);

@@ -17,12 +17,6 @@ namespace {
 
 using glm::vec2;
 
-template <class F>
-void OnTap(eng::ui::Button& b, eng::Component& owner, F&& f) {
-    b.node().Add<ButtonSound>().clipName = ClipName::ButtonClick;
-    b.OnClick(eng::Ref<eng::Object>(&owner), std::forward<F>(f));
-}
-
 /// A star: its dim outline always, the lit star over it when `lit` is shown.
 eng::Node& Star(eng::Node& parent, const std::string& name, vec2 at, float size) {
     eng::Node& n = parent.AddChild(name);
@@ -72,7 +66,7 @@ void BuildRatingPanel(eng::Node& canvas, eng::Node& settingsPanel, UIManager& ui
         rating.starOns[static_cast<std::size_t>(i)] = &lit;
         auto& tap = lit.parent()->Add<eng::ui::Button>();
         tap.targetGraphic = lit.parent()->Get<eng::ui::Image>();
-        OnTap(tap, rating, [ref, i] {
+        kit::OnTap(tap, rating, [ref, i] {
             if (RatingAppManager* r = ref.Get()) r->OnBtnClickStar(i);
         });
     }
@@ -87,7 +81,7 @@ void BuildRatingPanel(eng::Node& canvas, eng::Node& settingsPanel, UIManager& ui
     kit::TextField(block, "feedbackField", "Tell us here...", {0, 0}, {700, 150});
     rating.block = &block;
     auto& submit = kit::PinkButton(feedback, "submitBtn", "Send", {0, -140}, {460, 160});
-    OnTap(submit, rating, [ref] {
+    kit::OnTap(submit, rating, [ref] {
         if (RatingAppManager* r = ref.Get()) r->OnClickSubmit();
     });
     feedback.SetActive(false);
@@ -99,13 +93,13 @@ void BuildRatingPanel(eng::Node& canvas, eng::Node& settingsPanel, UIManager& ui
     rating.tmpThanks = &thanks.node();
 
     auto& close = kit::TextButton(panel, "closeBtn", "Not now", {0, -350}, kit::kPlum);
-    OnTap(close, rating, [ref] {
+    kit::OnTap(close, rating, [ref] {
         if (RatingAppManager* r = ref.Get()) r->OnClickClose();
     });
 
     auto& open = kit::PinkButton(settingsPanel, "rateBtn", "Rate us", at, {600, 150});
     eng::Ref<UIManager> uiRef(&ui);
-    OnTap(open, ui, [ref, uiRef] {
+    kit::OnTap(open, ui, [ref, uiRef] {
         if (UIManager* u = uiRef.Get()) u->OnClickSetting(false);
         if (RatingAppManager* r = ref.Get()) r->OnOpen();
     });

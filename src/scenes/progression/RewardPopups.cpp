@@ -31,36 +31,6 @@ namespace tween = eng::tween;
 
 // ---- Small pieces
 
-/// A tap that calls `fn` on `target` while it lives, with the kit's click.
-template <class C>
-void Wire(eng::ui::Button& b, C& target, void (C::*fn)()) {
-    b.node().Add<ButtonSound>().clipName = ClipName::ButtonClick;
-    eng::Ref<C> ref(&target);
-    b.OnClick(eng::Ref<eng::Object>(&target), [ref, fn] {
-        if (C* c = ref.Get()) (c->*fn)();
-    });
-}
-
-/// A tap that calls `fn` with `arg` on `target` while it lives.
-template <class C, class A>
-void Wire(eng::ui::Button& b, C& target, void (C::*fn)(A), A arg) {
-    b.node().Add<ButtonSound>().clipName = ClipName::ButtonClick;
-    eng::Ref<C> ref(&target);
-    b.OnClick(eng::Ref<eng::Object>(&target), [ref, fn, arg] {
-        if (C* c = ref.Get()) (c->*fn)(arg);
-    });
-}
-
-eng::ui::Image& Art(eng::Node& parent, const std::string& name, const std::string& icon, vec2 at, vec2 size) {
-    eng::Node& n = parent.AddChild(name);
-    kit::Place(n, at, size);
-    auto& img = n.Add<eng::ui::Image>();
-    img.sprite = kit::GameIcon(n, icon);
-    img.preserveAspect = true;
-    img.raycastTarget = false;
-    return img;
-}
-
 std::shared_ptr<eng::ui::Sprite> Drawn(eng::Node& n, const std::string& key, const std::string& svg,
                                        vec2 size) {
     return n.world().Service<eng::ui::UiSystem>().sprites().Svg(key, svg, size);
@@ -138,6 +108,16 @@ Received BuildReceived(eng::Node& canvas, const std::string& name, const std::st
     return {panel.parent(), &cards, &text, &close};
 }
 
+/// The received popup of a manager that lays its cards under `itemRewardParent` and closes the popup
+/// with OnClickCloseReward: the daily calendar's and the goals'.
+template <class M>
+void BuildReceivedFor(M& manager, eng::Node& canvas, const std::string& name, const std::string& line) {
+    Received got = BuildReceived(canvas, name, line);
+    manager.itemRewardParent = got.cards;
+    manager.uiPopupReward = got.popup;
+    kit::Wire(*got.close, manager, &M::OnClickCloseReward);
+}
+
 // ---- Daily calendar
 
 std::shared_ptr<eng::Template> DayLineTemplate() {
@@ -154,7 +134,7 @@ std::shared_ptr<eng::Template> DayLineTemplate() {
         picture.raycastTarget = false;
         icon.SetActive(false);
         line.itemIcon = &picture;
-        eng::ui::Image& ruby = Art(root, "rubyIcon", "ruby", {-54, 0}, {56, 50});
+        eng::ui::Image& ruby = kit::Picture(root, "rubyIcon", "ruby", {-54, 0}, {56, 50});
         ruby.node().SetActive(false);
         line.rubyIcon = &ruby;
         auto& amount = kit::Label(root, "rubyTmp", "", {30, 11}, {110, 40}, 36, kit::kMagenta);
@@ -192,7 +172,7 @@ std::shared_ptr<eng::Template> DayTileTemplate() {
         auto& card = kit::Card(face);
         auto& select = face.Add<eng::ui::Button>();
         select.targetGraphic = &card;
-        Wire(select, day, &DailyRewardDay::OnClickSelect);
+        kit::Wire(select, day, &DailyRewardDay::OnClickSelect);
 
         kit::Label(face, "dayCaption", "DAY", {0, 138}, {160, 36}, 30, kit::kPlum);
         day.dayName =
@@ -206,18 +186,18 @@ std::shared_ptr<eng::Template> DayTileTemplate() {
         day.dayItemHolder = &holder;
 
         auto& claim = kit::PinkButton(face, "claimBtn", "Claim", {0, -112}, {172, 112});
-        Wire(claim, day, &DailyRewardDay::OnClickClaim);
+        kit::Wire(claim, day, &DailyRewardDay::OnClickClaim);
         day.claimBtn = &claim.node();
         // Too narrow for a word beside the play mark: the mark alone says "watch to claim".
         auto& ad = kit::AdButton(face, "rewardAds", "", {0, -112}, {172, 112});
         if (eng::Node* play = ad.node().Find("play")) eng::ui::Rt(*play).SetAnchoredPosition({0, 8});
-        Wire(ad, day, &DailyRewardDay::OnClickRewardAds);
+        kit::Wire(ad, day, &DailyRewardDay::OnClickRewardAds);
         day.rewardAds = &ad.node();
         day.receivedImg =
             &DrawnImage(face, "receivedImg", "rewards.tick", TickSvg(), {0, -112}, {96, 96}).node();
         day.claimIn = &kit::Label(face, "claimIn", "Opens in", {0, -92}, {170, 34}, 26, kit::kPlum).node();
         day.timeTmp = &kit::Label(face, "timeTmp", "", {0, -132}, {176, 46}, 36, kit::kMagenta);
-        day.lockImg = &Art(face, "lockImg", "lock", {0, -112}, {84, 84}).node();
+        day.lockImg = &kit::Picture(face, "lockImg", "lock", {0, -112}, {84, 84}).node();
         for (eng::Node* n : {&claim.node(), &ad.node(), day.receivedImg.Get(), day.claimIn.Get(),
                              &day.timeTmp->node(), day.lockImg.Get()})
             n->SetActive(false);
@@ -249,14 +229,11 @@ DailyRewardManager& BuildDaily(eng::Scene& scene, eng::Node& canvas, UIManager& 
     kit::Place(well, {0, -370}, {760, 360});
     kit::Card(well).raycastTarget = false;
     manager.dayItemParent = &CardRow(well, "dayItemParent", {0, 0}, {740, 330});
-    Wire(kit::TextButton(panel, "closeBtn", "Close", {0, -680}, kit::kPlum), ui,
-         &UIManager::OnClickDailyReward, false);
+    kit::Wire(kit::TextButton(panel, "closeBtn", "Close", {0, -680}, kit::kPlum), ui,
+              &UIManager::OnClickDailyReward, false);
     ui.uiDailyReward = panel.parent();
 
-    Received got = BuildReceived(canvas, "uiDailyRewardReceived", "Your daily gift");
-    manager.itemRewardParent = got.cards;
-    manager.uiPopupReward = got.popup;
-    Wire(*got.close, manager, &DailyRewardManager::OnClickCloseReward);
+    BuildReceivedFor(manager, canvas, "uiDailyRewardReceived", "Your daily gift");
     if (eng::Node* button = ui.btnDaily.Get()) manager.rewardReady = &Badge(*button);
     return manager;
 }
@@ -298,7 +275,7 @@ OnlineRewardManager& BuildOnline(eng::Scene& scene, eng::Node& canvas, UIManager
         eng::Node& halo = DrawnImage(mark, "current", "rewards.halo", HaloSvg(), {0, 25}, {160, 160}).node();
         tween::Scale(halo, 1.12f, 0.7f).SetLoops(-1, eng::LoopType::Yoyo).SetEase(eng::Ease::InOutSine);
         halo.SetActive(false);
-        Art(mark, "gift", "gift", {0, 25}, {104, 104});
+        kit::Picture(mark, "gift", "gift", {0, 25}, {104, 104});
         DrawnImage(mark, "done", "rewards.tick", TickSvg(), {38, -10}, {60, 60}).node().SetActive(false);
         kit::Label(mark, "wait", WaitText(stages[i].rewardTime), {0, -72}, {150, 44}, 32, kit::kPlum);
         manager.stageMarks.emplace_back(&mark);
@@ -314,7 +291,7 @@ OnlineRewardManager& BuildOnline(eng::Scene& scene, eng::Node& canvas, UIManager
     manager.countDownTimeTmpPopup = &kit::Label(panel, "countDownTimeTmpPopup", "", {0, -385}, {600, 100}, 86,
                                                 kit::kMagenta, 5, kit::kWhite);
     auto& claim = kit::AdButton(panel, "btnClaim", "Claim", {0, -350}, {560, 170});
-    Wire(claim, manager, &OnlineRewardManager::OnClickClaim);
+    kit::Wire(claim, manager, &OnlineRewardManager::OnClickClaim);
     claim.node().SetActive(false);
     manager.btnClaim = &claim.node();
     eng::Node& claimed = panel.AddChild("imgClaimed");
@@ -326,7 +303,7 @@ OnlineRewardManager& BuildOnline(eng::Scene& scene, eng::Node& canvas, UIManager
 
     // Over the stages once every one is claimed.
     eng::Node& all = kit::Panel(panel, "uiClaimAll", {0, -40}, {780, 900});
-    Art(all, "gift", "gift", {0, 190}, {300, 300});
+    kit::Picture(all, "gift", "gift", {0, 190}, {300, 300});
     for (vec2 at : {vec2{-210, 300}, vec2{220, 260}, vec2{-180, 60}}) kit::Sparkle(all, "sparkle", at, 64);
     kit::Label(all, "done", "Every gift is yours!", {0, -60}, {700, 90}, 64, kit::kMagenta);
     kit::Label(all, "more", "Thanks for playing. Now show them your style on the runway!", {0, -200},
@@ -335,7 +312,7 @@ OnlineRewardManager& BuildOnline(eng::Scene& scene, eng::Node& canvas, UIManager
     manager.uiClaimAll = &all;
 
     auto& close = kit::TextButton(panel, "closeBtn", "Close", {0, -555}, kit::kPlum);
-    Wire(close, manager, &OnlineRewardManager::OnClickClose);
+    kit::Wire(close, manager, &OnlineRewardManager::OnClickClose);
     manager.uiOnlineReward = panel.parent();
     ui.uiOnlineReward = panel.parent();
 
@@ -343,7 +320,7 @@ OnlineRewardManager& BuildOnline(eng::Scene& scene, eng::Node& canvas, UIManager
     manager.title2 = got.line;
     manager.rewardPopup = got.popup;
     manager.rewardItemContain = got.cards;
-    Wire(*got.close, manager, &OnlineRewardManager::OnClickCloseReward);
+    kit::Wire(*got.close, manager, &OnlineRewardManager::OnClickCloseReward);
 
     if (eng::Node* button = ui.btnOnline.Get()) {
         manager.rewardReady = &Badge(*button);
@@ -383,7 +360,7 @@ std::shared_ptr<eng::Template> SlotTemplate() {
         shade.type = eng::ui::Image::Type::Sliced;
         shade.color = eng::ui::Rgba(0x5b2470b0);
         shade.raycastTarget = false;
-        Art(lock, "lock", "lock", {0, 0}, {52, 52});
+        kit::Picture(lock, "lock", "lock", {0, 0}, {52, 52});
         slot.uiLock = &lock;
     };
     return t;
@@ -397,7 +374,7 @@ struct GiftLooks {
 };
 
 GiftLooks BuildGift(eng::Node& row, const std::string& name, vec2 at) {
-    eng::ui::Image& waiting = Art(row, name + "Nomal", "gift", at, {96, 96});
+    eng::ui::Image& waiting = kit::Picture(row, name + "Nomal", "gift", at, {96, 96});
     waiting.color = {0.75f, 0.7f, 0.8f, 0.55f};
     auto& ready = kit::PinkButton(row, name + "Ready", "Claim", at, {164, 112});
     tween::Scale(ready.node(), 1.06f, 0.5f).SetLoops(-1, eng::LoopType::Yoyo).SetEase(eng::Ease::InOutSine);
@@ -438,7 +415,7 @@ std::shared_ptr<eng::Template> AchievementRowTemplate() {
         row.progressTmp =
             &kit::Label(root, "progressTmp", "0/3", {-40, 31}, {200, 40}, 32, kit::kWhite, 4, kit::kPlum);
         const GiftLooks play = BuildGift(root, "playTimeGift", {270, 52});
-        Wire(*play.ready, row, &AchievenmentItem::OnClickClaimPlaytimeReward);
+        kit::Wire(*play.ready, row, &AchievenmentItem::OnClickClaimPlaytimeReward);
         row.playTimeGiftNomal = play.waiting;
         row.playTimeGiftReady = &play.ready->node();
         row.playTimeGiftClaimed = play.claimed;
@@ -451,7 +428,7 @@ std::shared_ptr<eng::Template> AchievementRowTemplate() {
             row.collectItem[k] = slot.Get<SubAchievementItem>();
         }
         const GiftLooks collect = BuildGift(root, "collectItemGift", {270, -98});
-        Wire(*collect.ready, row, &AchievenmentItem::OnClickClaimItemReward);
+        kit::Wire(*collect.ready, row, &AchievenmentItem::OnClickClaimItemReward);
         row.collectItemGiftNomal = collect.waiting;
         row.collectItemGiftReady = &collect.ready->node();
         row.collectItemGiftClaimed = collect.claimed;
@@ -463,7 +440,7 @@ std::shared_ptr<eng::Template> AchievementRowTemplate() {
         veil.sprite = Drawn(lock, "kit.card", kit::art::Card(), {120, 120});
         veil.type = eng::ui::Image::Type::Sliced;
         veil.color = eng::ui::Rgba(0x3a1450d0);
-        Art(lock, "lock", "lock", {0, 50}, {110, 110});
+        kit::Picture(lock, "lock", "lock", {0, 50}, {110, 110});
         row.lockTmp = &kit::Label(lock, "lockTmp", "", {0, -70}, {700, 70}, 44, kit::kWhite, 5, kit::kPlum);
         lock.SetActive(false);
         row.locking = &lock;
@@ -482,14 +459,11 @@ AchievementManager& BuildAchievements(eng::Scene& scene, eng::Node& canvas, UIMa
     eng::Node& panel = kit::Popup(canvas, "uiAchievement", "Goals", {860, 1640});
     manager.achievementParent =
         &kit::ScrollGrid(panel, "achievementList", {20, 170, 20, 160}, {780, 320}, 1, 18);
-    Wire(kit::TextButton(panel, "closeBtn", "Close", {0, -735}, kit::kPlum), ui,
-         &UIManager::OnClickAchievement, false);
+    kit::Wire(kit::TextButton(panel, "closeBtn", "Close", {0, -735}, kit::kPlum), ui,
+              &UIManager::OnClickAchievement, false);
     ui.uiAchievement = panel.parent();
 
-    Received got = BuildReceived(canvas, "uiAchievementReceived", "Goal reached!");
-    manager.itemRewardParent = got.cards;
-    manager.uiPopupReward = got.popup;
-    Wire(*got.close, manager, &AchievementManager::OnClickCloseReward);
+    BuildReceivedFor(manager, canvas, "uiAchievementReceived", "Goal reached!");
     if (eng::Node* button = ui.btnAchi.Get()) manager.noti = &Badge(*button);
     return manager;
 }

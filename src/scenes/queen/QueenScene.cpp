@@ -47,33 +47,17 @@ using glm::vec3;
 constexpr vec3 kCameraAt{1.2f, 2.0f, 4.85f};
 constexpr vec3 kCameraTurn{11.3f, 189.0f, 1.932f};
 
-/// Anchors a node to a point of its parent (0..1 each way), `offset` from it.
-void Pin(eng::Node& n, vec2 anchor, vec2 offset) {
-    auto& rt = eng::ui::Rt(n);
-    rt.SetAnchors(anchor, anchor);
-    rt.SetAnchoredPosition(offset);
-}
-
-/// A tap that calls `fn` on the screen while it lives, with the button's click.
-void Wire(eng::ui::Button& b, QueenEventUIManager& ui, void (QueenEventUIManager::*fn)()) {
-    b.node().Add<ButtonSound>().clipName = ClipName::ButtonClick;
-    eng::Ref<QueenEventUIManager> ref(&ui);
-    b.OnClick(eng::Ref<eng::Object>(&ui), [ref, fn] {
-        if (QueenEventUIManager* u = ref.Get()) (u->*fn)();
-    });
-}
-
 // ---- The screen
 
 void BuildTopBar(eng::Node& canvas, QueenEventUIManager& ui, QueenEventManager& road) {
     eng::Node& title = canvas.AddChild("title");
     kit::Place(title, {0, 0}, {420, 120});
-    Pin(title, {0, 1}, {240, -95});
+    kit::Pin(title, {0, 1}, {240, -95});
     kit::Title(title, "titleText", "Queen Road", {0, 0}, {420, 120}, 96);
 
     eng::Node& wallet = canvas.AddChild("rubyPanel");
     kit::Place(wallet, {0, 0}, {270, 100});
-    Pin(wallet, {1, 1}, {-170, -95});
+    kit::Pin(wallet, {1, 1}, {-170, -95});
     kit::Card(wallet).raycastTarget = false;
     Picture(wallet, "ruby", kit::GameIcon(wallet, "ruby"), {-92, 2}, {78, 70});
     ui.rubyTmp = &kit::Label(wallet, "rubyTmp", "0", {34, 0}, {170, 70}, 52, kit::kMagenta);
@@ -81,7 +65,7 @@ void BuildTopBar(eng::Node& canvas, QueenEventUIManager& ui, QueenEventManager& 
     // The road's progress: a bar from the start to the crown with a medal at each hundred.
     eng::Node& bar = canvas.AddChild("queenProgressBar");
     kit::Place(bar, {0, 0}, {820, 150});
-    Pin(bar, {0.5f, 1}, {0, -235});
+    kit::Pin(bar, {0.5f, 1}, {0, -235});
     ui.queenProgressBar = &bar;
     auto& track = Picture(bar, "track",
                           Sprites(bar).Svg("kit.barTrack", kit::art::BarTrack(), {120, 60}, {30, 30, 30, 30}),
@@ -120,7 +104,7 @@ void BuildTextBox(eng::Node& canvas, QueenEventUIManager& ui) {
     // Hung from the top, so that x -540 is the middle and the box keeps its place under the medals on
     // every screen; a little higher than a 9:16 screen's bottom, so that the last line, lower down,
     // still clears her head.
-    Pin(holder, {0.5f, 1}, {540, -1840});
+    kit::Pin(holder, {0.5f, 1}, {540, -1840});
     eng::Node& box = holder.AddChild("textBox");
     kit::Place(box, {-540, 1440}, {880, 300});
     box.SetLocalScale({-1, 1, 1});
@@ -142,7 +126,7 @@ void BuildTextBox(eng::Node& canvas, QueenEventUIManager& ui) {
 void BuildProgressPanel(eng::Node& canvas, QueenEventUIManager& ui) {
     eng::Node& holder = canvas.AddChild("progressHolder");
     kit::Place(holder, {0, 0}, {10, 10});
-    Pin(holder, {0.5f, 0}, {1000, 610});  // clear of the native panel below
+    kit::Pin(holder, {0.5f, 0}, {1000, 610});  // clear of the native panel below
     holder.SetLocalScale(2.0f);
     eng::Node& panel = kit::Panel(holder, "uiNormalProgress", {0, 0}, {420, 196});
     ui.uiNormalProgress = &panel;
@@ -153,16 +137,16 @@ void BuildProgressPanel(eng::Node& canvas, QueenEventUIManager& ui) {
         &kit::Label(ad.node(), "adStarTmp", "+0", {-6, 5}, {130, 46}, 32, kit::kWhite, 3, kit::kGoldDark);
     Picture(ad.node(), "star", Sprites(ad.node()).Svg("queen.star", queen_art::Star(), {100, 100}), {66, 5},
             {40, 40});
-    Wire(ad, ui, &QueenEventUIManager::OnClickAddStartByAds);
+    kit::Wire(ad, ui, &QueenEventUIManager::OnClickAddStartByAds);
     ad.node().SetActive(false);
     ui.uiNormalBtn = &ad.node();
     auto& decline = kit::TextButton(panel, "uiNoThanksBtn", "No thanks", {0, -58}, kit::kPlum);
     decline.node().SetLocalScale(0.6f);
-    Wire(decline, ui, &QueenEventUIManager::OnClickGoHome);
+    kit::Wire(decline, ui, &QueenEventUIManager::OnClickGoHome);
     decline.node().SetActive(false);
     ui.uiNoThanksBtn = &decline.node();
     auto& battle = kit::PinkButton(panel, "uiNormalNewBattleBtn", "New battle", {0, -14}, {280, 84});
-    Wire(battle, ui, &QueenEventUIManager::OnClickGoHome);
+    kit::Wire(battle, ui, &QueenEventUIManager::OnClickGoHome);
     battle.node().SetActive(false);
     ui.uiNormalNewBattleBtn = &battle.node();
 }
@@ -172,7 +156,7 @@ void BuildCongrats(eng::Node& canvas, QueenEventUIManager& ui) {
     // and above the queen's last line.
     eng::Node& holder = canvas.AddChild("congratsHolder");
     kit::Place(holder, {0, 0}, {10, 10});
-    Pin(holder, {0.5f, 1}, {0, -1120});
+    kit::Pin(holder, {0.5f, 1}, {0, -1120});
     eng::Node& header = holder.AddChild("uiCongratsHeader");
     kit::Place(header, {0, 1900}, {900, 380});
     kit::Panel(header, "banner", {0, -15}, {980, 336});
@@ -182,9 +166,9 @@ void BuildCongrats(eng::Node& canvas, QueenEventUIManager& ui) {
     ui.uiCongratsHeader = &header;
     eng::Node& foot = canvas.AddChild("congratsFoot");
     kit::Place(foot, {0, 0}, {10, 10});
-    Pin(foot, {0.5f, 0}, {0, 580});
+    kit::Pin(foot, {0.5f, 0}, {0, 580});
     auto& button = kit::PinkButton(foot, "uiCongratsBtn", "Continue", {0, 0}, {560, 180});
-    Wire(button, ui, &QueenEventUIManager::OnClickGoHome);
+    kit::Wire(button, ui, &QueenEventUIManager::OnClickGoHome);
     button.node().SetLocalScale(0.0f);
     button.node().SetActive(false);
     ui.uiCongratsBtn = &button.node();
