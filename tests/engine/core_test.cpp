@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/World.h"
 
 using namespace eng;
@@ -217,6 +220,20 @@ TEST(Scenes, BackgroundLoadHoldsAtNineTenthsUntilAllowed) {
     EXPECT_EQ(world.scenes().active()->root().Find("bootThing"), nullptr);
     EXPECT_EQ(world.scenes().persistent().root().Find("keeper"), &keeper);
     EXPECT_EQ(loaded, (std::vector<std::string>{"boot", "home"}));
+}
+
+TEST(Scenes, ADeterministicLoadIsSeenPreparedOnlyFromTheNextFrameHoweverFastItsWorker) {
+    World world;
+    world.scenes().Register(0, {"boot", {}, [](Scene&) {}});
+    world.scenes().Register(1, {"home", [](auto& progress) { progress(1.0f); }, [](Scene&) {}});
+    world.scenes().Load(0);
+    auto load = world.scenes().LoadAsync(1);
+    load->allowSceneActivation = false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the worker is long done
+    EXPECT_FLOAT_EQ(load->progress(), 0.0f);
+    world.Step(0.016f);
+    EXPECT_FLOAT_EQ(load->progress(), 0.9f);
+    EXPECT_EQ(world.scenes().active()->name(), "boot");
 }
 
 TEST(Events, CallbacksDieWithOwner) {

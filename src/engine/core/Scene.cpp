@@ -67,7 +67,15 @@ std::shared_ptr<SceneLoad> SceneManager::LoadAsync(int buildIndex) {
     }
     if (auto& prepare = defs_[buildIndex].prepare) {
         SceneLoad* raw = load.get();
-        load->worker_ = std::thread([raw, prepare] {
+        // In a deterministic world the load's progress moves only when the frame collects the worker
+        // (Tick), never while it runs, so that a scene activates on the same frame however fast the
+        // worker was.
+        const bool settledByTick = world_.deterministic();
+        load->worker_ = std::thread([raw, prepare, settledByTick] {
+            if (settledByTick) {
+                prepare([](float) {});
+                return;
+            }
             prepare([raw](float p) { raw->prepared_ = p; });
             raw->prepareDone_ = true;
         });
@@ -91,7 +99,10 @@ void SceneManager::Tick() {
     // One activation a frame, in request order; a load requested later waits for the earlier one.
     if (loads_.empty()) return;
     auto load = loads_.front();
-    if (world_.deterministic() && load->worker_.joinable()) load->worker_.join();
+    if (world_.deterministic() && load->worker_.joinable()) {
+        load->worker_.join();
+        load->prepareDone_ = true;
+    }
     if (!load->prepareDone_ || !load->allowSceneActivation) return;
     if (load->worker_.joinable()) load->worker_.join();
     loads_.erase(loads_.begin());
