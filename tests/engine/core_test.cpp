@@ -47,6 +47,67 @@ struct Waiter : Component {
 
 }  // namespace
 
+/// Notes its update; may switch other components or add one as it does.
+struct Ticker : Component {
+    std::vector<std::string>* log = nullptr;
+    std::string id;
+    std::vector<Component*> switchOn;
+    bool addOne = false;
+    void Update() override {
+        log->push_back(id);
+        for (Component* c : switchOn) c->SetEnabled(true);
+        switchOn.clear();
+        if (addOne) {
+            addOne = false;
+            auto& t = node().Add<Ticker>();
+            t.log = log;
+            t.id = "added";
+        }
+    }
+};
+struct Silent : Component {};
+
+TEST(World, UpdatesKeepTheOrderComponentsWereAddedInThroughSwitchesAndAdditions) {
+    World w;
+    std::vector<std::string> log;
+    Node& n = w.CreateNode("n");
+    auto ticker = [&](const char* id) -> Ticker& {
+        auto& t = n.Add<Ticker>();
+        t.log = &log;
+        t.id = id;
+        return t;
+    };
+    Ticker& a = ticker("a");
+    Ticker& x = ticker("x");
+    n.Add<Silent>();
+    Ticker& c = ticker("c");
+    auto frame = [&] {
+        log.clear();
+        w.Step(1.0f / 60.0f);
+        return log;
+    };
+    using Log = std::vector<std::string>;
+    EXPECT_EQ(frame(), (Log{"a", "x", "c"}));
+    a.SetEnabled(false);
+    EXPECT_EQ(frame(), (Log{"x", "c"}));
+    a.SetEnabled(true);
+    EXPECT_EQ(frame(), (Log{"a", "x", "c"})) << "back in its own place";
+    // Switched on during the walk: the later one still updates this frame, the earlier one from the next.
+    a.SetEnabled(false);
+    c.SetEnabled(false);
+    x.switchOn = {&a, &c};
+    EXPECT_EQ(frame(), (Log{"x", "c"}));
+    EXPECT_EQ(frame(), (Log{"a", "x", "c"}));
+    // Added during the walk: started and updated from the next frame, after the others.
+    x.addOne = true;
+    EXPECT_EQ(frame(), (Log{"a", "x", "c"}));
+    EXPECT_EQ(frame(), (Log{"a", "x", "c", "added"}));
+    n.SetActive(false);
+    EXPECT_EQ(frame(), Log{});
+    n.SetActive(true);
+    EXPECT_EQ(frame(), (Log{"a", "x", "c", "added"}));
+}
+
 TEST(Ref, ReadsEmptyOnceTargetIsGone) {
     World world;
     Node& n = world.CreateNode("a");

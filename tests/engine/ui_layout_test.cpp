@@ -222,4 +222,39 @@ TEST_F(LayoutTest, GridFillsRowsAndFollowsItsSpacing) {
                 1e-3);
 }
 
+TEST_F(LayoutTest, ARowMovedOrTakenApartIsLaidOutOnlyWhileItsGroupIsUnderTheCanvas) {
+    // The pass skips subtrees without a group or fitter, so the count above each one must follow moves
+    // and removals.
+    Node& outside = world.CreateNode("outside");
+    Node& holder = outside.AddChild("holder");
+    Node& row = holder.AddChild("row");
+    Rt(row).sizeDelta = {300, 100};
+    auto& h = row.Add<HorizontalLayoutGroup>();
+    h.childForceExpandWidth = true;
+    Node& cell = row.AddChild("cell");
+    Rt(cell);
+    row.Add<ContentSizeFitter>();
+    EXPECT_EQ(outside.layoutBelow(), 2);
+    EXPECT_EQ(root->layoutBelow(), 0);
+
+    Node& mid = Box(*root, "mid", {0, 0}, {300, 100});
+    holder.SetParent(&mid);
+    EXPECT_EQ(outside.layoutBelow(), 0);
+    EXPECT_EQ(root->layoutBelow(), 2);
+    ui.UpdateLayout();
+    EXPECT_NEAR(Rt(cell).rect().width(), 300, 1e-3) << "laid out once under the canvas";
+
+    world.Destroy(h);
+    world.Step(1.0f / 60.0f);
+    EXPECT_EQ(root->layoutBelow(), 1);
+    Rt(cell).sizeDelta.x = 50;
+    ui.UpdateLayout();
+    EXPECT_NEAR(Rt(cell).rect().width(), 50, 1e-3) << "no group places it any more";
+
+    world.Destroy(holder);
+    world.Step(1.0f / 60.0f);
+    EXPECT_EQ(mid.layoutBelow(), 0);
+    EXPECT_EQ(root->layoutBelow(), 0);
+}
+
 }  // namespace eng::ui::testing

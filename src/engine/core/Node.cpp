@@ -65,8 +65,10 @@ void Node::SetParent(Node* newParent, bool keepWorld) {
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& p) { return p.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
+    if (layoutBelow_) parent_->AddLayoutBelow(-layoutBelow_);
     parent_ = target;
     target->children_.push_back(std::move(self));
+    if (layoutBelow_) target->AddLayoutBelow(layoutBelow_);
     if (target->scene_ != scene_) SetSceneRecursive(target->scene_);
     if (keepWorld) {
         SetPosition(wp);
@@ -149,9 +151,10 @@ void Node::SetActive(bool on) {
 
 // ---- Transform
 
+// A node whose matrix and rotation both wait to be worked out again has descendants that wait too.
 void Node::MarkDirty() {
-    if (dirty_) return;
-    dirty_ = true;
+    if (dirty_ && rotationDirty_) return;
+    dirty_ = rotationDirty_ = true;
     for (auto& c : children_) c->MarkDirty();
 }
 
@@ -186,8 +189,12 @@ glm::mat4 Node::worldToLocal() const { return glm::inverse(localToWorld()); }
 
 glm::vec3 Node::position() const { return glm::vec3(localToWorld()[3]); }
 glm::quat Node::rotation() const {
-    const Node* p = parent();
-    return p ? p->rotation() * localRotation_ : localRotation_;
+    if (rotationDirty_) {
+        const Node* p = parent();
+        world_rotation_ = p ? p->rotation() * localRotation_ : localRotation_;
+        rotationDirty_ = false;
+    }
+    return world_rotation_;
 }
 glm::vec3 Node::eulerAngles() const { return QuatToEuler(rotation()); }
 glm::vec3 Node::lossyScale() const {
@@ -238,9 +245,14 @@ glm::vec3 Node::TransformDirection(const glm::vec3& d) const { return rotation()
 
 // ---- Components
 
+void Node::AddLayoutBelow(int delta) {
+    for (Node* n = this; n; n = n->parent_) n->layoutBelow_ += delta;
+}
+
 void Node::Attach(std::unique_ptr<Component> c) {
     c->node_ = this;
     Component& ref = *c;
+    if (ref.countsForLayout_) AddLayoutBelow(1);
     components_.push_back(std::move(c));
     world_->ComponentAdded(ref);
 }

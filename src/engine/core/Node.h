@@ -49,6 +49,10 @@ class Node final : public Object {
     std::string Path() const;
     bool IsChildOf(const Node& ancestor) const;
 
+    /// How many components that size or place nodes (see Component::CountForLayout) this node and its
+    /// descendants hold.
+    int layoutBelow() const { return layoutBelow_; }
+
     // ---- Activity
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
@@ -142,6 +146,7 @@ class Node final : public Object {
     Node(World& world, Scene* scene, Node* parent, std::string name);
     void Attach(std::unique_ptr<Component> c);
     void MarkDirty();
+    void AddLayoutBelow(int delta);
     void SetSceneRecursive(Scene* s);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) {
@@ -162,8 +167,11 @@ class Node final : public Object {
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1};
     mutable glm::mat4 world_matrix_{1};
+    mutable glm::quat world_rotation_{1, 0, 0, 0};
     mutable bool dirty_ = true;
+    mutable bool rotationDirty_ = true;
     bool pendingDestroy_ = false;
+    int layoutBelow_ = 0;
 };
 
 /// The rotation of Euler angles in degrees, applied z, then x, then y.

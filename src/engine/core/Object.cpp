@@ -5,10 +5,7 @@
 namespace eng {
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-};
+using object_detail::Slot;
 
 struct Table {
     std::vector<Slot> slots{Slot{}};  // slot 0 is never used, so a default Handle is empty
@@ -32,6 +29,8 @@ Object::Object() {
     } else {
         index = static_cast<std::uint32_t>(t.slots.size());
         t.slots.push_back({});
+        object_detail::slots = t.slots.data();
+        object_detail::slotCount = static_cast<std::uint32_t>(t.slots.size());
     }
     t.slots[index].object = this;
     handle_ = {index, t.slots[index].generation};
@@ -45,13 +44,6 @@ Object::~Object() {
     ++slot.generation;
     t.free.push_back(handle_.index);
     --t.live;
-}
-
-Object* Object::Resolve(Handle h) {
-    const Table& t = table();
-    if (h.index == 0 || h.index >= t.slots.size()) return nullptr;
-    const Slot& slot = t.slots[h.index];
-    return slot.generation == h.generation ? slot.object : nullptr;
 }
 
 std::size_t Object::LiveCount() { return table().live; }

@@ -31,4 +31,20 @@ class Object {
     Handle handle_;
 };
 
+namespace object_detail {
+struct Slot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+};
+/// The object table's slots as Object.cpp keeps them, read by Resolve without a call.
+inline Slot* slots = nullptr;
+inline std::uint32_t slotCount = 0;
+}  // namespace object_detail
+
+inline Object* Object::Resolve(Handle h) {
+    if (h.index == 0 || h.index >= object_detail::slotCount) return nullptr;
+    const object_detail::Slot& slot = object_detail::slots[h.index];
+    return slot.generation == h.generation ? slot.object : nullptr;
+}
+
 }  // namespace eng

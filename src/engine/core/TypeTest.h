@@ -3,22 +3,26 @@
 // Node::Get and Node::GetAll, but whether a component's type is a T is worked out once a type, so that
 // the many components that are not pass by without a dynamic_cast.
 
+#include <cstdint>
 #include <typeinfo>
-#include <unordered_map>
 
 #include "engine/core/Node.h"
 
 namespace eng {
 
-/// Whether `c` is a T (a dynamic_cast would succeed), remembered for its dynamic type.
+/// Whether `c` is a T (a dynamic_cast would succeed), remembered for its dynamic type in a small table
+/// by the type's address: two types that share a place take turns in it.
 template <class T>
 bool IsA(const Component& c) {
-    thread_local std::unordered_map<const std::type_info*, bool> known;
+    struct Known {
+        const std::type_info* type;
+        bool is;
+    };
+    thread_local Known known[256] = {};
     const std::type_info* type = &typeid(c);
-    if (auto it = known.find(type); it != known.end()) return it->second;
-    const bool is = dynamic_cast<const T*>(&c) != nullptr;
-    known.emplace(type, is);
-    return is;
+    Known& k = known[(reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 56];
+    if (k.type != type) k = {type, dynamic_cast<const T*>(&c) != nullptr};
+    return k.is;
 }
 
 /// The first component of `n` that is a T, as `n.Get<T>()`.

@@ -58,6 +58,52 @@ void World::ForEachLive(F&& f) {
     }
 }
 
+void World::JoinWalks(Component& c) {
+    for (int w = 0; w < kWalks; ++w) {
+        const auto bit = static_cast<std::uint8_t>(1u << w);
+        if ((c.noHook_ | c.listed_) & bit) continue;
+        c.listed_ |= bit;
+        auto& entries = walks_[w].entries;
+        auto at = entries.end();
+        if (!entries.empty() && entries.back().order > c.order_)
+            at = std::upper_bound(entries.begin(), entries.end(), c.order_,
+                                  [](std::uint64_t o, const WalkList::Entry& e) { return o < e.order; });
+        entries.insert(at, {c.order_, Ref<Component>(&c)});
+        ++walks_[w].inserted;
+    }
+}
+
+// Calls `f` on the started, live components of the walk that existed when it began, in the order they
+// were added, as a walk over every component would: one that goes live during the walk is reached if it
+// comes later in that order.
+template <class F>
+void World::Walk(int walk, F&& f) {
+    WalkList& list = walks_[walk];
+    const auto bit = static_cast<std::uint8_t>(1u << walk);
+    const std::uint64_t end = nextOrder_;
+    std::size_t i = 0;
+    while (i < list.entries.size()) {
+        const std::uint64_t order = list.entries[i].order;
+        if (order >= end) break;
+        Component* c = list.entries[i].component.Get();
+        ++i;
+        if (!c || !c->started_ || !c->live_ || c->destroying_ || (c->noHook_ & bit)) continue;
+        const std::uint64_t inserted = list.inserted;
+        f(*c);
+        if (list.inserted != inserted)  // joins moved the entries: find the next one after this
+            i = static_cast<std::size_t>(
+                std::upper_bound(list.entries.begin(), list.entries.end(), order,
+                                 [](std::uint64_t o, const WalkList::Entry& e) { return o < e.order; }) -
+                list.entries.begin());
+    }
+    std::erase_if(list.entries, [bit](const WalkList::Entry& e) {
+        Component* c = e.component.Get();
+        if (c && c->live_ && !c->destroying_ && !(c->noHook_ & bit)) return false;
+        if (c) c->listed_ &= static_cast<std::uint8_t>(~bit);
+        return true;
+    });
+}
+
 void World::Frame(float realDelta) {
     clock_.Advance(realDelta);
     SyncRoutineClock();
@@ -72,12 +118,14 @@ void World::Frame(float realDelta) {
         }
         fixedAccumulator_ -= Clock::kFixedDeltaTime;
         clock_.AdvanceFixed();
-        ForEachLive([](Component& c) { c.FixedUpdate(); });
+        Walk(0, [](Component& c) { c.FixedUpdate(); });
         RunHooks(Phase::FixedStep);
     }
 
+    // Only a component that went live can start, so while none has the list stays as it is.
     std::vector<Ref<Component>> starting;
-    starting.swap(unstarted_);
+    if (startDue_) starting.swap(unstarted_);
+    startDue_ = false;
     for (auto& r : starting) {
         Component* c = r.Get();
         if (!c || c->started_) continue;
@@ -89,12 +137,12 @@ void World::Frame(float realDelta) {
         c->Start();
     }
 
-    ForEachLive([](Component& c) { c.Update(); });
+    Walk(1, [](Component& c) { c.Update(); });
     StepRoutines(false);
     timers_.Tick();
     RunHooks(Phase::Tweens);
     RunHooks(Phase::Animation);
-    ForEachLive([](Component& c) { c.LateUpdate(); });
+    Walk(2, [](Component& c) { c.LateUpdate(); });
     RunHooks(Phase::LateUpdate);
     StepRoutines(true);
     RunHooks(Phase::PreDraw);
@@ -145,6 +193,7 @@ World::BuildScope::~BuildScope() {
 }
 
 void World::ComponentAdded(Component& c) {
+    c.order_ = nextOrder_++;
     components_.emplace_back(&c);
     unstarted_.emplace_back(&c);
     if (buildDepth_ > 0)
@@ -164,6 +213,10 @@ void World::Wake(Component& c) {
 void World::SetLive(Component& c, bool live) {
     if (c.live_ == live) return;
     c.live_ = live;
+    if (live) {
+        if (!c.started_) startDue_ = true;
+        JoinWalks(c);
+    }
     if (live)
         c.OnEnable();
     else
@@ -236,7 +289,9 @@ void World::Teardown(Node& node) {
     Node* parent = n->parent_;
     auto& siblings = parent->children_;
     auto pos = std::find_if(siblings.begin(), siblings.end(), [n](auto& p) { return p.get() == n; });
-    if (pos != siblings.end()) siblings.erase(pos);
+    if (pos == siblings.end()) return;
+    if (n->layoutBelow_) parent->AddLayoutBelow(-n->layoutBelow_);
+    siblings.erase(pos);
 }
 
 void World::DestroyComponentNow(Component& c) {
@@ -250,7 +305,9 @@ void World::DestroyComponentNow(Component& c) {
     if (!ref) return;
     auto& list = c.node().components_;
     auto pos = std::find_if(list.begin(), list.end(), [&c](auto& p) { return p.get() == &c; });
-    if (pos != list.end()) list.erase(pos);
+    if (pos == list.end()) return;
+    if (c.countsForLayout_) c.node().AddLayoutBelow(-1);
+    list.erase(pos);
 }
 
 // ---- Objects

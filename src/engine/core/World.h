@@ -194,6 +194,21 @@ class World {
     void RunHooks(Phase phase);
     template <class F>
     void ForEachLive(F&& f);
+    /// The components of one per-frame walk that are live and whose class may override its hook, in
+    /// the order they were added. A component joins when it goes live and leaves at the end of a walk
+    /// that finds it off, gone or not overriding the hook.
+    struct WalkList {
+        struct Entry {
+            std::uint64_t order;
+            Ref<Component> component;
+        };
+        std::vector<Entry> entries;
+        std::uint64_t inserted = 0;  // counts joins, so that a walk notices its list changed
+    };
+    static constexpr int kWalks = 3;  // fixed update, update, late update
+    void JoinWalks(Component& c);
+    template <class F>
+    void Walk(int walk, F&& f);
     void StepRoutines(bool endOfFrame);
     void Kill(RoutineEntry& e);
     void SyncRoutineClock();
@@ -211,6 +226,9 @@ class World {
     std::vector<Hook> hooks_[static_cast<int>(Phase::Count)];
     std::vector<Ref<Component>> components_;  // creation order: the order of updates
     std::vector<Ref<Component>> unstarted_;
+    bool startDue_ = false;  // a component not yet started went live since unstarted_ was last looked at
+    WalkList walks_[kWalks];
+    std::uint64_t nextOrder_ = 1;
     std::vector<Ref<Component>> pendingWake_;
     std::vector<Ref<Node>> destroyNodes_;
     std::vector<Ref<Component>> destroyComponents_;

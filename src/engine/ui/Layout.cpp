@@ -232,8 +232,8 @@ void RunLayout(Node& root) {
             memo[&n] = s;
             return s;
         };
-        // Every node of the tree is visited at every pass: its fitter and group are found in one look
-        // through its components.
+        // Every node of the tree that holds a fitter or a group, or has one below, is visited at every
+        // pass: its fitter and group are found in one look through its components.
         auto visit = [&](auto& self, Node& n) -> void {
             const ContentSizeFitter* f = nullptr;
             LayoutGroup* g = nullptr;
@@ -250,7 +250,7 @@ void RunLayout(Node& root) {
             }
             if (g && g->isActiveAndEnabled()) g->Arrange(axis, sizes);
             for (const auto& c : n.children())
-                if (c->activeSelf()) self(self, *c);
+                if (c->activeSelf() && c->layoutBelow() > 0) self(self, *c);
         };
         visit(visit, root);
     }

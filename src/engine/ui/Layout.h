@@ -38,6 +38,7 @@ using SizeQuery = std::function<LayoutSizes(const Node&, int axis)>;
 
 class LayoutGroup : public Component {
   public:
+    LayoutGroup() { CountForLayout(); }
     Padding padding;
     Alignment childAlignment = Alignment::TopLeft;
 
@@ -98,6 +99,7 @@ class GridLayoutGroup : public LayoutGroup {
 
 class ContentSizeFitter : public Component {
   public:
+    ContentSizeFitter() { CountForLayout(); }
     enum class Fit { Unconstrained, MinSize, PreferredSize };
     Fit horizontalFit = Fit::Unconstrained;
     Fit verticalFit = Fit::Unconstrained;
