@@ -70,10 +70,30 @@ void Animator::Reset() {
     next_ = {};
     fromSnapshot_ = false;
     bindings_.clear();
+    Link();
     if (!controller_) return;
     for (const AnimatorParameter& p : controller_->parameters) values_.push_back(p.defaultValue);
     const int first = controller_->DefaultStateIndex();
     if (first >= 0) current_ = Enter(first, 0);
+}
+
+void Animator::Link() {
+    links_ = {};
+    if (!controller_) return;
+    const AnimatorController& c = *controller_;
+    auto linksOf = [&c](const AnimatorTransition& t) {
+        TransitionLinks l;
+        l.to = c.FindState(t.to);
+        for (const AnimatorCondition& condition : t.conditions)
+            l.parameters.push_back(c.FindParameter(condition.parameter));
+        return l;
+    };
+    for (const AnimatorTransition& t : c.anyStateTransitions) links_.any.push_back(linksOf(t));
+    for (const AnimatorState& state : c.states) {
+        auto& out = links_.state.emplace_back();
+        for (const AnimatorTransition& t : state.transitions) out.push_back(linksOf(t));
+        links_.speed.push_back(state.speedParameter.empty() ? -1 : c.FindParameter(state.speedParameter));
+    }
 }
 
 int Animator::Param(std::string_view name, AnimatorParameterType type) const {
@@ -146,8 +166,7 @@ float Animator::NormalizedOf(const Playing& p) const {
 float Animator::StateSpeed(int state) const {
     const AnimatorState& s = controller_->states[state];
     float k = s.speed;
-    if (!s.speedParameter.empty())
-        if (const int i = controller_->FindParameter(s.speedParameter); i >= 0) k *= values_[i];
+    if (const int i = links_.speed[state]; i >= 0) k *= values_[i];
     return k;
 }
 
@@ -257,12 +276,13 @@ bool Animator::SendEvents(Playing& p) {
     return true;
 }
 
-bool Animator::Ready(const AnimatorTransition& t, bool any) const {
+bool Animator::Ready(const AnimatorTransition& t, const TransitionLinks& links, bool any) const {
     if (t.conditions.empty() && (!t.hasExitTime || any)) return false;  // would fire every frame
     if (t.hasExitTime && !any && !PassedExit(current_.prevNormalized, NormalizedOf(current_), t.exitTime))
         return false;
-    for (const AnimatorCondition& c : t.conditions) {
-        const int i = controller_->FindParameter(c.parameter);
+    for (std::size_t k = 0; k < t.conditions.size(); ++k) {
+        const AnimatorCondition& c = t.conditions[k];
+        const int i = links.parameters[k];
         if (i < 0) return false;
         const float v = values_[i];
         const bool isInt = controller_->parameters[i].type == AnimatorParameterType::Int;
@@ -292,27 +312,28 @@ bool Animator::Ready(const AnimatorTransition& t, bool any) const {
     return true;
 }
 
-void Animator::Begin(const AnimatorTransition& t) {
-    for (const AnimatorCondition& c : t.conditions)
-        if (const int i = controller_->FindParameter(c.parameter);
-            i >= 0 && controller_->parameters[i].type == AnimatorParameterType::Trigger)
-            values_[i] = 0;
-    StartFade(controller_->FindState(t.to), t.duration, t.offset);
+void Animator::Begin(const AnimatorTransition& t, const TransitionLinks& links) {
+    for (const int i : links.parameters)
+        if (i >= 0 && controller_->parameters[i].type == AnimatorParameterType::Trigger) values_[i] = 0;
+    StartFade(links.to, t.duration, t.offset);
 }
 
 bool Animator::TryTransitions() {
-    for (const AnimatorTransition& t : controller_->anyStateTransitions) {
-        const int to = controller_->FindState(t.to);
-        if (to < 0 || to == current_.state) continue;  // never restarts the state in play
-        if (Ready(t, true)) {
-            Begin(t);
+    const auto& any = controller_->anyStateTransitions;
+    for (std::size_t k = 0; k < any.size(); ++k) {
+        const TransitionLinks& links = links_.any[k];
+        if (links.to < 0 || links.to == current_.state) continue;  // never restarts the state in play
+        if (Ready(any[k], links, true)) {
+            Begin(any[k], links);
             return true;
         }
     }
-    for (const AnimatorTransition& t : controller_->states[current_.state].transitions) {
-        if (controller_->FindState(t.to) < 0) continue;
-        if (Ready(t, false)) {
-            Begin(t);
+    const auto& own = controller_->states[current_.state].transitions;
+    for (std::size_t k = 0; k < own.size(); ++k) {
+        const TransitionLinks& links = links_.state[current_.state][k];
+        if (links.to < 0) continue;
+        if (Ready(own[k], links, false)) {
+            Begin(own[k], links);
             return true;
         }
     }

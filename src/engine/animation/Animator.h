@@ -93,6 +93,17 @@ class Animator : public Component {
         Ref<Node> node;
         BonePose rest;
     };
+    /// The controller's names as indices, found once a controller: a transition's target state and the
+    /// parameter of each of its conditions (-1 where there is none of that name).
+    struct TransitionLinks {
+        int to = -1;
+        std::vector<int> parameters;
+    };
+    struct Links {
+        std::vector<TransitionLinks> any;                 // per any-state transition
+        std::vector<std::vector<TransitionLinks>> state;  // per state, per transition
+        std::vector<int> speed;                           // per state: its speed parameter
+    };
     struct Binding {
         std::shared_ptr<const AnimationClip> clip;  // held so the key stays valid
         std::vector<int> bones;                     // per track: bound bone, or -1
@@ -111,8 +122,9 @@ class Animator : public Component {
     /// False when a callback destroyed the animator or restarted its playback.
     bool SendEvents(Playing& p);
     bool TryTransitions();
-    bool Ready(const AnimatorTransition& t, bool any) const;
-    void Begin(const AnimatorTransition& t);
+    void Link();
+    bool Ready(const AnimatorTransition& t, const TransitionLinks& links, bool any) const;
+    void Begin(const AnimatorTransition& t, const TransitionLinks& links);
     void StartFade(int state, float seconds, float normalizedTime);
     const std::vector<int>& BonesOf(const std::shared_ptr<const AnimationClip>& clip);
     void Sample(const Playing& p, std::vector<BonePose>& pose, std::vector<char>& touched);
@@ -122,6 +134,7 @@ class Animator : public Component {
     std::shared_ptr<const AnimatorController> controller_;
     std::shared_ptr<const AnimatorOverrideController> overrides_;
     std::vector<float> values_;  // per parameter
+    Links links_;
     Playing current_, next_;
     double fadeTime_ = 0, fadeLength_ = 0;
     std::uint64_t generation_ = 0;  // counts jumps (Play, cross-fades, new controllers)
