@@ -43,7 +43,8 @@ void ZoneBatch::Refresh() {
     FigureBody* fb = body.Get();
     eng::SkinnedMeshRenderer* out = renderer.Get();
     if (!fb || !out) return;
-    std::vector<Shown> now(fb->zones.size());
+    std::vector<Shown>& now = next_;  // kept between frames, so that a frame with no change allocates nothing
+    now.assign(fb->zones.size(), Shown{});
     for (std::size_t z = 0; z < fb->zones.size(); ++z) {
         eng::SkinnedMeshRenderer* r = fb->zones[z].Get();
         if (z == figure::kFaceZone || !r || !r->enabled() || !r->node().activeSelf() || !Joinable(*r, *fb))
@@ -51,7 +52,7 @@ void ZoneBatch::Refresh() {
         now[z] = {r->mesh.get(), r->MaterialFor(0)};
     }
     if (now == shown_) return;
-    shown_ = now;
+    shown_.swap(now);
     ++rebuilds_;
 
     auto mesh = std::make_shared<eng::Mesh>();
@@ -61,10 +62,10 @@ void ZoneBatch::Refresh() {
     for (std::size_t z = 0; z < fb->zones.size(); ++z) {
         eng::SkinnedMeshRenderer* r = fb->zones[z].Get();
         if (!r) continue;
-        const bool joined = now[z].mesh && now[z].material;
+        const bool joined = shown_[z].mesh && shown_[z].material;
         r->batched = joined;
         if (!joined) continue;
-        auto [it, added] = submeshOf.emplace(now[z].material, materials.size());
+        auto [it, added] = submeshOf.emplace(shown_[z].material, materials.size());
         if (added) {
             materials.push_back(r->materials.front());
             mesh->submeshes.emplace_back();

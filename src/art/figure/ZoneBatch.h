@@ -40,6 +40,7 @@ class ZoneBatch final : public eng::Component {
         bool operator==(const Shown&) const = default;
     };
     std::vector<Shown> shown_;
+    std::vector<Shown> next_;
     int rebuilds_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/TypeTest.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -13,12 +14,13 @@ namespace eng::ui {
 bool Selectable::IsInteractable() const {
     if (!interactable) return false;
     for (const Node* n = &node(); n; n = n->parent()) {
-        bool stop = false;
-        for (const CanvasGroup* g : n->GetAll<CanvasGroup>()) {
-            if (!g->enabled()) continue;
-            if (!g->interactable) return false;
+        bool stop = false, blocked = false;
+        EachOf<CanvasGroup>(*n, [&](const CanvasGroup* g) {
+            if (blocked || !g->enabled()) return;
+            blocked = !g->interactable;
             stop = stop || g->ignoreParentGroups;
-        }
+        });
+        if (blocked) return false;
         if (stop) break;
     }
     return true;
@@ -30,7 +32,7 @@ void Selectable::Update() {
         g->tint = usable ? glm::vec4(1) : disabledTint;
         tinted_ = !usable;
     }
-    RectTransform* rt = node().Get<RectTransform>();
+    RectTransform* rt = FirstOf<RectTransform>(node());
     if (!rt) return;
     const bool held = squash && usable && world().Service<UiSystem>().IsHeldDown(node());
     const glm::vec2 target = held ? pressedScale : glm::vec2(1);
