@@ -158,7 +158,10 @@ void World::EndFrame() {
     nodes.swap(destroyNodes_);
     for (auto& r : nodes)
         if (Node* n = r.Get()) Teardown(*n);
-    std::erase_if(components_, [](const Ref<Component>& r) { return !r; });
+    // The gone are dropped once they may outnumber the living, so that a frame does not walk every
+    // component to find the few destroyed.
+    if (components_.size() > 2 * Object::LiveCount())
+        std::erase_if(components_, [](const Ref<Component>& r) { return !r; });
 }
 
 void World::RunHooks(Phase phase) {
