@@ -38,6 +38,22 @@ TEST(Synth, EveryRecipeRendersWithinRangeAndEndsQuietly) {
     }
 }
 
+// A world that plays silently gets timed clips: each as long as the heard one, holding no samples.
+TEST(Synth, TimedClipsKeepTheHeardLengthWithoutSamples) {
+    eng::World heardWorld, timedWorld;
+    auto& heard = heardWorld.Service<eng::AssetStore>();
+    auto& timed = timedWorld.Service<eng::AssetStore>();
+    const auto keys = ProvideSounds(heard, LUMEVIA_ASSET_DIR);
+    ASSERT_EQ(ProvideSounds(timed, LUMEVIA_ASSET_DIR, Synthesis::Timed), keys);
+    for (const auto& key : keys) {
+        auto a = heard.LoadNow<eng::AudioClip>(key), b = timed.LoadNow<eng::AudioClip>(key);
+        ASSERT_TRUE(a && b) << key;
+        EXPECT_EQ(b->frames(), a->frames()) << key;
+        EXPECT_EQ(b->name, a->name) << key;
+        EXPECT_TRUE(b->samples.empty()) << key;
+    }
+}
+
 TEST(Synth, MusicLoopsWithoutAJump) {
     auto clip = SynthesizeMusic(nlohmann::json::parse(R"({"bpm": 120, "chords": ["C", "G"],
         "drums": {"kick": "x...x...x...x..."}, "bass": "x.x.x.x.x.x.x.x.", "tune": ["C5 . . . E5 . . . G5 . . . C6 . . ."]})"));
@@ -52,19 +68,24 @@ TEST(Synth, MusicLoopsWithoutAJump) {
 }
 
 TEST(Synth, BadRecipesNameTheirField) {
-    auto message = [](const char* text, bool music) {
-        try {
-            auto j = nlohmann::json::parse(text);
-            music ? SynthesizeMusic(j) : SynthesizeEffect(j);
-        } catch (const std::invalid_argument& e) {
-            return std::string(e.what());
-        }
-        return std::string("no error");
-    };
-    EXPECT_EQ(message(R"({"voices": [{"wave": "kazoo"}]})", false).rfind("wave", 0), 0u);
-    EXPECT_EQ(message(R"({"voices": [{"freq": "high"}]})", false).rfind("freq", 0), 0u);
-    EXPECT_EQ(message(R"({"chords": ["Hm"]})", true).rfind("chords", 0), 0u);
-    EXPECT_EQ(message(R"({"bpm": 1000, "chords": ["C"]})", true).rfind("bpm", 0), 0u);
+    // A timed clip's recipe fails just as a heard one's does.
+    for (Synthesis how : {Synthesis::Heard, Synthesis::Timed}) {
+        auto message = [how](const char* text, bool music) {
+            try {
+                auto j = nlohmann::json::parse(text);
+                music ? SynthesizeMusic(j, how) : SynthesizeEffect(j, how);
+            } catch (const std::invalid_argument& e) {
+                return std::string(e.what());
+            }
+            return std::string("no error");
+        };
+        EXPECT_EQ(message(R"({"voices": [{"wave": "kazoo"}]})", false).rfind("wave", 0), 0u);
+        EXPECT_EQ(message(R"({"voices": [{"freq": "high"}]})", false).rfind("freq", 0), 0u);
+        EXPECT_EQ(message(R"({"voices": [], "gain": "loud"})", false).rfind("gain", 0), 0u);
+        EXPECT_EQ(message(R"({"chords": ["Hm"]})", true).rfind("chords", 0), 0u);
+        EXPECT_EQ(message(R"({"bpm": 1000, "chords": ["C"]})", true).rfind("bpm", 0), 0u);
+        EXPECT_EQ(message(R"({"chords": ["C"], "gain": "loud"})", true).rfind("gain", 0), 0u);
+    }
 }
 
 }  // namespace art

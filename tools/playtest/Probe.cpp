@@ -1,7 +1,9 @@
 #include "Probe.h"
 
+#include <algorithm>
 #include <string_view>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
 
@@ -56,7 +58,7 @@ namespace {
 
 struct ShownSearch {
     eng::World& world;
-    const std::vector<const char*>& names;
+    std::vector<std::string_view> names;
     std::vector<eng::Node*> found;
     std::size_t left;
 
@@ -73,15 +75,50 @@ struct ShownSearch {
     }
 };
 
+/// Where a node stands in a depth-first walk of the loaded scenes: its scene, then the sibling index of
+/// each node from the top down to it. Empty for a node of a scene that is not loaded.
+std::vector<int> TreePlace(const std::vector<eng::Scene*>& scenes, const eng::Node& node) {
+    std::vector<int> place;
+    for (const eng::Node* n = &node; n; n = n->parent()) place.push_back(n->siblingIndex());
+    const auto scene = std::find(scenes.begin(), scenes.end(), node.scene());
+    if (scene == scenes.end()) return {};
+    place.push_back(static_cast<int>(scene - scenes.begin()));
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
+/// The tops of the enabled canvases in the order a depth-first walk of the loaded scenes meets them,
+/// each canvas inside another left to the outer one's walk. Nothing else can be on screen.
+std::vector<eng::Node*> CanvasTops(eng::World& world) {
+    std::vector<eng::Node*> nodes;
+    for (eng::ui::Canvas* c : Ui(world).EnabledCanvases()) nodes.push_back(&c->node());
+    std::vector<std::pair<std::vector<int>, eng::Node*>> placed;
+    const std::vector<eng::Scene*> scenes = world.LoadedScenes();
+    for (eng::Node* n : nodes) {
+        bool inner = false;
+        for (const eng::Node* up = n->parent(); up && !inner; up = up->parent())
+            inner = std::find(nodes.begin(), nodes.end(), up) != nodes.end();
+        if (inner) continue;
+        if (auto place = TreePlace(scenes, *n); !place.empty()) placed.emplace_back(std::move(place), n);
+    }
+    std::sort(placed.begin(), placed.end());
+    std::vector<eng::Node*> tops;
+    tops.reserve(placed.size());
+    for (auto& p : placed) tops.push_back(p.second);
+    return tops;
+}
+
 }  // namespace
 
 std::vector<eng::Node*> FindShown(eng::World& world, const std::vector<const char*>& names) {
-    ShownSearch search{world, names, std::vector<eng::Node*>(names.size()), names.size()};
-    for (eng::Scene* s : world.LoadedScenes())
-        for (const auto& root : s->roots()) {
-            if (search.left == 0) break;
-            if (root->activeSelf()) search.Visit(*root);
-        }
+    ShownSearch search{
+        world, {names.begin(), names.end()}, std::vector<eng::Node*>(names.size()), names.size()};
+    // Only what lies under an enabled canvas can be on screen: the rest of the scenes is not walked. The
+    // canvases are walked in tree order, so the first match is the one a walk of the whole tree meets.
+    for (eng::Node* top : CanvasTops(world)) {
+        if (search.left == 0) break;
+        search.Visit(*top);
+    }
     // A path names a node by its place: it is looked for as FindNode looks for it.
     for (std::size_t i = 0; i < names.size(); ++i)
         if (std::string_view(names[i]).find('/') != std::string_view::npos) {

@@ -24,12 +24,12 @@ std::optional<nlohmann::json> ReadJson(const std::filesystem::path& file) {
 
 template <class Make>
 void ProvideClip(eng::AssetStore& store, std::vector<std::string>& keys, std::string key,
-                 nlohmann::json recipe, Make make) {
+                 nlohmann::json recipe, Make make, Synthesis how) {
     store.Provide<eng::AudioClip>(
         key,
-        [key, recipe = std::move(recipe), make]() -> std::shared_ptr<eng::AudioClip> {
+        [key, recipe = std::move(recipe), make, how]() -> std::shared_ptr<eng::AudioClip> {
             try {
-                return make(recipe);
+                return make(recipe, how);
             } catch (const std::exception& e) {
                 spdlog::error("Sounds: {}: {}", key, e.what());
                 return nullptr;
@@ -41,18 +41,19 @@ void ProvideClip(eng::AssetStore& store, std::vector<std::string>& keys, std::st
 
 }  // namespace
 
-std::vector<std::string> ProvideSounds(eng::AssetStore& store, const std::filesystem::path& assetDir) {
+std::vector<std::string> ProvideSounds(eng::AssetStore& store, const std::filesystem::path& assetDir,
+                                       Synthesis how) {
     std::vector<std::string> keys;
     const auto dir = assetDir / "sounds";
     if (auto effects = ReadJson(dir / "effects.json"); effects && effects->is_object()) {
         for (auto& [name, recipe] : effects->items())
-            ProvideClip(store, keys, "Sound/" + name, recipe, SynthesizeEffect);
+            ProvideClip(store, keys, "Sound/" + name, recipe, SynthesizeEffect, how);
     }
     std::error_code ec;
     for (auto& entry : std::filesystem::directory_iterator(dir / "music", ec)) {
         if (entry.path().extension() != ".json") continue;
         if (auto score = ReadJson(entry.path()))
-            ProvideClip(store, keys, "Music/" + entry.path().stem().string(), *score, SynthesizeMusic);
+            ProvideClip(store, keys, "Music/" + entry.path().stem().string(), *score, SynthesizeMusic, how);
     }
     return keys;
 }

@@ -74,7 +74,23 @@ struct Envelope {
     }
 };
 
-// Adds one voice, starting at `start` seconds, into a stereo buffer that grows as needed.
+// What voices are rendered into: interleaved stereo that grows as needed, or, for a clip that is only
+// timed, its length alone.
+struct Mix {
+    bool heard = true;
+    std::size_t frames = 0;
+    std::vector<float> out;  // frames * 2 samples when heard, else empty
+
+    explicit Mix(Synthesis how, std::size_t length = 0) : heard(how == Synthesis::Heard), frames(length) {
+        if (heard) out.assign(frames * 2, 0.0f);
+    }
+    std::shared_ptr<eng::AudioClip> Clip(std::string name) const {
+        return heard ? eng::AudioClip::FromStereo(std::move(name), out)
+                     : eng::AudioClip::Timed(std::move(name), frames);
+    }
+};
+
+// Adds one voice, starting at `start` seconds, into the mix.
 struct Voice {
     Wave wave = Wave::Sine;
     float freqFrom = 440, freqTo = 440;
@@ -85,11 +101,14 @@ struct Voice {
     float vibrato = 0;  // semitones
     float detune = 0;   // a second oscillator this many cents up, for width
 
-    void Render(std::vector<float>& out, float start, Noise& noise) const {
+    void Render(Mix& mix, float start, Noise& noise) const {
         const float length = env.Length();
         const auto first = static_cast<std::size_t>(start * kRate);
         const auto frames = static_cast<std::size_t>(length * kRate) + 1;
-        if (out.size() < (first + frames) * 2) out.resize((first + frames) * 2, 0.0f);
+        mix.frames = std::max(mix.frames, first + frames);
+        if (!mix.heard) return;
+        std::vector<float>& out = mix.out;
+        if (out.size() < mix.frames * 2) out.resize(mix.frames * 2, 0.0f);
         LowPass lp;
         lp.Set(lowpass);
         float phase = 0, phase2 = 0;
@@ -225,10 +244,10 @@ void SoftLimit(std::vector<float>& stereo, float drive) {
     }
 }
 
-std::shared_ptr<eng::AudioClip> SynthesizeEffect(const nlohmann::json& recipe) {
+std::shared_ptr<eng::AudioClip> SynthesizeEffect(const nlohmann::json& recipe, Synthesis how) {
     if (!recipe.contains("voices") || !recipe["voices"].is_array())
         throw std::invalid_argument("voices: a list is needed");
-    std::vector<float> out;
+    Mix mix(how);
     Noise noise;
     for (const auto& v : recipe["voices"]) {
         Voice voice = ParseVoice(v);
@@ -244,26 +263,30 @@ std::shared_ptr<eng::AudioClip> SynthesizeEffect(const nlohmann::json& recipe) {
                     float bend = voice.freqFrom > 0 ? voice.freqTo / voice.freqFrom : 1.0f;
                     nv.freqFrom = f;
                     nv.freqTo = f * bend;
-                    nv.Render(out, t, noise);
+                    nv.Render(mix, t, noise);
                 }
                 t += step;
             }
         } else {
-            voice.Render(out, start, noise);
+            voice.Render(mix, start, noise);
         }
     }
-    // A short fade at the very end so that nothing clicks.
-    const std::size_t fade = std::min<std::size_t>(out.size() / 2, 64);
-    for (std::size_t i = 0; i < fade; ++i) {
-        float k = static_cast<float>(i) / fade;
-        out[out.size() - 2 - 2 * i] *= k;
-        out[out.size() - 1 - 2 * i] *= k;
+    const float drive = Num(recipe, "gain", 1.0f);
+    if (mix.heard) {
+        // A short fade at the very end so that nothing clicks.
+        std::vector<float>& out = mix.out;
+        const std::size_t fade = std::min<std::size_t>(out.size() / 2, 64);
+        for (std::size_t i = 0; i < fade; ++i) {
+            float k = static_cast<float>(i) / fade;
+            out[out.size() - 2 - 2 * i] *= k;
+            out[out.size() - 1 - 2 * i] *= k;
+        }
+        SoftLimit(out, drive);
     }
-    SoftLimit(out, Num(recipe, "gain", 1.0f));
-    return eng::AudioClip::FromStereo(recipe.value("name", std::string("effect")), out);
+    return mix.Clip(recipe.value("name", std::string("effect")));
 }
 
-std::shared_ptr<eng::AudioClip> SynthesizeMusic(const nlohmann::json& recipe) {
+std::shared_ptr<eng::AudioClip> SynthesizeMusic(const nlohmann::json& recipe, Synthesis how) {
     const float bpm = Num(recipe, "bpm", 112.0f);
     if (bpm < 40 || bpm > 240) throw std::invalid_argument("bpm: between 40 and 240");
     const float step = 60.0f / bpm / 4.0f;  // a sixteenth
@@ -276,7 +299,7 @@ std::shared_ptr<eng::AudioClip> SynthesizeMusic(const nlohmann::json& recipe) {
     const int bars = static_cast<int>(chords.size()) * barsPerChord * repeat;
     const float loopLength = bars * 16 * step;
     const auto loopFrames = static_cast<std::size_t>(loopLength * kRate);
-    std::vector<float> out(loopFrames * 2, 0.0f);
+    Mix mix(how, loopFrames);
     Noise noise;
 
     auto pattern = [&](const char* part, const char* voice) -> std::string {
@@ -310,38 +333,38 @@ std::shared_ptr<eng::AudioClip> SynthesizeMusic(const nlohmann::json& recipe) {
             pad.lowpass = 1400;
             pad.detune = 9;
             pad.pan = (f == tones[0]) ? -0.3f : 0.3f;
-            pad.Render(out, barStart, noise);
+            pad.Render(mix, barStart, noise);
         }
         for (int s = 0; s < 16; ++s) {
             float t = barStart + s * step + ((s % 2) ? swing * step : 0.0f);
             auto hit = [&](const std::string& p) { return !p.empty() && p[s % p.size()] == 'x'; };
             if (hit(kick)) {
                 Voice v{Wave::Sine, 150, 42, {0.002f, 0.22f, 0, 0, 0.02f}, 0.55f};
-                v.Render(out, t, noise);
+                v.Render(mix, t, noise);
             }
             if (hit(snare)) {
                 Voice body{Wave::Triangle, 220, 160, {0.001f, 0.09f, 0, 0, 0.02f}, 0.18f};
                 Voice rattle{Wave::Noise, 1, 1, {0.001f, 0.14f, 0, 0, 0.03f}, 0.16f};
                 rattle.lowpass = 7000;
-                body.Render(out, t, noise);
-                rattle.Render(out, t, noise);
+                body.Render(mix, t, noise);
+                rattle.Render(mix, t, noise);
             }
             if (hit(clap)) {
                 for (int k = 0; k < 3; ++k) {
                     Voice c{Wave::Noise, 1, 1, {0.001f, 0.05f + 0.04f * k, 0, 0, 0.02f}, 0.08f};
                     c.lowpass = 5000;
-                    c.Render(out, t + 0.011f * k, noise);
+                    c.Render(mix, t + 0.011f * k, noise);
                 }
             }
             if (hit(hat)) {
                 Voice h{Wave::Noise, 1, 1, {0.001f, 0.035f, 0, 0, 0.01f}, 0.06f};
                 h.pan = 0.35f;
-                h.Render(out, t, noise);
+                h.Render(mix, t, noise);
             }
             if (hit(bass)) {
                 Voice b{Wave::Saw, bassRoot, bassRoot, {0.004f, 0.18f, 0.35f, step * 0.8f, 0.06f}, 0.2f};
                 b.lowpass = 600;
-                b.Render(out, t, noise);
+                b.Render(mix, t, noise);
             }
         }
         if (!tune.empty()) {
@@ -358,19 +381,24 @@ std::shared_ptr<eng::AudioClip> SynthesizeMusic(const nlohmann::json& recipe) {
                 }
                 lead.vibrato = 0.15f;
                 lead.pan = -0.1f;
-                lead.Render(out, barStart + s * step, noise);
+                lead.Render(mix, barStart + s * step, noise);
                 Voice echo = lead;
                 echo.gain = 0.06f;
                 echo.pan = 0.5f;
-                echo.Render(out, barStart + s * step + 3 * step, noise);
+                echo.Render(mix, barStart + s * step + 3 * step, noise);
             }
         }
     }
-    // Fold the tails that ring past the loop onto its start, so the loop point is seamless.
-    for (std::size_t i = loopFrames * 2; i < out.size(); ++i) out[i % (loopFrames * 2)] += out[i];
-    out.resize(loopFrames * 2);
-    SoftLimit(out, Num(recipe, "gain", 1.0f));
-    return eng::AudioClip::FromStereo(recipe.value("name", std::string("music")), out);
+    const float drive = Num(recipe, "gain", 1.0f);
+    mix.frames = loopFrames;
+    if (mix.heard) {
+        // Fold the tails that ring past the loop onto its start, so the loop point is seamless.
+        std::vector<float>& out = mix.out;
+        for (std::size_t i = loopFrames * 2; i < out.size(); ++i) out[i % (loopFrames * 2)] += out[i];
+        out.resize(loopFrames * 2);
+        SoftLimit(out, drive);
+    }
+    return mix.Clip(recipe.value("name", std::string("music")));
 }
 
 }  // namespace art

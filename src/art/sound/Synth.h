@@ -26,10 +26,16 @@ namespace art {
 /// The frequency of a note name ("A4" = 440, "C#5", "Bb3"); 0 for a rest or a bad name.
 float NoteFrequency(const std::string& name);
 
+/// Whether a clip is made to be heard, or only to keep time in a world that plays silently: a timed clip
+/// has the heard one's length and name, and its recipe meets the same checks, but it holds no samples.
+enum class Synthesis { Heard, Timed };
+
 /// Renders an effect recipe. Throws std::invalid_argument naming the bad field.
-std::shared_ptr<eng::AudioClip> SynthesizeEffect(const nlohmann::json& recipe);
+std::shared_ptr<eng::AudioClip> SynthesizeEffect(const nlohmann::json& recipe,
+                                                 Synthesis how = Synthesis::Heard);
 /// Renders a music recipe as one seamless loop: what rings past the end is folded onto the start.
-std::shared_ptr<eng::AudioClip> SynthesizeMusic(const nlohmann::json& recipe);
+std::shared_ptr<eng::AudioClip> SynthesizeMusic(const nlohmann::json& recipe,
+                                                Synthesis how = Synthesis::Heard);
 
 /// Soft-limits a stereo mix into [-1, 1] without hard clipping.
 void SoftLimit(std::vector<float>& stereo, float drive = 1.0f);

@@ -36,4 +36,11 @@ std::shared_ptr<AudioClip> AudioClip::FromStereo(std::string name, const std::ve
     return clip;
 }
 
+std::shared_ptr<AudioClip> AudioClip::Timed(std::string name, std::size_t frames) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = std::move(name);
+    clip->timedFrames = frames;
+    return clip;
+}
+
 }  // namespace eng

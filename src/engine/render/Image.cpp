@@ -34,13 +34,13 @@ Image Image::Blank(int w, int h, std::uint32_t rgba) {
     Image img;
     img.width = w;
     img.height = h;
-    img.pixels.resize(static_cast<std::size_t>(w) * h * 4);
-    for (std::size_t i = 0; i < img.pixels.size(); i += 4) {
-        img.pixels[i] = static_cast<std::uint8_t>(rgba >> 24);
-        img.pixels[i + 1] = static_cast<std::uint8_t>(rgba >> 16);
-        img.pixels[i + 2] = static_cast<std::uint8_t>(rgba >> 8);
-        img.pixels[i + 3] = static_cast<std::uint8_t>(rgba);
-    }
+    img.pixels.resize(static_cast<std::size_t>(w) * h * 4);  // cleared: a clear picture needs no more
+    if (rgba == 0) return img;
+    const std::uint8_t px[4] = {static_cast<std::uint8_t>(rgba >> 24), static_cast<std::uint8_t>(rgba >> 16),
+                                static_cast<std::uint8_t>(rgba >> 8), static_cast<std::uint8_t>(rgba)};
+    std::uint32_t word = 0;
+    std::memcpy(&word, px, 4);
+    for (std::size_t i = 0; i < img.pixels.size(); i += 4) std::memcpy(&img.pixels[i], &word, 4);
     return img;
 }
 

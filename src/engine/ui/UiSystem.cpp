@@ -119,6 +119,13 @@ void UiSystem::RemoveCanvas(Canvas& c) {
     std::erase_if(canvases_, [&](const Ref<Canvas>& r) { return !r || r.Get() == &c; });
 }
 
+std::vector<Canvas*> UiSystem::EnabledCanvases() const {
+    std::vector<Canvas*> out;
+    for (const auto& r : canvases_)
+        if (Canvas* c = r.Get(); c && c->isActiveAndEnabled()) out.push_back(c);
+    return out;
+}
+
 std::vector<Canvas*> UiSystem::PassCanvases() {
     std::vector<Canvas*> out;
     for (auto& r : canvases_) {

@@ -113,6 +113,8 @@ class UiSystem {
     void RemoveCanvas(Canvas& c);
     /// Canvases that own a pass, in drawing order.
     std::vector<Canvas*> PassCanvases();
+    /// Every canvas that is active and enabled, in no particular order. Nothing outside them is on screen.
+    std::vector<Canvas*> EnabledCanvases() const;
 
     /// Everything the UI knows of a node at its place in the tree.
     struct NodeState {

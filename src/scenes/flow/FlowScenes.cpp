@@ -27,7 +27,10 @@ namespace {
 
 SoundManager& BuildSoundManager(eng::Scene& scene, const GameContent& content) {
     eng::World& world = scene.world();
-    art::ProvideSounds(world.Service<eng::AssetStore>(), eng::AssetFolder());
+    // Without a sound device nobody hears the clips: they are made only to keep time.
+    art::ProvideSounds(
+        world.Service<eng::AssetStore>(), eng::AssetFolder(),
+        world.Service<eng::Audio>().hasDevice() ? art::Synthesis::Heard : art::Synthesis::Timed);
     eng::Node& n = scene.CreateNode("SoundManager");
     auto& sm = n.Add<SoundManager>();
     sm.music = &n.AddChild("music").Add<eng::AudioSource>();
