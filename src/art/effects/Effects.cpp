@@ -182,21 +182,33 @@ bool Effects::Has(const std::string& key) const {
     return !effect.empty() && book->recipes.count(effect);
 }
 
-const eng::Image& Effects::SpriteSheet() {
-    if (sheet_) return *sheet_;
-    const int count = static_cast<int>(book->sprites.size());
-    const int rows = std::max(1, (count + kColumns - 1) / kColumns);
-    sheet_ = eng::Image::Blank(kColumns * kTile, rows * kTile, 0);
+namespace {
+eng::Image DrawSheet(const EffectBook& book) {
+    const int count = static_cast<int>(book.sprites.size());
+    const int tile = Effects::kTile, columns = Effects::kColumns;
+    const int rows = std::max(1, (count + columns - 1) / columns);
+    eng::Image sheet = eng::Image::Blank(columns * tile, rows * tile, 0);
     for (int i = 0; i < count; ++i) {
-        const std::string& name = book->sprites[static_cast<std::size_t>(i)];
-        auto picture = eng::Image::FromSvg(ReadText(book->spriteDir / (name + ".svg")), kTile, kTile);
-        if (!picture || picture->width != kTile || picture->height != kTile) {
+        const std::string& name = book.sprites[static_cast<std::size_t>(i)];
+        auto picture = eng::Image::FromSvg(ReadText(book.spriteDir / (name + ".svg")), tile, tile);
+        if (!picture || picture->width != tile || picture->height != tile) {
             spdlog::error("Effects: the sprite {} does not draw", name);
             continue;
         }
-        const int x0 = (i % kColumns) * kTile, y0 = (i / kColumns) * kTile;
-        for (int y = 0; y < kTile; ++y) std::copy_n(picture->at(0, y), kTile * 4, sheet_->at(x0, y0 + y));
+        const int x0 = (i % columns) * tile, y0 = (i / columns) * tile;
+        for (int y = 0; y < tile; ++y) std::copy_n(picture->at(0, y), tile * 4, sheet.at(x0, y0 + y));
     }
+    return sheet;
+}
+}  // namespace
+
+void Effects::PrepareSprites() {
+    if (sheet_ || drawing_.valid()) return;
+    drawing_ = std::async(std::launch::async, [book = book] { return DrawSheet(*book); });
+}
+
+const eng::Image& Effects::SpriteSheet() {
+    if (!sheet_) sheet_ = drawing_.valid() ? drawing_.get() : DrawSheet(*book);
     return *sheet_;
 }
 

@@ -14,9 +14,10 @@
 // effect in front of a badge that shows where it is worn.
 //
 // Effects (World::Service<Effects>()) builds templates on first use; they need a current GL context for
-// the sprite texture. Main thread.
+// the sprite texture. Main thread, but for the sprite pictures PrepareSprites draws beforehand.
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -64,6 +65,9 @@ class Effects {
     /// "Icon/<kind>/<name>.png" for the effect "<kind>/<name>.prefab": the effect a moment in, on a
     /// badge. Empty when there is no such effect.
     std::optional<eng::Image> Icon(const std::string& key, int size = 256);
+    /// Starts drawing the sprite pictures on a thread of their own, so that the first effect built
+    /// finds them drawn.
+    void PrepareSprites();
     /// The sprite pictures as one texture (tiles of kTile pixels, kColumns a row).
     std::shared_ptr<eng::Texture> SpriteTexture();
     /// The sprite pictures as one image, as the texture holds them.
@@ -79,6 +83,7 @@ class Effects {
     eng::World& world_;
     std::map<std::string, std::shared_ptr<eng::Template>> templates_;
     std::optional<eng::Image> sheet_;
+    std::future<eng::Image> drawing_;  ///< the sheet being drawn, after PrepareSprites
     std::shared_ptr<eng::Texture> texture_;
 };
 

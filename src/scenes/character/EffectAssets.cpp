@@ -10,6 +10,8 @@ namespace scenes {
 void ProvideEffects(eng::World& world) {
     auto& store = world.Service<eng::AssetStore>();
     art::Effects* effects = &world.Service<art::Effects>();
+    // Drawn while the game starts: the first effect put on, in a battle, finds its sprites ready.
+    effects->PrepareSprites();
     store.AddResolver([&world, effects](const std::string& key, eng::AssetStore& s) {
         if (!effects->Has(key)) return;
         if (key.ends_with(".prefab")) {
