@@ -3,9 +3,11 @@
 # read the installed assets, not the source tree it was built from.
 set -euo pipefail
 build=$1
-prefix=$(mktemp -d)
+# The prefix lives in the build folder, and the programs are installed stripped: a sanitized build's
+# programs are large, and the system's temporary folder may be small.
+prefix=$(mktemp -d "$build/install-test-XXXXXX")
 trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build" --prefix "$prefix" >/dev/null
+cmake --install "$build" --prefix "$prefix" --strip >/dev/null
 mkdir "$prefix/elsewhere"
 cd "$prefix/elsewhere"
 printf 'home\nexpect BATTLE\n' > home.play
