@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "engine/render/GlContext.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Shine.h"
@@ -173,6 +175,61 @@ TEST(UiAtlasTest, LargePicturesLeaveThePagesToTheSmallOnes) {
     EXPECT_EQ(glm::ivec4(p[0], p[1], p[2], p[3]), glm::ivec4(64, 128, 32, 128)) << "premultiplied";
     EXPECT_EQ(copy.pixels().at(6, 4)[3], 128);
     EXPECT_EQ(copy.pixels().at(7, 5)[3], 0);
+}
+
+// Once a page has been drawn, pages open on the graphics card and a repack copies pieces between them
+// there. A reused texture still holds its old page's pixels, so it must read clear before use.
+TEST(UiAtlasTest, PagesOpenedAfterDrawingAreClearAndARepackKeepsEachPiecesPixels) {
+    auto gl = eng::GlContext::CreateHeadless(8, 8, nullptr);
+    ASSERT_TRUE(gl);
+    UiAtlas atlas(256);
+    auto read = [](const UiTexture& page, Rect r) {
+        UiTexture copy(static_cast<int>(r.width()), static_cast<int>(r.height()));
+        copy.Copy(page, r, 0, 0);
+        return copy.pixels();
+    };
+    auto fill = [&atlas] {
+        const std::size_t pages = atlas.pageCount();
+        while (atlas.pageCount() == pages) atlas.Place(eng::Image::Blank(56, 56, 0xffffffff));
+    };
+    UiAtlas::Slot red = atlas.Place(eng::Image::Blank(20, 12, 0xff0000ff));
+    UiAtlas::Slot half = atlas.Place(eng::Image::Blank(6, 30, 0x00ff0080));
+    ASSERT_NE(red.page->Prepare(), 0u);
+    fill();
+    ASSERT_EQ(atlas.pageCount(), 2u);
+
+    atlas.BeginFrame();
+    atlas.Repack({{&red.page, &red.pixels, 2, 1}, {&half.page, &half.pixels, 2, 1}});
+    ASSERT_EQ(atlas.pageCount(), 1u);
+    ASSERT_EQ(red.page, half.page);
+    EXPECT_TRUE(red.page->uploaded() && red.page->pixels().empty()) << "packed on the card alone";
+    EXPECT_EQ(atlas.white().page, red.page);
+    const eng::Image r = read(*red.page, Rect::FromPositionSize(red.pixels.min - glm::vec2(2), {24, 16}));
+    for (auto [x, y, rgba] : {std::tuple{0, 0, 0u},
+                              {1, 1, 0u},
+                              {2, 2, 0xff0000ffu},
+                              {21, 13, 0xff0000ffu},
+                              {22, 14, 0u},
+                              {23, 15, 0u}}) {
+        const std::uint8_t* p = r.at(x, y);
+        EXPECT_EQ((std::uint32_t{p[0]} << 24) | (p[1] << 16) | (p[2] << 8) | p[3], rgba) << x << "," << y;
+    }
+    const eng::Image h = read(*half.page, half.pixels);
+    const std::uint8_t* p = h.at(3, 29);
+    EXPECT_EQ(glm::ivec4(p[0], p[1], p[2], p[3]), glm::ivec4(0, 128, 0, 128)) << "still premultiplied once";
+    const eng::Image w = read(*atlas.white().page, atlas.white().pixels);
+    EXPECT_EQ(w.at(2, 2)[0], 255);
+
+    // The next page reuses a let-go page's texture, which was full of white squares.
+    fill();
+    ASSERT_EQ(atlas.pageCount(), 2u);
+    UiAtlas::Slot fresh = atlas.Place(eng::Image::Blank(4, 4, 0x0000ffff));
+    while (fresh.page == red.page) fresh = atlas.Place(eng::Image::Blank(4, 4, 0x0000ffff));
+    EXPECT_TRUE(fresh.page->pixels().empty()) << "opened on the card";
+    const eng::Image rest = read(*fresh.page, Rect::FromPositionSize({0, 128}, {256, 128}));
+    int lit = 0;
+    for (std::uint8_t byte : rest.pixels) lit += byte != 0;
+    EXPECT_EQ(lit, 0) << "the untouched part of a new page reads clear";
 }
 
 TEST_F(ImageTest, ShineSweepsOnceOverTheGraphicsOwnShape) {

@@ -10,6 +10,19 @@ namespace eng::ui {
 UiTexture::UiTexture(int width, int height)
     : width_(width), height_(height), pixels_(eng::Image::Blank(width, height, 0)) {}
 
+std::shared_ptr<UiTexture> UiTexture::OnCard(int width, int height, std::shared_ptr<Texture> reuse) {
+    auto page = std::make_shared<UiTexture>(0, 0);
+    page->width_ = width;
+    page->height_ = height;
+    if (reuse && reuse->width() == width && reuse->height() == height) {
+        reuse->Clear();
+        page->uploaded_ = std::move(reuse);
+    } else {
+        page->uploaded_ = Texture::Cleared(width, height);
+    }
+    return page;
+}
+
 UiTexture::UiTexture(std::shared_ptr<Texture> texture, bool bottomUp, bool premultiplied)
     : width_(texture ? texture->width() : 1),
       height_(texture ? texture->height() : 1),
@@ -84,15 +97,13 @@ void UiTexture::Copy(const UiTexture& from, Rect src, int x, int y) {
     const int h = std::min({static_cast<int>(std::lround(src.height())), from.height_ - sy, height_ - y});
     if (w <= 0 || h <= 0 || sx < 0 || sy < 0 || x < 0 || y < 0) return;
     if (from.onCard()) {
-        // Only the graphics card holds the source: its region is read back.
-        if (!onCard()) {
-            from.uploaded_->Read(sx, sy, w, h, pixels_.at(x, y), width_);
-            MarkDirty(y, y + h);
+        if (onCard()) {
+            uploaded_->CopyFrom(*from.uploaded_, sx, sy, w, h, x, y);
             return;
         }
-        std::vector<std::uint8_t> rows(static_cast<std::size_t>(w) * h * 4);
-        from.uploaded_->Read(sx, sy, w, h, rows.data());
-        uploaded_->Update(x, y, w, h, rows.data());
+        // Only the graphics card holds the source: its region is read back.
+        from.uploaded_->Read(sx, sy, w, h, pixels_.at(x, y), width_);
+        MarkDirty(y, y + h);
         return;
     }
     if (from.pixels_.empty()) return;
@@ -139,14 +150,23 @@ UiAtlas::UiAtlas(int pageSize) : pageSize_(pageSize) {
     white_ = Place(eng::Image::Blank(4, 4, 0xffffffff), 1);
 }
 
+std::shared_ptr<UiTexture> UiAtlas::OpenPage() {
+    std::shared_ptr<Texture> spare;
+    if (!spareTextures_.empty()) {
+        spare = std::move(spareTextures_.back());
+        spareTextures_.pop_back();
+    }
+    onCard_ = onCard_ || std::any_of(pages_.begin(), pages_.end(), [](auto& p) { return p->uploaded(); });
+    if (onCard_) return UiTexture::OnCard(pageSize_, pageSize_, std::move(spare));
+    auto page = std::make_shared<UiTexture>(pageSize_, pageSize_);
+    if (spare) page->AdoptUpload(std::move(spare));
+    return page;
+}
+
 std::pair<std::shared_ptr<UiTexture>, glm::ivec2> UiAtlas::Allocate(int w, int h) {
     for (auto& p : pages_)
         if (auto at = p->Allocate(w, h)) return {p, *at};
-    auto page = std::make_shared<UiTexture>(pageSize_, pageSize_);
-    if (!spareTextures_.empty()) {
-        page->AdoptUpload(std::move(spareTextures_.back()));
-        spareTextures_.pop_back();
-    }
+    auto page = OpenPage();
     pages_.push_back(page);
     return {page, page->Allocate(w, h).value_or(glm::ivec2(0))};
 }
@@ -195,6 +215,7 @@ void UiAtlas::Readmit(std::shared_ptr<UiTexture>& page, Rect& pixels, int paddin
 }
 
 void UiAtlas::Repack(const std::vector<Resident>& residents) {
+    onCard_ = onCard_ || std::any_of(pages_.begin(), pages_.end(), [](auto& p) { return p->uploaded(); });
     std::vector<std::shared_ptr<UiTexture>> old;
     old.swap(pages_);
     auto isOld = [&](const std::shared_ptr<UiTexture>& p) {
