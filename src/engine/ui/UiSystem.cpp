@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/HeapTrim.h"
 #include "engine/core/TypeTest.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
@@ -286,6 +287,8 @@ void UiSystem::PackAtlas() {
     atlas_.Repack(residents);
     white_.texture = atlas_.white().page;
     white_.pixels = atlas_.white().pixels;
+    // The old pages and the pieces let go free whole pages of the heap.
+    TrimHeapSoon();
     spdlog::debug("UiSystem: atlas packed from {} pages to {} ({} pieces kept)", before, atlas_.pageCount(),
                   residents.size());
 }
