@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <tuple>
 
 #include "engine/render/GlContext.h"
@@ -178,8 +179,8 @@ TEST(UiAtlasTest, LargePicturesLeaveThePagesToTheSmallOnes) {
 }
 
 // Once a page has been drawn, pages open on the graphics card and a repack copies pieces between them
-// there. A reused texture still holds its old page's pixels, so it must read clear before use.
-TEST(UiAtlasTest, PagesOpenedAfterDrawingAreClearAndARepackKeepsEachPiecesPixels) {
+// there, letting the old pages go.
+TEST(UiAtlasTest, ARepackOnTheCardKeepsEachPiecesPixelsAndLetsTheOldPagesGo) {
     auto gl = eng::GlContext::CreateHeadless(8, 8, nullptr);
     ASSERT_TRUE(gl);
     UiAtlas atlas(256);
@@ -188,22 +189,23 @@ TEST(UiAtlasTest, PagesOpenedAfterDrawingAreClearAndARepackKeepsEachPiecesPixels
         copy.Copy(page, r, 0, 0);
         return copy.pixels();
     };
-    auto fill = [&atlas] {
-        const std::size_t pages = atlas.pageCount();
-        while (atlas.pageCount() == pages) atlas.Place(eng::Image::Blank(56, 56, 0xffffffff));
-    };
     UiAtlas::Slot red = atlas.Place(eng::Image::Blank(20, 12, 0xff0000ff));
     UiAtlas::Slot half = atlas.Place(eng::Image::Blank(6, 30, 0x00ff0080));
     ASSERT_NE(red.page->Prepare(), 0u);
-    fill();
-    ASSERT_EQ(atlas.pageCount(), 2u);
+    UiAtlas::Slot spill;
+    while (atlas.pageCount() == 1) spill = atlas.Place(eng::Image::Blank(56, 56, 0x0000ffff));
+    std::weak_ptr<UiTexture> first = red.page, second = spill.page;
+    EXPECT_TRUE(spill.page->pixels().empty()) << "opened on the card";
 
     atlas.BeginFrame();
-    atlas.Repack({{&red.page, &red.pixels, 2, 1}, {&half.page, &half.pixels, 2, 1}});
+    atlas.Repack({{&spill.page, &spill.pixels, 2, 0},
+                  {&red.page, &red.pixels, 2, 1},
+                  {&half.page, &half.pixels, 2, 1},
+                  {&red.page, &red.pixels, 2, 1}});
     ASSERT_EQ(atlas.pageCount(), 1u);
-    ASSERT_EQ(red.page, half.page);
-    EXPECT_TRUE(red.page->uploaded() && red.page->pixels().empty()) << "packed on the card alone";
-    EXPECT_EQ(atlas.white().page, red.page);
+    EXPECT_TRUE(first.expired() && second.expired()) << "the old pages are gone";
+    ASSERT_TRUE(red.page == half.page && red.page == spill.page && red.page == atlas.white().page);
+    EXPECT_TRUE(red.page->pixels().empty()) << "packed on the card alone";
     const eng::Image r = read(*red.page, Rect::FromPositionSize(red.pixels.min - glm::vec2(2), {24, 16}));
     for (auto [x, y, rgba] : {std::tuple{0, 0, 0u},
                               {1, 1, 0u},
@@ -214,22 +216,22 @@ TEST(UiAtlasTest, PagesOpenedAfterDrawingAreClearAndARepackKeepsEachPiecesPixels
         const std::uint8_t* p = r.at(x, y);
         EXPECT_EQ((std::uint32_t{p[0]} << 24) | (p[1] << 16) | (p[2] << 8) | p[3], rgba) << x << "," << y;
     }
-    const eng::Image h = read(*half.page, half.pixels);
-    const std::uint8_t* p = h.at(3, 29);
-    EXPECT_EQ(glm::ivec4(p[0], p[1], p[2], p[3]), glm::ivec4(0, 128, 0, 128)) << "still premultiplied once";
-    const eng::Image w = read(*atlas.white().page, atlas.white().pixels);
-    EXPECT_EQ(w.at(2, 2)[0], 255);
+    const std::uint8_t* h = read(*half.page, half.pixels).at(3, 29);
+    EXPECT_EQ(glm::ivec4(h[0], h[1], h[2], h[3]), glm::ivec4(0, 128, 0, 128)) << "still premultiplied once";
+    EXPECT_EQ(read(*spill.page, spill.pixels).at(55, 55)[2], 255);
+    EXPECT_EQ(read(*atlas.white().page, atlas.white().pixels).at(2, 2)[0], 255);
+}
 
-    // The next page reuses a let-go page's texture, which was full of white squares.
-    fill();
-    ASSERT_EQ(atlas.pageCount(), 2u);
-    UiAtlas::Slot fresh = atlas.Place(eng::Image::Blank(4, 4, 0x0000ffff));
-    while (fresh.page == red.page) fresh = atlas.Place(eng::Image::Blank(4, 4, 0x0000ffff));
-    EXPECT_TRUE(fresh.page->pixels().empty()) << "opened on the card";
-    const eng::Image rest = read(*fresh.page, Rect::FromPositionSize({0, 128}, {256, 128}));
-    int lit = 0;
-    for (std::uint8_t byte : rest.pixels) lit += byte != 0;
-    EXPECT_EQ(lit, 0) << "the untouched part of a new page reads clear";
+// A cleared texture reads transparent everywhere, also below the first strip of rows it is cleared by.
+TEST(UiAtlasTest, AClearedTextureReadsTransparentEverywhere) {
+    auto gl = eng::GlContext::CreateHeadless(8, 8, nullptr);
+    ASSERT_TRUE(gl);
+    const eng::Image noise = eng::Image::Blank(70, 150, 0x80ff20c0);
+    eng::Texture texture(noise.width, noise.height, noise.pixels.data());
+    texture.Clear();
+    std::vector<std::uint8_t> back(noise.pixels.size(), 1);
+    texture.Read(0, 0, noise.width, noise.height, back.data());
+    EXPECT_EQ(std::count(back.begin(), back.end(), 0), static_cast<long>(back.size()));
 }
 
 TEST_F(ImageTest, ShineSweepsOnceOverTheGraphicsOwnShape) {

@@ -284,6 +284,8 @@ void UiSystem::PackAtlas() {
     fonts.erase(std::unique(fonts.begin(), fonts.end()), fonts.end());
     for (Font* f : fonts) f->KeepRecent(since, residents);
     const std::size_t before = atlas_.pageCount();
+    // Set again below; held here it would keep the page the white block leaves alive through the repack.
+    white_.texture = nullptr;
     atlas_.Repack(residents);
     white_.texture = atlas_.white().page;
     white_.pixels = atlas_.white().pixels;
