@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <tuple>
+
 #include "engine/render/GlContext.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Shine.h"
@@ -173,6 +176,62 @@ TEST(UiAtlasTest, LargePicturesLeaveThePagesToTheSmallOnes) {
     EXPECT_EQ(glm::ivec4(p[0], p[1], p[2], p[3]), glm::ivec4(64, 128, 32, 128)) << "premultiplied";
     EXPECT_EQ(copy.pixels().at(6, 4)[3], 128);
     EXPECT_EQ(copy.pixels().at(7, 5)[3], 0);
+}
+
+// Once a page has been drawn, pages open on the graphics card and a repack copies pieces between them
+// there, letting the old pages go.
+TEST(UiAtlasTest, ARepackOnTheCardKeepsEachPiecesPixelsAndLetsTheOldPagesGo) {
+    auto gl = eng::GlContext::CreateHeadless(8, 8, nullptr);
+    ASSERT_TRUE(gl);
+    UiAtlas atlas(256);
+    auto read = [](const UiTexture& page, Rect r) {
+        UiTexture copy(static_cast<int>(r.width()), static_cast<int>(r.height()));
+        copy.Copy(page, r, 0, 0);
+        return copy.pixels();
+    };
+    UiAtlas::Slot red = atlas.Place(eng::Image::Blank(20, 12, 0xff0000ff));
+    UiAtlas::Slot half = atlas.Place(eng::Image::Blank(6, 30, 0x00ff0080));
+    ASSERT_NE(red.page->Prepare(), 0u);
+    UiAtlas::Slot spill;
+    while (atlas.pageCount() == 1) spill = atlas.Place(eng::Image::Blank(56, 56, 0x0000ffff));
+    std::weak_ptr<UiTexture> first = red.page, second = spill.page;
+    EXPECT_TRUE(spill.page->pixels().empty()) << "opened on the card";
+
+    atlas.BeginFrame();
+    atlas.Repack({{&spill.page, &spill.pixels, 2, 0},
+                  {&red.page, &red.pixels, 2, 1},
+                  {&half.page, &half.pixels, 2, 1},
+                  {&red.page, &red.pixels, 2, 1}});
+    ASSERT_EQ(atlas.pageCount(), 1u);
+    EXPECT_TRUE(first.expired() && second.expired()) << "the old pages are gone";
+    ASSERT_TRUE(red.page == half.page && red.page == spill.page && red.page == atlas.white().page);
+    EXPECT_TRUE(red.page->pixels().empty()) << "packed on the card alone";
+    const eng::Image r = read(*red.page, Rect::FromPositionSize(red.pixels.min - glm::vec2(2), {24, 16}));
+    for (auto [x, y, rgba] : {std::tuple{0, 0, 0u},
+                              {1, 1, 0u},
+                              {2, 2, 0xff0000ffu},
+                              {21, 13, 0xff0000ffu},
+                              {22, 14, 0u},
+                              {23, 15, 0u}}) {
+        const std::uint8_t* p = r.at(x, y);
+        EXPECT_EQ((std::uint32_t{p[0]} << 24) | (p[1] << 16) | (p[2] << 8) | p[3], rgba) << x << "," << y;
+    }
+    const std::uint8_t* h = read(*half.page, half.pixels).at(3, 29);
+    EXPECT_EQ(glm::ivec4(h[0], h[1], h[2], h[3]), glm::ivec4(0, 128, 0, 128)) << "still premultiplied once";
+    EXPECT_EQ(read(*spill.page, spill.pixels).at(55, 55)[2], 255);
+    EXPECT_EQ(read(*atlas.white().page, atlas.white().pixels).at(2, 2)[0], 255);
+}
+
+// A cleared texture reads transparent everywhere, also below the first strip of rows it is cleared by.
+TEST(UiAtlasTest, AClearedTextureReadsTransparentEverywhere) {
+    auto gl = eng::GlContext::CreateHeadless(8, 8, nullptr);
+    ASSERT_TRUE(gl);
+    const eng::Image noise = eng::Image::Blank(70, 150, 0x80ff20c0);
+    eng::Texture texture(noise.width, noise.height, noise.pixels.data());
+    texture.Clear();
+    std::vector<std::uint8_t> back(noise.pixels.size(), 1);
+    texture.Read(0, 0, noise.width, noise.height, back.data());
+    EXPECT_EQ(std::count(back.begin(), back.end(), 0), static_cast<long>(back.size()));
 }
 
 TEST_F(ImageTest, ShineSweepsOnceOverTheGraphicsOwnShape) {

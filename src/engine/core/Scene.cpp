@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/HeapTrim.h"
 #include "engine/core/World.h"
 
 namespace eng {
@@ -114,6 +115,9 @@ void SceneManager::Activate(int buildIndex) {
     if (active_) {
         for (std::size_t i = active_->roots().size(); i-- > 0;) world_.Teardown(*active_->roots()[i]);
         active_.reset();
+        // The old scene's meshes, pictures and nodes are free now: their pages go back to the system
+        // before the new scene fills the heap again.
+        TrimHeapSoon();
     }
     active_ = std::make_unique<Scene>(world_, buildIndex, defs_[buildIndex].name);
     ++activations_;

@@ -33,7 +33,9 @@ void Texture::UploadMipLevels(int width, int height, const std::uint8_t* rgba) {
         glGenerateMipmap(GL_TEXTURE_2D);
         return;
     }
-    std::vector<std::uint8_t> above(rgba, rgba + static_cast<std::size_t>(width) * height * 4), level;
+    // Level 1 is averaged straight from the caller's pixels, so a large picture is never held twice.
+    const std::uint8_t* source = rgba;
+    std::vector<std::uint8_t> above, level;
     for (int n = 1; width > 1 || height > 1; ++n) {
         const int w = std::max(1, width / 2), h = std::max(1, height / 2);
         level.assign(static_cast<std::size_t>(w) * h * 4, 0);
@@ -42,10 +44,10 @@ void Texture::UploadMipLevels(int width, int height, const std::uint8_t* rgba) {
             const int y0 = std::min(2 * y, height - 1), y1 = std::min(2 * y + 1, height - 1);
             for (int x = 0; x < w; ++x) {
                 const int x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
-                const std::uint8_t* a = &above[(static_cast<std::size_t>(y0) * width + x0) * 4];
-                const std::uint8_t* b = &above[(static_cast<std::size_t>(y0) * width + x1) * 4];
-                const std::uint8_t* c = &above[(static_cast<std::size_t>(y1) * width + x0) * 4];
-                const std::uint8_t* d = &above[(static_cast<std::size_t>(y1) * width + x1) * 4];
+                const std::uint8_t* a = source + (static_cast<std::size_t>(y0) * width + x0) * 4;
+                const std::uint8_t* b = source + (static_cast<std::size_t>(y0) * width + x1) * 4;
+                const std::uint8_t* c = source + (static_cast<std::size_t>(y1) * width + x0) * 4;
+                const std::uint8_t* d = source + (static_cast<std::size_t>(y1) * width + x1) * 4;
                 std::uint8_t* out = &level[(static_cast<std::size_t>(y) * w + x) * 4];
                 for (int k = 0; k < 4; ++k)
                     out[k] = static_cast<std::uint8_t>((a[k] + b[k] + c[k] + d[k] + 2) / 4);
@@ -53,6 +55,7 @@ void Texture::UploadMipLevels(int width, int height, const std::uint8_t* rgba) {
         }
         glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
         above.swap(level);
+        source = above.data();
         width = w;
         height = h;
     }
@@ -66,6 +69,43 @@ Texture::~Texture() {
 std::shared_ptr<Texture> Texture::FromImage(const Image& img, Filter filter, Wrap wrap) {
     if (img.empty()) return nullptr;
     return std::make_shared<Texture>(img.width, img.height, img.pixels.data(), filter, wrap);
+}
+
+std::shared_ptr<Texture> Texture::Cleared(int width, int height, Filter filter, Wrap wrap) {
+    auto texture = std::make_shared<Texture>(width, height, nullptr, filter, wrap);
+    texture->Clear();
+    return texture;
+}
+
+void Texture::Clear() {
+    // Strips from a small zeroed buffer: clearing through a framebuffer makes the software renderer
+    // set aside a drawing buffer as large as the texture, and slows the frames after it.
+    constexpr int kRows = 64;
+    const int rows = std::min(kRows, height_);
+    const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(width_) * rows * 4, 0);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    for (int y = 0; y < height_; y += rows)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width_, std::min(rows, height_ - y), GL_RGBA,
+                        GL_UNSIGNED_BYTE, zeros.data());
+    if (filter_ == Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture::CopyFrom(const Texture& from, int sx, int sy, int w, int h, int x, int y) {
+    if (&from == this || w <= 0 || h <= 0) return;
+    GLint previous = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+    GLuint fbo = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from.name_, 0);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    // Both textures keep row 0 as the framebuffer's row 0, so the region copies as it is stored.
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, x, y, sx, sy, w, h);
+    if (filter_ == Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glDeleteFramebuffers(1, &fbo);
 }
 
 void Texture::Update(int x, int y, int w, int h, const std::uint8_t* rgba, int rowLength) {

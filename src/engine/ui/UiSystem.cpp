@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/HeapTrim.h"
 #include "engine/core/TypeTest.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
@@ -283,9 +284,13 @@ void UiSystem::PackAtlas() {
     fonts.erase(std::unique(fonts.begin(), fonts.end()), fonts.end());
     for (Font* f : fonts) f->KeepRecent(since, residents);
     const std::size_t before = atlas_.pageCount();
+    // Set again below; held here it would keep the page the white block leaves alive through the repack.
+    white_.texture = nullptr;
     atlas_.Repack(residents);
     white_.texture = atlas_.white().page;
     white_.pixels = atlas_.white().pixels;
+    // The old pages and the pieces let go free whole pages of the heap.
+    TrimHeapSoon();
     spdlog::debug("UiSystem: atlas packed from {} pages to {} ({} pieces kept)", before, atlas_.pageCount(),
                   residents.size());
 }

@@ -10,6 +10,14 @@ namespace eng::ui {
 UiTexture::UiTexture(int width, int height)
     : width_(width), height_(height), pixels_(eng::Image::Blank(width, height, 0)) {}
 
+std::shared_ptr<UiTexture> UiTexture::OnCard(int width, int height) {
+    auto page = std::make_shared<UiTexture>(0, 0);
+    page->width_ = width;
+    page->height_ = height;
+    page->uploaded_ = Texture::Cleared(width, height);
+    return page;
+}
+
 UiTexture::UiTexture(std::shared_ptr<Texture> texture, bool bottomUp, bool premultiplied)
     : width_(texture ? texture->width() : 1),
       height_(texture ? texture->height() : 1),
@@ -84,15 +92,13 @@ void UiTexture::Copy(const UiTexture& from, Rect src, int x, int y) {
     const int h = std::min({static_cast<int>(std::lround(src.height())), from.height_ - sy, height_ - y});
     if (w <= 0 || h <= 0 || sx < 0 || sy < 0 || x < 0 || y < 0) return;
     if (from.onCard()) {
-        // Only the graphics card holds the source: its region is read back.
-        if (!onCard()) {
-            from.uploaded_->Read(sx, sy, w, h, pixels_.at(x, y), width_);
-            MarkDirty(y, y + h);
+        if (onCard()) {
+            uploaded_->CopyFrom(*from.uploaded_, sx, sy, w, h, x, y);
             return;
         }
-        std::vector<std::uint8_t> rows(static_cast<std::size_t>(w) * h * 4);
-        from.uploaded_->Read(sx, sy, w, h, rows.data());
-        uploaded_->Update(x, y, w, h, rows.data());
+        // Only the graphics card holds the source: its region is read back.
+        from.uploaded_->Read(sx, sy, w, h, pixels_.at(x, y), width_);
+        MarkDirty(y, y + h);
         return;
     }
     if (from.pixels_.empty()) return;
@@ -129,24 +135,20 @@ std::uint32_t UiTexture::Prepare() {
     return uploaded_->glName();
 }
 
-void UiTexture::AdoptUpload(std::shared_ptr<Texture> texture) {
-    if (external_ || !texture || texture->width() != width_ || texture->height() != height_) return;
-    uploaded_ = std::move(texture);
-    MarkDirty(0, height_);
-}
-
 UiAtlas::UiAtlas(int pageSize) : pageSize_(pageSize) {
     white_ = Place(eng::Image::Blank(4, 4, 0xffffffff), 1);
+}
+
+std::shared_ptr<UiTexture> UiAtlas::OpenPage() {
+    onCard_ = onCard_ || std::any_of(pages_.begin(), pages_.end(), [](auto& p) { return p->uploaded(); });
+    if (onCard_) return UiTexture::OnCard(pageSize_, pageSize_);
+    return std::make_shared<UiTexture>(pageSize_, pageSize_);
 }
 
 std::pair<std::shared_ptr<UiTexture>, glm::ivec2> UiAtlas::Allocate(int w, int h) {
     for (auto& p : pages_)
         if (auto at = p->Allocate(w, h)) return {p, *at};
-    auto page = std::make_shared<UiTexture>(pageSize_, pageSize_);
-    if (!spareTextures_.empty()) {
-        page->AdoptUpload(std::move(spareTextures_.back()));
-        spareTextures_.pop_back();
-    }
+    auto page = OpenPage();
     pages_.push_back(page);
     return {page, page->Allocate(w, h).value_or(glm::ivec2(0))};
 }
@@ -195,47 +197,59 @@ void UiAtlas::Readmit(std::shared_ptr<UiTexture>& page, Rect& pixels, int paddin
 }
 
 void UiAtlas::Repack(const std::vector<Resident>& residents) {
+    onCard_ = onCard_ || std::any_of(pages_.begin(), pages_.end(), [](auto& p) { return p->uploaded(); });
     std::vector<std::shared_ptr<UiTexture>> old;
     old.swap(pages_);
-    auto isOld = [&](const std::shared_ptr<UiTexture>& p) {
-        return std::find(old.begin(), old.end(), p) != old.end();
+    auto oldIndex = [&](const std::shared_ptr<UiTexture>& p) {
+        return static_cast<std::size_t>(std::find(old.begin(), old.end(), p) - old.begin());
     };
-    std::vector<Resident> moving;
-    moving.reserve(residents.size() + 1);
-    moving.push_back({&white_.page, &white_.pixels, 1});
-    for (const Resident& r : residents)
-        if (r.page && r.pixels && isOld(*r.page)) moving.push_back(r);
-    // What the screen shows now first, then tallest first, which fills the shelves best; the white block
-    // leads whatever its height.
+    struct Move {
+        Resident r;
+        std::size_t from;  // index in `old`
+        bool now;
+    };
+    // What the screen shows now first, tallest first, which fills the shelves best (the white block
+    // leads whatever its height); then the rest an old page at a time, so that each old page is let go
+    // as soon as it has been emptied and the repack never holds all the old and all the new pages at once.
     const unsigned now = frame_ > 0 ? frame_ - 1 : 0;
-    std::stable_sort(moving.begin() + 1, moving.end(), [now](const Resident& a, const Resident& b) {
-        const bool aNow = a.lastUse >= now, bNow = b.lastUse >= now;
-        if (aNow != bNow) return aNow;
-        return a.pixels->height() > b.pixels->height();
+    std::vector<Move> moving;
+    moving.reserve(residents.size() + 1);
+    auto add = [&](const Resident& r, bool first) {
+        if (!r.page || !r.pixels) return;
+        const std::size_t from = oldIndex(*r.page);
+        if (from == old.size()) return;
+        moving.push_back({r, from, first || r.lastUse >= now});
+    };
+    add({&white_.page, &white_.pixels, 1}, true);
+    for (const Resident& r : residents) add(r, false);
+    std::vector<std::size_t> order(moving.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin() + 1, order.end(), [&](std::size_t a, std::size_t b) {
+        const Move &x = moving[a], &y = moving[b];
+        if (x.now != y.now) return x.now;
+        if (!x.now && x.from != y.from) return x.from < y.from;
+        return x.r.pixels->height() > y.r.pixels->height();
     });
-    for (const Resident& r : moving) {
-        if (!isOld(*r.page)) continue;  // the same piece named twice has moved already
-        const int w = static_cast<int>(std::lround(r.pixels->width())) + 2 * r.padding;
-        const int h = static_cast<int>(std::lround(r.pixels->height())) + 2 * r.padding;
-        auto [page, at] = Allocate(w, h);
-        const glm::ivec2 origin = at + glm::ivec2(r.padding);
-        page->Copy(**r.page, *r.pixels, origin.x, origin.y);
-        *r.page = page;
-        *r.pixels = Rect::FromPositionSize(glm::vec2(origin), r.pixels->size());
-    }
-    // The textures of old pages that nothing draws from any more serve the new pages, so that a repack
-    // asks the graphics driver for no new memory; a spare waits for the page that opens next, the rest
-    // are let go.
-    for (auto& p : old)
-        if (p.use_count() == 1)
-            if (auto texture = p->TakeUpload()) spareTextures_.push_back(std::move(texture));
-    for (auto& p : pages_)
-        if (!p->uploaded() && !spareTextures_.empty()) {
-            p->AdoptUpload(std::move(spareTextures_.back()));
-            spareTextures_.pop_back();
+    std::vector<std::size_t> left(old.size(), 0);
+    for (const Move& m : moving) ++left[m.from];
+    for (std::size_t i = 0; i < old.size(); ++i)
+        if (left[i] == 0) old[i].reset();
+    for (std::size_t k : order) {
+        const Move& m = moving[k];
+        const Resident& r = m.r;
+        if (*r.page == old[m.from]) {  // else the same piece, named twice, has moved already
+            const int w = static_cast<int>(std::lround(r.pixels->width())) + 2 * r.padding;
+            const int h = static_cast<int>(std::lround(r.pixels->height())) + 2 * r.padding;
+            auto [page, at] = Allocate(w, h);
+            const glm::ivec2 origin = at + glm::ivec2(r.padding);
+            page->Copy(**r.page, *r.pixels, origin.x, origin.y);
+            *r.page = page;
+            *r.pixels = Rect::FromPositionSize(glm::vec2(origin), r.pixels->size());
         }
-    constexpr std::size_t kSpares = 1;
-    if (spareTextures_.size() > kSpares) spareTextures_.resize(kSpares);
+        // Emptied: unless something outside the atlas still draws from it, its memory goes now and the
+        // pages opened next can take its place.
+        if (--left[m.from] == 0) old[m.from].reset();
+    }
     settledPages_ = std::max<std::size_t>(1, pages_.size());
     repackFrame_ = frame_;
 }

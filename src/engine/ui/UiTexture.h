@@ -2,6 +2,8 @@
 // UiTexture: a picture the UI samples. Either an atlas page, whose premultiplied pixels stay in memory
 // until it is first drawn (so sprites and glyphs can be made without a GL context) and from then on live
 // on the graphics card alone, or a texture made elsewhere, such as a render target showing a 3D model.
+// Once the UI has drawn, the atlas opens its pages on the graphics card and copies pieces between them
+// there, so a repack holds no page in memory.
 // UiAtlas: the pages that sprites and glyphs share, so that most of a screen draws from one texture. When
 // small pieces spill onto a further page, the UI packs what is still in use onto fresh pages, so that a
 // long game does not leave its screens split across pages full of pictures nobody shows any more.
@@ -19,8 +21,11 @@ namespace eng::ui {
 
 class UiTexture {
   public:
-    /// An empty (transparent) atlas page.
+    /// An empty (transparent) atlas page, its pixels in memory until it is first drawn.
     UiTexture(int width, int height);
+    /// An empty (transparent) atlas page on the graphics card from the start, never held in memory.
+    /// Needs a current GL context.
+    static std::shared_ptr<UiTexture> OnCard(int width, int height);
     /// Wraps a texture made elsewhere (a picture, a render target: top row first). `bottomUp`: its first
     /// row is the bottom of the picture instead. `premultiplied`: its colours are already multiplied by
     /// alpha.
@@ -47,10 +52,6 @@ class UiTexture {
 
     /// The GL texture name, uploading pending changes first. Needs a current GL context.
     std::uint32_t Prepare();
-    /// Hands over the GL texture this page was uploaded to (null if none), for a new page to reuse.
-    std::shared_ptr<Texture> TakeUpload() { return std::move(uploaded_); }
-    /// Reuses `texture`, of this page's size, for the next upload, which then sends every row.
-    void AdoptUpload(std::shared_ptr<Texture> texture);
 
   private:
     void MarkDirty(int top, int bottom);
@@ -114,23 +115,24 @@ class UiAtlas {
         return pages_.size() > settledPages_ || (pages_.size() > 1 && frame_ - repackFrame_ > kRetryFrames);
     }
     /// Moves `residents` (and the white block) onto fresh shared pages, what was drawn in the last frame
-    /// first (so the screen as it is draws from one page), tallest first, and lets the old
-    /// pages go: whatever is not among the residents keeps drawing from the old page it holds. Residents
-    /// on no old shared page, and repeats, stay where they are. Pages on the graphics card are read from
-    /// it, so that needs a current GL context.
+    /// first (so the screen as it is draws from one page), tallest first, then the rest an old page at a
+    /// time, letting each old page go once it is emptied: whatever is not among the residents keeps
+    /// drawing from the old page it holds. Residents
+    /// on no old shared page, and repeats, stay where they are. Once a page has been drawn, the fresh
+    /// pages are made on the graphics card and filled there, so that needs a current GL context.
     void Repack(const std::vector<Resident>& residents);
 
   private:
     /// Room for `w` x `h` on a shared page, opening a new page when none has it.
     std::pair<std::shared_ptr<UiTexture>, glm::ivec2> Allocate(int w, int h);
+    /// A fresh shared page: on the graphics card once any page has been drawn.
+    std::shared_ptr<UiTexture> OpenPage();
 
     int pageSize_;
     std::vector<std::shared_ptr<UiTexture>> pages_;
-    // Textures of pages a repack let go, for the pages it opens next: a repack then allocates no graphics
-    // memory, whatever the driver does with textures it deletes.
-    std::vector<std::shared_ptr<Texture>> spareTextures_;
     static constexpr unsigned kRetryFrames = 1800;
     std::size_t settledPages_ = 1;
+    bool onCard_ = false;  // a page has been drawn: there is a GL context, and new pages are made there
     unsigned frame_ = 0, repackFrame_ = 0;
     Slot white_;
 };
