@@ -62,6 +62,8 @@ void Texture::UploadMipLevels(int width, int height, const std::uint8_t* rgba) {
 }
 
 Texture::~Texture() {
+    GLuint fbo = readFramebuffer_;
+    if (fbo) glDeleteFramebuffers(1, &fbo);
     GLuint name = name_;
     if (name) glDeleteTextures(1, &name);
 }
@@ -96,16 +98,12 @@ void Texture::CopyFrom(const Texture& from, int sx, int sy, int w, int h, int x,
     if (&from == this || w <= 0 || h <= 0) return;
     GLint previous = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
-    GLuint fbo = 0;
-    glGenFramebuffers(1, &fbo);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from.name_, 0);
+    from.BindForReading();
     glBindTexture(GL_TEXTURE_2D, name_);
     // Both textures keep row 0 as the framebuffer's row 0, so the region copies as it is stored.
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, x, y, sx, sy, w, h);
     if (filter_ == Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
-    glDeleteFramebuffers(1, &fbo);
 }
 
 void Texture::Update(int x, int y, int w, int h, const std::uint8_t* rgba, int rowLength) {
@@ -120,17 +118,27 @@ void Texture::Update(int x, int y, int w, int h, const std::uint8_t* rgba, int r
 void Texture::Read(int x, int y, int w, int h, std::uint8_t* rgba, int rowLength) const {
     GLint previous = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
-    GLuint fbo = 0;
-    glGenFramebuffers(1, &fbo);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name_, 0);
+    BindForReading();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ROW_LENGTH, rowLength);
     // Row 0 of the texture is the framebuffer's row 0: the region reads as it is stored.
     glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
-    glDeleteFramebuffers(1, &fbo);
+}
+
+void Texture::BindForReading() const {
+    // Made once and kept with the texture: a repack reads thousands of pieces from a few pages, and a
+    // framebuffer made and checked for each of them costs more than the copy.
+    if (!readFramebuffer_) {
+        GLuint fbo = 0;
+        glGenFramebuffers(1, &fbo);
+        readFramebuffer_ = fbo;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name_, 0);
+        return;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
 }
 
 }  // namespace eng

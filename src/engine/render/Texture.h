@@ -44,8 +44,11 @@ class Texture {
   private:
     /// Levels 1 and up of the bound texture, each the average of the one above.
     static void UploadMipLevels(int width, int height, const std::uint8_t* rgba);
+    /// Binds, as GL_READ_FRAMEBUFFER, a framebuffer showing this texture's level 0.
+    void BindForReading() const;
     int width_, height_;
     std::uint32_t name_ = 0;
+    mutable std::uint32_t readFramebuffer_ = 0;
     Filter filter_;
 };
 
