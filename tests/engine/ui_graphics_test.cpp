@@ -149,6 +149,34 @@ TEST_F(ImageTest, SvgSpritesAreCachedByKeyAndRedrawnForANewResolution) {
     EXPECT_EQ(ui.sprites().Svg("bad", "<nothing", {10, 10}), nullptr);
 }
 
+// A picture drawn ahead is the one drawn when asked for; one prepared from other text than is asked for
+// in the end is not used.
+TEST_F(ImageTest, PreparedSvgSpritesAreThoseDrawnWhenAskedFor) {
+    const std::string pink =
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="20"><defs><linearGradient id="g" x2="100%"><stop offset="0" stop-color="#f0a"/><stop offset="1" stop-color="#fd0" stop-opacity="0.5"/></linearGradient></defs><circle cx="12" cy="10" r="9" fill="url(#g)"/></svg>)svg";
+    const std::string blue =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="20"><rect x="3" width="20" height="18" fill="#08f"/></svg>)";
+    auto& sprites = ui.sprites();
+    sprites.Prepare("early", pink, {300, 200});
+    sprites.Prepare("changed", pink, {300, 200});
+    auto pixelsOf = [](const std::shared_ptr<Sprite>& s) {
+        std::vector<std::uint8_t> out;
+        const eng::Image& page = s->texture->pixels();
+        for (int y = static_cast<int>(s->pixels.min.y); y < static_cast<int>(s->pixels.max.y); ++y)
+            out.insert(out.end(), page.at(static_cast<int>(s->pixels.min.x), y),
+                       page.at(static_cast<int>(s->pixels.max.x) - 1, y) + 4);
+        return out;
+    };
+    auto early = sprites.Svg("early", pink, {300, 200});
+    auto changed = sprites.Svg("changed", blue, {300, 200});
+    auto pinkNow = sprites.Svg("pinkNow", pink, {300, 200});
+    auto blueNow = sprites.Svg("blueNow", blue, {300, 200});
+    ASSERT_TRUE(early && changed && pinkNow && blueNow);
+    EXPECT_EQ(pixelsOf(early), pixelsOf(pinkNow));
+    EXPECT_EQ(pixelsOf(changed), pixelsOf(blueNow));
+    EXPECT_NE(pixelsOf(early), pixelsOf(blueNow));
+}
+
 // Small pictures share pages; a backdrop-sized one takes a texture of its own instead of a page's room.
 // Once uploaded, a page lets its pixels go: what is placed on it next goes to the graphics card, and
 // what is copied off it is read back from there.

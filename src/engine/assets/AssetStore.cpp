@@ -9,7 +9,9 @@
 namespace eng {
 
 AssetStore::AssetStore(World& world) : world_(world) {
-    for (int i = 0; i < 2; ++i) workers_.emplace_back([this] { WorkerLoop(); });
+    // Four: a screen that opens asks for a few dozen pictures at once, and a frame that waits on them
+    // (a deterministic world's, or one that needs a picture now) waits for the slowest queue.
+    for (int i = 0; i < kWorkers; ++i) workers_.emplace_back([this] { WorkerLoop(); });
     world_.AddHook(Phase::Input, [this] { Tick(); });
 }
 

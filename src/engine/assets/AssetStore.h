@@ -88,6 +88,7 @@ class AssetStore {
     const Provider* FindProvider(const std::string& key);
     void WorkerLoop();
 
+    static constexpr int kWorkers = 4;
     World& world_;
     std::unordered_map<std::string, Provider> providers_;
     std::vector<std::function<void(const std::string&, AssetStore&)>> resolvers_;

@@ -14,16 +14,30 @@ namespace {
 
 std::optional<Image> FromSurface(SDL_Surface* loaded) {
     if (!loaded) return std::nullopt;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return std::nullopt;
+    // Rasterised SVG already comes as RGBA bytes: its rows are copied as they are, once, without a
+    // converted surface in between (a full-screen picture's copy and conversion cost a fifth of drawing it).
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_ABGR8888) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+        SDL_FreeSurface(loaded);
+        if (!rgba) return std::nullopt;
+    }
     Image img;
     img.width = rgba->w;
     img.height = rgba->h;
-    img.pixels.resize(static_cast<std::size_t>(img.width) * img.height * 4);
-    for (int y = 0; y < img.height; ++y)
-        std::memcpy(img.at(0, y), static_cast<std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    static_cast<std::size_t>(img.width) * 4);
+    const std::size_t row = static_cast<std::size_t>(img.width) * 4;
+    if (SDL_MUSTLOCK(rgba)) SDL_LockSurface(rgba);
+    const auto* from = static_cast<const std::uint8_t*>(rgba->pixels);
+    if (static_cast<std::size_t>(rgba->pitch) == row) {
+        img.pixels.assign(from, from + row * img.height);
+    } else {
+        img.pixels.reserve(row * img.height);
+        for (int y = 0; y < img.height; ++y) {
+            const std::uint8_t* line = from + static_cast<std::size_t>(y) * rgba->pitch;
+            img.pixels.insert(img.pixels.end(), line, line + row);
+        }
+    }
+    if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return img;
 }

@@ -19,10 +19,14 @@ void SpriteCache::Put(const std::string& key, std::shared_ptr<Sprite> sprite) {
     sprites_[key] = std::move(sprite);
 }
 
-bool SpriteCache::DrawSvg(Sprite& into, const SvgSource& src) {
-    const int w = std::max(1, static_cast<int>(std::lround(src.size.x * resolution_)));
-    const int h = std::max(1, static_cast<int>(std::lround(src.size.y * resolution_)));
-    auto img = eng::Image::FromSvg(src.svg, w, h);
+glm::ivec2 SpriteCache::SvgPixels(glm::vec2 size) const {
+    return {std::max(1, static_cast<int>(std::lround(size.x * resolution_))),
+            std::max(1, static_cast<int>(std::lround(size.y * resolution_)))};
+}
+
+bool SpriteCache::DrawSvg(Sprite& into, const SvgSource& src, std::optional<eng::Image> drawn) {
+    const glm::ivec2 px = SvgPixels(src.size);
+    auto img = drawn ? std::move(drawn) : eng::Image::FromSvg(src.svg, px.x, px.y);
     if (!img || img->empty()) return false;
     const UiAtlas::Slot slot = atlas_.Place(*img);
     into.texture = slot.page;
@@ -38,7 +42,7 @@ std::shared_ptr<Sprite> SpriteCache::Svg(const std::string& key, const std::stri
     if (auto found = Find(key)) return found;
     SvgSource src{svg, size, border};
     auto sprite = std::make_shared<Sprite>();
-    if (!DrawSvg(*sprite, src)) {
+    if (!DrawSvg(*sprite, src, TakePrepared(key, svg, SvgPixels(size)))) {
         spdlog::error("SpriteCache: SVG sprite '{}' does not render", key);
         return nullptr;
     }

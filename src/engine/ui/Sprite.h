@@ -2,7 +2,9 @@
 // Sprite: a rectangle of a UiTexture with an optional nine-slice border, and how many of its pixels make
 // one canvas unit. SpriteCache: sprites by key, drawn from SVG text or pictures into the shared atlas.
 
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -42,6 +44,12 @@ class SpriteCache {
     /// the SVG reader takes a bare x2="1" as one pixel.
     std::shared_ptr<Sprite> Svg(const std::string& key, const std::string& svg, glm::vec2 size,
                                 glm::vec4 border = glm::vec4(0));
+    /// Starts drawing the SVG sprite `key` on a thread of its own, so that the Svg call that first asks
+    /// for it (with the same text and size) only places the picture. For a few large pictures known ahead
+    /// (a full-screen ad's backdrop): at most kPreparedBytes of pictures wait at a time; beyond that, or
+    /// for a key already made, it does nothing.
+    void Prepare(const std::string& key, const std::string& svg, glm::vec2 size);
+    static constexpr std::size_t kPreparedBytes = 8u << 20;
     /// The sprite under `key`; made the first time from a straight-alpha picture.
     std::shared_ptr<Sprite> FromImage(const std::string& key, const eng::Image& image,
                                       float pixelsPerUnit = 1, glm::vec4 borderPixels = glm::vec4(0));
@@ -63,12 +71,23 @@ class SpriteCache {
         glm::vec2 size;
         glm::vec4 border;
     };
-    bool DrawSvg(Sprite& into, const SvgSource& src);
+    /// `drawn`: the picture, already rasterised at the current resolution; drawn here when absent.
+    bool DrawSvg(Sprite& into, const SvgSource& src, std::optional<eng::Image> drawn = std::nullopt);
+    struct Prepared {
+        std::string svg;
+        glm::ivec2 pixels;
+        std::future<std::optional<eng::Image>> picture;
+    };
+    /// The prepared picture of `key`, waiting for it if it is still being drawn, when it was made from the
+    /// same text at the same size; it leaves the waiting list either way.
+    std::optional<eng::Image> TakePrepared(const std::string& key, const std::string& svg, glm::ivec2 pixels);
+    glm::ivec2 SvgPixels(glm::vec2 size) const;
 
     UiAtlas& atlas_;
     float resolution_;
     std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites_;
     std::unordered_map<std::string, SvgSource> svgSources_;
+    std::unordered_map<std::string, Prepared> prepared_;  // joined in the destructor, as futures are
 };
 
 }  // namespace eng::ui

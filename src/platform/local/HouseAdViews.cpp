@@ -25,6 +25,8 @@ glm::vec4 Colour(const std::string& hex) {
     return eng::ui::Rgba(std::stoul(hex.substr(1), nullptr, 16) << 8 | 0xff);
 }
 
+constexpr glm::vec2 kBackdropSize{1080, 1920}, kArtSize{400, 400};
+
 eng::ui::UiSystem& Ui(eng::Node& n) { return n.world().Service<eng::ui::UiSystem>(); }
 
 std::shared_ptr<eng::ui::Sprite> Sprite(eng::Node& n, const std::string& key, const std::string& svg,
@@ -114,7 +116,7 @@ FullScreenAd BuildFullScreenAd(eng::Node& canvas, const std::string& name, const
     Rt(root).Stretch();
     ad.root = &root;
     auto& sky = root.Add<eng::ui::Image>();  // takes every tap meant for the game behind
-    sky.sprite = Sprite(root, "backdrop." + c.key, art::Backdrop(c), {1080, 1920});
+    sky.sprite = Sprite(root, "backdrop." + c.key, art::Backdrop(c), kBackdropSize);
 
     // The corner marks, kept to the screen's top edge.
     eng::Node& badge = Child(root, "adBadge", {120, -100}, {136, 70});
@@ -155,7 +157,7 @@ FullScreenAd BuildFullScreenAd(eng::Node& canvas, const std::string& name, const
     cardImg.sprite = Sprite(card, "card." + c.key, art::Card(c), {240, 240}, {90, 90, 90, 90});
     cardImg.type = eng::ui::Image::Type::Sliced;
     cardImg.raycastTarget = false;
-    Picture(card, "art", {0, 10}, {600, 600}, Sprite(card, "art." + c.key, c.art(), {400, 400}));
+    Picture(card, "art", {0, 10}, {600, 600}, Sprite(card, "art." + c.key, c.art(), kArtSize));
 
     Headline(root, c.game, {0, -250}, {1000, 190}, 140, c.outline);
     auto& tagline = Words(root, "tagline", c.tagline, {0, -410}, {880, 150}, 56, kWhite);
@@ -165,6 +167,12 @@ FullScreenAd BuildFullScreenAd(eng::Node& canvas, const std::string& name, const
     ad.install = &GoldButton(root, "installBtn", c.callToAction, {0, -720}, {660, 190});
     Words(root, "maker", "Tovan Games", {0, -880}, {500, 60}, 40, kWhite).shadowOffset = {0, -3};
     return ad;
+}
+
+void PrepareFullScreenAd(eng::World& world, const art::HouseCreative& c) {
+    auto& sprites = world.Service<eng::ui::UiSystem>().sprites();
+    sprites.Prepare("localads.backdrop." + c.key, art::Backdrop(c), kBackdropSize);
+    sprites.Prepare("localads.art." + c.key, c.art(), kArtSize);
 }
 
 void ShowCountdown(FullScreenAd& ad, double left, double total) {

@@ -36,6 +36,9 @@ struct FullScreenAd {
 /// "installBtn".
 FullScreenAd BuildFullScreenAd(eng::Node& canvas, const std::string& name, const art::HouseCreative& creative,
                                bool rewarded);
+/// Starts drawing the creative's full-screen pictures (backdrop and art) ahead of its show, off the main
+/// thread, so that the frame that shows the ad only places them.
+void PrepareFullScreenAd(eng::World& world, const art::HouseCreative& creative);
 /// Sets the countdown: `left` seconds of `total`.
 void ShowCountdown(FullScreenAd& ad, double left, double total);
 

@@ -168,6 +168,7 @@ class LocalMediation final : public Mediation {
             }
             s.state = State::Ready;
             s.creative = NextCreative(f);
+            local::PrepareFullScreenAd(world_, HouseCreatives()[s.creative]);
             const MediationAdInfo info = Info(f, unit, "");
             outbox_.Post("ads", "loaded",
                          {{"format", AdFormatText(f)}, {"adUnitId", unit}, {"network", kNetwork}});
