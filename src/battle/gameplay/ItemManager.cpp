@@ -131,15 +131,7 @@ bool ItemManager::LoadItem(int slot, const std::string& key, int score) {
 void ItemManager::ShowIcon(int slot, const std::string& key) {
     const auto index = static_cast<std::size_t>(slot);
     if (key.empty() || index >= uiItemsHolder.size() || !uiItemsHolder[index]) return;
-    auto* image = uiItemsHolder[index]->Get<eng::ui::Image>();
-    if (!image) return;
-    // A clothing icon is shown as it is drawn, left on the graphics card: reading four pictures back
-    // would hold up the frame the stop's items arrive in.
-    constexpr std::string_view kClothing = "Icon/Clothing/";
-    if (key.starts_with(kClothing))
-        widgets::ShowDrawnPicture(*image, "IconTexture/Clothing/" + key.substr(kClothing.size()));
-    else
-        widgets::ShowPicture(*image, key);
+    if (auto* image = uiItemsHolder[index]->Get<eng::ui::Image>()) widgets::ShowPicture(*image, key);
 }
 
 void ItemManager::RenderItem() {

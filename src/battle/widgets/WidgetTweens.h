@@ -19,8 +19,5 @@ eng::Tween FillTo(eng::ui::Image& image, float amount, float seconds);
 /// Shows `picture` under `key` in `image` once it has loaded from the asset store (at once when the
 /// sprite cache already holds it).
 void ShowPicture(eng::ui::Image& image, const std::string& key);
-/// The same for a picture left on the graphics card (an eng::Texture under `key`), which the image shows
-/// as it is.
-void ShowDrawnPicture(eng::ui::Image& image, const std::string& key);
 
 }  // namespace widgets
