@@ -361,6 +361,49 @@ TEST(Assets, LoadsCompleteOnALaterFrameAndDieWithOwner) {
     EXPECT_EQ(wrong, nullptr);
 }
 
+TEST(Assets, ATwoStepProviderPreparesOnAWorkerAndFinishesOnTheMainThread) {
+    World world;
+    auto& store = world.Service<AssetStore>();
+    const std::thread::id main = std::this_thread::get_id();
+    std::thread::id preparedOn, finishedOn;
+    int finishes = 0;
+    store.Provide<std::string, int>(
+        "sign",
+        [&preparedOn] {
+            preparedOn = std::this_thread::get_id();
+            return std::make_shared<int>(6);
+        },
+        [&](std::shared_ptr<int> part) {
+            finishedOn = std::this_thread::get_id();
+            ++finishes;
+            return std::make_shared<std::string>(std::string(static_cast<std::size_t>(*part), 'x'));
+        });
+    store.Provide<std::string, int>(
+        "blank", [] { return std::shared_ptr<int>(); },
+        [&finishes](std::shared_ptr<int>) {
+            ++finishes;
+            return std::make_shared<std::string>("made from nothing");
+        });
+    std::string sign = "unset";
+    bool blankMissing = false;
+    store.LoadAsync<std::string>("sign", {}, [&](auto v) { sign = v ? *v : "none"; });
+    store.LoadAsync<std::string>("blank", {}, [&](auto v) { blankMissing = !v; });
+    EXPECT_EQ(sign, "unset") << "never inside the request";
+    world.Step(0.016f);
+    EXPECT_EQ(sign, "xxxxxx");
+    EXPECT_NE(preparedOn, main);
+    EXPECT_EQ(finishedOn, main);
+    EXPECT_TRUE(blankMissing) << "nothing prepared, nothing finished";
+    EXPECT_EQ(finishes, 1);
+    // Loaded at once, both steps run on the caller.
+    store.Release("sign");
+    auto now = store.LoadNow<std::string>("sign");
+    ASSERT_TRUE(now);
+    EXPECT_EQ(*now, "xxxxxx");
+    EXPECT_EQ(preparedOn, main);
+    EXPECT_EQ(finishes, 2);
+}
+
 namespace eng {
 
 TEST(Input, AFramesEventsAreSpentWhenItEnds) {

@@ -52,13 +52,18 @@ std::string Svg(const LabelLook& look) {
 
 }  // namespace
 
-std::shared_ptr<eng::Texture> LabelPicture(const LabelLook& look) {
+eng::Image LabelImage(const LabelLook& look) {
     auto img = eng::Image::FromSvg(Svg(look), kPictureWidth, kPictureHeight);
     if (!img) {
         spdlog::error("Label: the sign \"{}\" does not draw", look.text);
-        return nullptr;
+        return {};
     }
-    return eng::Texture::FromImage(*img, eng::Texture::Filter::Mipmapped);
+    return std::move(*img);
+}
+
+std::shared_ptr<eng::Texture> LabelPicture(const eng::Image& picture) {
+    if (picture.empty()) return nullptr;
+    return eng::Texture::FromImage(picture, eng::Texture::Filter::Mipmapped);
 }
 
 void BuildLabel(eng::Node& root, std::shared_ptr<eng::Texture> picture, const LabelLook& look) {

@@ -8,6 +8,7 @@
 #include <string>
 
 namespace eng {
+struct Image;
 class Node;
 class Texture;
 }  // namespace eng
@@ -19,8 +20,10 @@ struct LabelLook {
     glm::vec4 top{1, 0.45f, 0.75f, 1}, bottom{0.8f, 0.2f, 0.6f, 1};
 };
 
-/// The board's picture, drawn once per look (null, logged, when it cannot be drawn).
-std::shared_ptr<eng::Texture> LabelPicture(const LabelLook& look);
+/// The board's picture in memory, for any thread (empty, logged, when it cannot be drawn).
+eng::Image LabelImage(const LabelLook& look);
+/// The board's picture on the graphics card, drawn once per look (null when it cannot be drawn).
+std::shared_ptr<eng::Texture> LabelPicture(const eng::Image& picture);
 
 /// A sign under `root`, its board facing +z (up the catwalk, where the battle camera looks back from) a
 /// little above the node, its feet

@@ -284,44 +284,74 @@ std::shared_ptr<const eng::AnimatorController> Wardrobe::ItemController() {
 
 // ---- Models
 
-std::shared_ptr<eng::Material> Wardrobe::ModelMaterial(const std::string& key) {
+namespace {
+
+/// A model material's key taken apart: "Face/mia_eyes_open.mat" is a face key of owner "mia", part
+/// "eyes_open".
+struct MaterialKey {
+    bool skin = false, face = false;
+    std::string owner, part;
+};
+
+std::optional<MaterialKey> ReadMaterialKey(const std::string& key) {
+    MaterialKey k{key.starts_with("Skin/"), key.starts_with("Face/")};
+    if ((!k.skin && !k.face) || !key.ends_with(".mat")) return std::nullopt;
+    const std::string rest = key.substr(5, key.size() - 9);
+    k.owner = rest.substr(0, rest.find('_'));
+    k.part = rest.find('_') == std::string::npos ? "" : rest.substr(rest.find('_') + 1);
+    return k;
+}
+
+const figure::SkinTone& ToneOf(const figure::Library& library, const Json& model) {
+    static const figure::SkinTone fallback;
+    const auto* tone = library.Skin(model.value("skin", std::string()));
+    return tone ? *tone : fallback;
+}
+
+}  // namespace
+
+eng::Image Wardrobe::FacePicture(const WardrobeBook& book, const figure::Library& library,
+                                 const std::string& key) {
+    const auto k = ReadMaterialKey(key);
+    if (!k || !k->face || (k->part != "eyes_open" && k->part != "eyes_closed")) return {};
+    auto model = book.models.find(k->owner);
+    if (model == book.models.end()) return {};
+    const Json& m = model->second;
+    const auto* eyes = library.Eyes(m.value("eyes", std::string()));
+    const auto* make = library.Make(m.value("makeUp", std::string()));
+    const auto* hair = library.HairTint(m.value("hairColor", std::string()));
+    if (!eyes || !make || !hair) return {};
+    const std::string svg =
+        figure::FaceSvg(figure::ResolveFace(ToneOf(library, m), *eyes, *make, *hair), k->part == "eyes_open");
+    return eng::Image::FromSvg(svg, 448, 512).value_or(eng::Image{});
+}
+
+std::shared_ptr<eng::Material> Wardrobe::ModelMaterial(const std::string& key, const eng::Image* face) {
     if (auto it = materials_.find(key); it != materials_.end())
         if (auto held = it->second.lock()) return held;
-    const bool skinKey = key.starts_with("Skin/"), faceKey = key.starts_with("Face/");
-    if ((!skinKey && !faceKey) || !key.ends_with(".mat")) return nullptr;
-    std::string rest = key.substr(5, key.size() - 9);
-    const std::string owner = rest.substr(0, rest.find('_'));
-    const std::string part = rest.find('_') == std::string::npos ? "" : rest.substr(rest.find('_') + 1);
-    auto model = book->models.find(owner);
+    const auto k = ReadMaterialKey(key);
+    if (!k) return nullptr;
+    auto model = book->models.find(k->owner);
     if (model == book->models.end()) return nullptr;
-    const Json& m = model->second;
-    const figure::SkinTone fallbackTone;
-    const auto* toneP = library->Skin(m.value("skin", std::string()));
-    const figure::SkinTone& tone = toneP ? *toneP : fallbackTone;
+    const figure::SkinTone& tone = ToneOf(*library, model->second);
     auto skin = eng::Material::Make(tone.color);
     skin->shadowTint = tone.shadow;
     skin->specularStrength = tone.gloss;
     skin->glossiness = 36;
     skin->rimStrength = 0.42f;
     std::shared_ptr<eng::Material> out;
-    if (skinKey && (part.empty() || part == "bare")) {
+    if (k->skin && (k->part.empty() || k->part == "bare")) {
         out = skin;
-    } else if (faceKey && part == "skin") {
-        out = skin;
-        out->faceBend = 0.6f;
-    } else if (faceKey && (part == "eyes_open" || part == "eyes_closed")) {
-        const auto* eyes = library->Eyes(m.value("eyes", std::string()));
-        const auto* make = library->Make(m.value("makeUp", std::string()));
-        const auto* hair = library->HairTint(m.value("hairColor", std::string()));
+    } else if (k->face && k->part == "skin") {
         out = skin;
         out->faceBend = 0.6f;
-        if (eyes && make && hair) {
-            const std::string svg =
-                figure::FaceSvg(figure::ResolveFace(tone, *eyes, *make, *hair), part == "eyes_open");
-            if (auto img = eng::Image::FromSvg(svg, 448, 512)) {
-                out->texture = eng::Texture::FromImage(*img);
-                out->textureDecal = true;
-            }
+    } else if (k->face && (k->part == "eyes_open" || k->part == "eyes_closed")) {
+        out = skin;
+        out->faceBend = 0.6f;
+        const eng::Image picture = face ? eng::Image{} : FacePicture(*book, *library, key);
+        if (const eng::Image& shown = face ? *face : picture; !shown.empty()) {
+            out->texture = eng::Texture::FromImage(shown);
+            out->textureDecal = true;
         }
     }
     if (!out) return nullptr;

@@ -132,7 +132,12 @@ class Wardrobe {
 
     /// A model material: "Skin/<model>.mat", "Skin/<model>_bare.mat", "Face/<model>_skin.mat",
     /// "Face/<model>_eyes_open.mat" or "Face/<model>_eyes_closed.mat"; nullptr for other keys.
-    std::shared_ptr<eng::Material> ModelMaterial(const std::string& key);
+    /// `face`, when given, is the face's picture drawn beforehand (FacePicture) for an eyes key.
+    std::shared_ptr<eng::Material> ModelMaterial(const std::string& key, const eng::Image* face = nullptr);
+    /// The picture of a model's face for "Face/<model>_eyes_open.mat" or "..._eyes_closed.mat", for any
+    /// thread (it reads only the recipes and the figure's library); empty for other keys.
+    static eng::Image FacePicture(const WardrobeBook& book, const figure::Library& library,
+                                  const std::string& key);
     /// An item's icon, rendered from the item: "Icon/Clothing/<item name>.png". Empty for a name without
     /// an item.
     std::optional<eng::Image> Icon(const std::string& key, int size = 256);

@@ -185,7 +185,8 @@ class GamePlayManager : public eng::Component, public BattleStage {
     void ClickedItem(eng::Node* item, int order, int slot);
     void EquipItemNow();
     void AddItemToIventory(const std::string& itemName);
-    void AddItemToFreeInventory(const std::string& itemName);
+    /// Adds the items a stop offers for free to the record's list, saving it once when any was new.
+    void AddItemsToFreeInventory(const std::vector<std::string>& itemNames);
     void AddLikeByItem(int score, int likeLevel);
     void EndChoseItem();
     void ChoseWithCeleb();

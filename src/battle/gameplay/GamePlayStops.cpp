@@ -105,12 +105,17 @@ void GamePlayManager::AddItemToIventory(const std::string& itemName) {
     Save();
 }
 
-void GamePlayManager::AddItemToFreeInventory(const std::string& itemName) {
+void GamePlayManager::AddItemsToFreeInventory(const std::vector<std::string>& itemNames) {
     if (!userData) return;
     auto& list = userData->freeInventoryNameList;
-    if (std::find(list.begin(), list.end(), itemName) != list.end()) return;
-    list.push_back(itemName);
-    Save();
+    bool added = false;
+    for (const std::string& name : itemNames)
+        if (std::find(list.begin(), list.end(), name) == list.end()) {
+            list.push_back(name);
+            added = true;
+        }
+    // One write for the stop: each is a whole file flushed to the disk.
+    if (added) Save();
 }
 
 void GamePlayManager::AddLikeByItem(int score, int likeLevel) {

@@ -64,18 +64,27 @@ void ItemManager::CallLoadItem() {
     const TopicItem& step = topic.topicItem[static_cast<std::size_t>(currentChoseCount)];
     whatIsItem = step.whatIsItem;
     ++loadGeneration_;
+    awaitedItems_ = 0;
+    freeItems_.clear();
     for (int i = 0; i < kSlots && i < static_cast<int>(step.itemPath.size()); ++i) {
         const int score = SlotScore(i, i == 2 && world().random().Range(0, 2) == 1);
-        LoadItem(i, step.itemPath[static_cast<std::size_t>(i)], score);
+        if (LoadItem(i, step.itemPath[static_cast<std::size_t>(i)], score)) ++awaitedItems_;
     }
 }
 
-void ItemManager::LoadItem(int slot, const std::string& key, int score) {
+void ItemManager::ItemArrived(const std::string& freeItem) {
+    if (!freeItem.empty()) freeItems_.push_back(freeItem);
+    if (--awaitedItems_ > 0) return;
+    if (gamePlayManager && !freeItems_.empty()) gamePlayManager->AddItemsToFreeInventory(freeItems_);
+    freeItems_.clear();
+}
+
+bool ItemManager::LoadItem(int slot, const std::string& key, int score) {
     const auto index = static_cast<std::size_t>(slot);
     eng::Node* holder = index < uiItemsHolder.size() ? uiItemsHolder[index].Get() : nullptr;
     if (!holder) {
         spdlog::error("Item parent is null.");
-        return;
+        return false;
     }
     if (holder->childCount() > 0) world().Destroy(holder->child(0));
     const std::uint64_t generation = loadGeneration_;
@@ -87,6 +96,7 @@ void ItemManager::LoadItem(int slot, const std::string& key, int score) {
             if (!t) {
                 spdlog::error("Status Failed");
                 spdlog::error("Result null");
+                ItemArrived({});
                 return;
             }
             const auto index = static_cast<std::size_t>(slot);
@@ -98,9 +108,8 @@ void ItemManager::LoadItem(int slot, const std::string& key, int score) {
                     if (choseItems[3]) choseItems[3]->ControlAdsItem(false);
                     freeThisTime = true;
                 }
-            } else if (gamePlayManager) {
-                gamePlayManager->AddItemToFreeInventory(object.name);
             }
+            ItemArrived(slot == 3 ? std::string() : object.name);
             // Earlier stops' items stay parked: the crown stop may offer their best ones again.
             itemsSpawner[index] = &object;
             object.SetPosition(kParked);
@@ -116,6 +125,7 @@ void ItemManager::LoadItem(int slot, const std::string& key, int score) {
             }
             ShowIcon(slot, item->iconImg);
         });
+    return true;
 }
 
 void ItemManager::ShowIcon(int slot, const std::string& key) {

@@ -66,9 +66,14 @@ class ItemManager : public eng::Component {
     int itemScore(int slot) const { return SlotScore(slot, false); }
 
   private:
-    void LoadItem(int slot, const std::string& key, int score);
+    /// False when the slot has no holder to load into.
+    bool LoadItem(int slot, const std::string& key, int score);
+    /// One of this stop's loads has ended; once all have, the free items among them are recorded.
+    void ItemArrived(const std::string& freeItem);
     void Select(int slot);
     void ShowIcon(int slot, const std::string& key);
     int selectedSlot_ = -1;  // slot of tempChoseItem
     std::uint64_t loadGeneration_ = 0;
+    int awaitedItems_ = 0;                // this stop's loads still on their way
+    std::vector<std::string> freeItems_;  // this stop's free items arrived so far
 };

@@ -3,6 +3,8 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "engine/core/World.h"
 
@@ -26,8 +28,9 @@ AssetStore::~AssetStore() {
 }
 
 void AssetStore::ProvideErased(std::string key, std::type_index type,
-                               std::function<std::shared_ptr<void>()> make, Work where) {
-    providers_.insert_or_assign(std::move(key), Provider{type, std::move(make), where});
+                               std::function<std::shared_ptr<void>()> make, Work where,
+                               std::function<std::shared_ptr<void>(std::shared_ptr<void>)> finish) {
+    providers_.insert_or_assign(std::move(key), Provider{type, std::move(make), where, std::move(finish)});
 }
 
 void AssetStore::AddResolver(std::function<void(const std::string&, AssetStore&)> resolver) {
@@ -66,6 +69,7 @@ std::shared_ptr<void> AssetStore::LoadNowErased(const std::string& key, std::typ
         const Provider* p = FindProvider(key);
         if (!p) return nullptr;
         std::shared_ptr<void> value = p->make();
+        if (value && p->finish) value = p->finish(std::move(value));
         if (!value) return nullptr;
         it = cache_.insert_or_assign(key, Cached_{p->type, std::move(value)}).first;
     }
@@ -111,15 +115,23 @@ void AssetStore::Tick() {
         std::unique_lock lock(mutex_);
         idle_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
     }
+    std::vector<std::pair<std::string, std::shared_ptr<void>>> finished;
     {
         std::lock_guard lock(mutex_);
-        for (auto& [key, value] : finished_) {
-            std::erase(inFlight_, key);
-            if (!value) continue;
-            const Provider* p = FindProvider(key);
-            if (p) cache_.insert_or_assign(key, Cached_{p->type, std::move(value)});
-        }
+        finished.assign(std::make_move_iterator(finished_.begin()), std::make_move_iterator(finished_.end()));
         finished_.clear();
+    }
+    // Finished outside the lock, so that the main thread's part does not hold up the workers, and in the
+    // keys' order, whichever worker ended first.
+    std::sort(finished.begin(), finished.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [key, value] : finished) {
+        std::erase(inFlight_, key);
+        if (!value) continue;
+        const Provider* p = FindProvider(key);
+        if (!p) continue;
+        if (p->finish) value = p->finish(std::move(value));
+        if (value) cache_.insert_or_assign(key, Cached_{p->type, std::move(value)});
     }
     std::vector<Pending> ready;
     for (auto it = requests_.begin(); it != requests_.end();) {

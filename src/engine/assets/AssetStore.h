@@ -35,6 +35,19 @@ class AssetStore {
             std::move(key), std::type_index(typeid(T)),
             [make = std::move(make)]() -> std::shared_ptr<void> { return make(); }, where);
     }
+    /// A provider in two steps: `prepare` runs on a worker thread (the slow part, which needs no graphics
+    /// card), then `finish` turns what it made into the asset on the main thread, in the frame the load
+    /// completes. Nothing is finished when `prepare` gives nullptr.
+    template <class T, class Part>
+    void Provide(std::string key, std::function<std::shared_ptr<Part>()> prepare,
+                 std::function<std::shared_ptr<T>(std::shared_ptr<Part>)> finish) {
+        ProvideErased(
+            std::move(key), std::type_index(typeid(T)),
+            [prepare = std::move(prepare)]() -> std::shared_ptr<void> { return prepare(); }, Work::Worker,
+            [finish = std::move(finish)](std::shared_ptr<void> part) -> std::shared_ptr<void> {
+                return finish(std::static_pointer_cast<Part>(std::move(part)));
+            });
+    }
     /// Asked about a key that has no provider; it may Provide it (for keys that follow a pattern).
     void AddResolver(std::function<void(const std::string& key, AssetStore&)> resolver);
     bool Has(const std::string& key);
@@ -62,6 +75,7 @@ class AssetStore {
         std::type_index type;
         std::function<std::shared_ptr<void>()> make;
         Work where;
+        std::function<std::shared_ptr<void>(std::shared_ptr<void>)> finish;  ///< main thread, may be empty
     };
     struct Cached_ {
         std::type_index type;
@@ -81,7 +95,7 @@ class AssetStore {
     };
 
     void ProvideErased(std::string key, std::type_index type, std::function<std::shared_ptr<void>()> make,
-                       Work where);
+                       Work where, std::function<std::shared_ptr<void>(std::shared_ptr<void>)> finish = {});
     void Request(const std::string& key, std::type_index type, Ref<Object> owner, bool ownerless,
                  std::function<void(std::shared_ptr<void>)> done);
     std::shared_ptr<void> LoadNowErased(const std::string& key, std::type_index type);

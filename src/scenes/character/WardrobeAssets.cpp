@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <string_view>
 
 #include "art/figure/FigureRecipe.h"
 #include "art/wardrobe/Wardrobe.h"
@@ -66,6 +68,29 @@ std::shared_ptr<eng::Template> ItemTemplate(art::Wardrobe& wardrobe, const std::
     return t;
 }
 
+/// The item an icon shows, drafted on a worker so that the main thread only finishes and draws it; no
+/// draft when the item has no recipe (the icon then comes out empty, as it would without one).
+struct IconItem {
+    std::shared_ptr<art::ItemDraft> draft;
+};
+
+std::function<std::shared_ptr<IconItem>()> DraftIconItem(const art::Wardrobe& wardrobe,
+                                                         const std::string& iconKey) {
+    constexpr std::string_view kPrefix = "Icon/Clothing/", kSuffix = ".png";
+    std::string itemKey;
+    if (iconKey.starts_with(kPrefix) && iconKey.ends_with(kSuffix)) {
+        const std::string name =
+            iconKey.substr(kPrefix.size(), iconKey.size() - kPrefix.size() - kSuffix.size());
+        if (auto k = wardrobe.book->keyOfName.find(name); k != wardrobe.book->keyOfName.end())
+            itemKey = k->second;
+    }
+    return [book = wardrobe.book, library = wardrobe.library, itemKey] {
+        auto item = std::make_shared<IconItem>();
+        if (!itemKey.empty()) item->draft = art::Wardrobe::Draft(*book, *library, itemKey);
+        return item;
+    };
+}
+
 }  // namespace
 
 void ProvideWardrobe(eng::World& world) {
@@ -73,7 +98,17 @@ void ProvideWardrobe(eng::World& world) {
     art::Wardrobe* wardrobe = &world.Service<art::Wardrobe>();
     store.AddResolver([&world, wardrobe](const std::string& key, eng::AssetStore& s) {
         if (wardrobe->book->items.count(key)) {
-            s.Provide<eng::Template>(key, [wardrobe, key] { return ItemTemplate(*wardrobe, key); });
+            // Drafted on a worker (holding the recipes and the library itself, as the wardrobe may go before
+            // the worker ends); the main thread only finishes the item and makes its template.
+            s.Provide<eng::Template, art::ItemDraft>(
+                key,
+                [book = wardrobe->book, library = wardrobe->library, key] {
+                    return art::Wardrobe::Draft(*book, *library, key);
+                },
+                [wardrobe, key](std::shared_ptr<art::ItemDraft> draft) {
+                    wardrobe->Adopt(std::move(draft));
+                    return ItemTemplate(*wardrobe, key);
+                });
         } else if (key.starts_with("ItemDraft/")) {
             // The slow part of building an item, on a worker: the main thread then only finishes it.
             const std::string item = key.substr(std::string_view("ItemDraft/").size());
@@ -87,12 +122,28 @@ void ProvideWardrobe(eng::World& world) {
         } else if (key.starts_with("IconTexture/Clothing/")) {
             // The icon left on the graphics card, for screens that show many: nothing waits for it.
             const std::string icon = "Icon/" + key.substr(std::string_view("IconTexture/").size());
+            // Its item is most often built already (the dress room drafts it first, a stop has just put it
+            // in its slot).
             s.Provide<eng::Texture>(key, [wardrobe, icon] { return wardrobe->IconTexture(icon, kListIcon); });
         } else if (key.starts_with("Icon/Clothing/")) {
-            s.Provide<eng::Image>(key, [&world, wardrobe, key]() -> std::shared_ptr<eng::Image> {
-                auto icon = wardrobe->Icon(key, InterfaceIconSize(world));
-                return icon ? std::make_shared<eng::Image>(std::move(*icon)) : nullptr;
-            });
+            // Screens that show an icon or two (rewards, the crown stop): its item is seldom built yet.
+            s.Provide<eng::Image, IconItem>(
+                key, DraftIconItem(*wardrobe, key),
+                [&world, wardrobe, key](std::shared_ptr<IconItem> item) -> std::shared_ptr<eng::Image> {
+                    wardrobe->Adopt(std::move(item->draft));
+                    auto icon = wardrobe->Icon(key, InterfaceIconSize(world));
+                    return icon ? std::make_shared<eng::Image>(std::move(*icon)) : nullptr;
+                });
+        } else if (key.starts_with("Face/") && key.find("_eyes_") != std::string::npos) {
+            // A face's picture is drawn on a worker; the main thread only hands it to the graphics card.
+            s.Provide<eng::Material, eng::Image>(
+                key,
+                [book = wardrobe->book, library = wardrobe->library, key] {
+                    return std::make_shared<eng::Image>(art::Wardrobe::FacePicture(*book, *library, key));
+                },
+                [wardrobe, key](std::shared_ptr<eng::Image> face) {
+                    return wardrobe->ModelMaterial(key, face.get());
+                });
         } else if (key.starts_with("Skin/") || key.starts_with("Face/")) {
             s.Provide<eng::Material>(key, [wardrobe, key] { return wardrobe->ModelMaterial(key); });
         }

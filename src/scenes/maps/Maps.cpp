@@ -8,6 +8,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Image.h"
 #include "engine/render/Light.h"
 
 namespace scenes {
@@ -66,12 +67,15 @@ void ProvideRunwayLabels(eng::AssetStore& store) {
     for (const LabelEntry& entry : kLabels) {
         const art::maps::LabelLook look = entry.look;
         const std::string name = fmt::format("Label_{}", entry.category);
-        store.Provide<eng::Template>(fmt::format("Label/{}.prefab", entry.category), [look, name] {
-            // The board's picture is drawn once and shared by every copy.
-            auto picture = art::maps::LabelPicture(look);
-            return std::make_shared<eng::Template>(eng::Template{
-                name, [look, picture](eng::Node& root) { art::maps::BuildLabel(root, picture, look); }});
-        });
+        // The board's picture is drawn once on a worker, and shared by every copy.
+        store.Provide<eng::Template, eng::Image>(
+            fmt::format("Label/{}.prefab", entry.category),
+            [look] { return std::make_shared<eng::Image>(art::maps::LabelImage(look)); },
+            [look, name](std::shared_ptr<eng::Image> image) {
+                auto picture = art::maps::LabelPicture(*image);
+                return std::make_shared<eng::Template>(eng::Template{
+                    name, [look, picture](eng::Node& root) { art::maps::BuildLabel(root, picture, look); }});
+            });
     }
 }
 

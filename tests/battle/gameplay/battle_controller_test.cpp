@@ -101,6 +101,15 @@ TEST_F(BattleTest, AnOwnedBestItemIsFreeAndNotListedTwice) {
     EXPECT_EQ(save().inventoryNameList.size(), 1u);
 }
 
+TEST_F(BattleTest, AStopsFreeItemsAreRecordedInSlotOrderOnceEach) {
+    save().freeInventoryNameList = {"t0s0i1"};
+    HomeLoad();
+    battle->StartChoseEvent();
+    Frames(1);
+    EXPECT_EQ(save().freeInventoryNameList, (std::vector<std::string>{"t0s0i1", "t0s0i0", "t0s0i2"}))
+        << "the three free ones, in slot order, once each; the best is not free";
+}
+
 TEST_F(BattleTest, EquipNowEndsTheStopOnceAndMovesTheLine) {
     HomeLoad();
     battle->StartChoseEvent();
