@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 #include <spdlog/spdlog.h>
 
 #include <cstring>
@@ -72,33 +73,36 @@ std::optional<Image> Image::FromSvg(const std::string& svg, int width, int heigh
 std::vector<std::uint8_t> Image::EncodePng() const {
     std::vector<std::uint8_t> out;
     if (empty()) return out;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width,
-                                                        height, 32, width * 4, SDL_PIXELFORMAT_ABGR8888);
-    if (!s) return out;
-    SDL_RWops* rw = SDL_AllocRW();
-    // Grow a memory buffer through a tiny custom stream.
-    rw->hidden.unknown.data1 = &out;
-    rw->write = [](SDL_RWops* ctx, const void* p, size_t size, size_t num) -> size_t {
-        auto* v = static_cast<std::vector<std::uint8_t>*>(ctx->hidden.unknown.data1);
-        const auto* b = static_cast<const std::uint8_t*>(p);
-        v->insert(v->end(), b, b + size * num);
-        return num;
-    };
-    rw->close = [](SDL_RWops* ctx) {
-        SDL_FreeRW(ctx);
-        return 0;
-    };
-    rw->seek = [](SDL_RWops* ctx, Sint64, int) -> Sint64 {
-        return static_cast<Sint64>(
-            static_cast<std::vector<std::uint8_t>*>(ctx->hidden.unknown.data1)->size());
-    };
-    rw->size = [](SDL_RWops* ctx) -> Sint64 {
-        return static_cast<Sint64>(
-            static_cast<std::vector<std::uint8_t>*>(ctx->hidden.unknown.data1)->size());
-    };
-    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    if (IMG_SavePNG_RW(s, rw, 1) != 0) out.clear();
-    SDL_FreeSurface(s);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return out;
+    }
+    // libpng reports a failure by jumping back here; nothing below owns anything but `out`.
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        out.clear();
+        return out;
+    }
+    png_set_write_fn(
+        png, &out,
+        [](png_structp p, png_bytep data, png_size_t size) {
+            auto* v = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(p));
+            v->insert(v->end(), data, data + size);
+        },
+        nullptr);
+    // A win's photo is a full-screen picture: the fastest deflate level with each row told from the one
+    // above encodes it several times faster than the default settings, for files about a third larger.
+    png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y)
+        png_write_row(png, pixels.data() + static_cast<std::size_t>(y) * width * 4);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
     return out;
 }
 
