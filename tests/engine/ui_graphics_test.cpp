@@ -244,7 +244,8 @@ TEST(UiAtlasTest, ARepackOnTheCardKeepsEachPiecesPixelsAndLetsTheOldPagesGo) {
         const std::uint8_t* p = r.at(x, y);
         EXPECT_EQ((std::uint32_t{p[0]} << 24) | (p[1] << 16) | (p[2] << 8) | p[3], rgba) << x << "," << y;
     }
-    const std::uint8_t* h = read(*half.page, half.pixels).at(3, 29);
+    const eng::Image halfBack = read(*half.page, half.pixels);
+    const std::uint8_t* h = halfBack.at(3, 29);
     EXPECT_EQ(glm::ivec4(h[0], h[1], h[2], h[3]), glm::ivec4(0, 128, 0, 128)) << "still premultiplied once";
     EXPECT_EQ(read(*spill.page, spill.pixels).at(55, 55)[2], 255);
     EXPECT_EQ(read(*atlas.white().page, atlas.white().pixels).at(2, 2)[0], 255);
