@@ -64,6 +64,8 @@ void ItemManager::CallLoadItem() {
     const TopicItem& step = topic.topicItem[static_cast<std::size_t>(currentChoseCount)];
     whatIsItem = step.whatIsItem;
     ++loadGeneration_;
+    // A stop that moved on before all its items arrived still records those that did.
+    if (gamePlayManager && !freeItems_.empty()) gamePlayManager->AddItemsToFreeInventory(freeItems_);
     awaitedItems_ = 0;
     freeItems_.clear();
     for (int i = 0; i < kSlots && i < static_cast<int>(step.itemPath.size()); ++i) {
