@@ -139,6 +139,8 @@ void Driver::Tick(bool draw) {
     }
     if (drawn) game_->Draw(Gl());
     if (eng::FrameDrawStats().log == &frameLog_) eng::FrameDrawStats().log = nullptr;
+    // Named now, while every node drawn is still there: the frame's end destroys those let go.
+    if (options_.stats) NoteCostliestDraws();
     auto t2 = clock::now();
     game_->EndFrame();
     auto t3 = clock::now();
@@ -156,12 +158,6 @@ void Driver::Tick(bool draw) {
             std::sort(slow.begin(), slow.end(),
                       [](const auto& a, const auto& b) { return a.first > b.first; });
             if (slow.size() > kSlowest) slow.pop_back();
-            if (eng::FrameDrawStats().drawCalls > scene.drawCallsMax) {
-                scene.mostCalls = DrawBreakdown(frameLog_, 4);
-                scene.mostCalls["time"] = world().clock().time();
-            }
-            scene.drawCallsMax = std::max(scene.drawCallsMax, eng::FrameDrawStats().drawCalls);
-            scene.trianglesMax = std::max<long long>(scene.trianglesMax, eng::FrameDrawStats().triangles);
         }
         frameMs_.push_back(ms(clock::now() - t0));
         if (frames_ == 1) firstFrameClockMs_ = ms(clock::now().time_since_epoch());
@@ -183,18 +179,29 @@ void Driver::Tick(bool draw) {
                       [](const auto& a, const auto& b) { return a["ms"] > b["ms"]; });
             if (steadySlowest_.size() > 8) steadySlowest_.pop_back();
         }
-        // The costliest frames by calls and by triangles, with where they went and when.
-        const eng::DrawStats& drawStats = eng::FrameDrawStats();
-        auto worst = [&](nlohmann::json& into) {
-            into = DrawBreakdown(frameLog_, 4);
-            into["time"] = world().clock().time();
-            if (const eng::Scene* active = world().scenes().active()) into["scene"] = active->buildIndex();
-        };
-        if (drawStats.drawCalls > drawCallsMax_) worst(mostCalls_);
-        if (drawStats.triangles > trianglesMax_) worst(mostTriangles_);
-        drawCallsMax_ = std::max(drawCallsMax_, drawStats.drawCalls);
-        trianglesMax_ = std::max<long long>(trianglesMax_, drawStats.triangles);
     }
+}
+
+void Driver::NoteCostliestDraws() {
+    // The costliest frames by calls and by triangles, overall and in each scene, with where they went
+    // and when.
+    const eng::DrawStats& drawStats = eng::FrameDrawStats();
+    const eng::Scene* active = world().scenes().active();
+    auto worst = [&](nlohmann::json& into) {
+        into = DrawBreakdown(frameLog_, 4);
+        into["time"] = world().clock().time();
+        if (active) into["scene"] = active->buildIndex();
+    };
+    if (active) {
+        SceneStats& scene = byScene_[active->buildIndex()];
+        if (drawStats.drawCalls > scene.drawCallsMax) worst(scene.mostCalls);
+        scene.drawCallsMax = std::max(scene.drawCallsMax, drawStats.drawCalls);
+        scene.trianglesMax = std::max<long long>(scene.trianglesMax, drawStats.triangles);
+    }
+    if (drawStats.drawCalls > drawCallsMax_) worst(mostCalls_);
+    if (drawStats.triangles > trianglesMax_) worst(mostTriangles_);
+    drawCallsMax_ = std::max(drawCallsMax_, drawStats.drawCalls);
+    trianglesMax_ = std::max<long long>(trianglesMax_, drawStats.triangles);
 }
 
 void Driver::RunSeconds(double seconds) {

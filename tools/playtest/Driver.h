@@ -32,6 +32,8 @@ class Driver {
     nlohmann::json Stats() const;
 
   private:
+    /// Keeps the breakdown of this frame's draws when it is the costliest so far (after Draw).
+    void NoteCostliestDraws();
     struct Failure {
         std::string reason;
     };
