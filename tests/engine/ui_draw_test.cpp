@@ -233,9 +233,10 @@ TEST_F(DrawTest, ACrowdedAtlasIsPackedOntoOnePageWithWhatWasDrawnLately) {
     EXPECT_EQ(Draw(), 1);
     const std::size_t pages = ui.atlas().pageCount();
     // Pictures of earlier screens, each just below the size that gets a texture of its own.
+    const int side = ui.atlas().pageSize() / 4 - 6;
     for (int i = 0; ui.atlas().pageCount() == pages; ++i)
         ASSERT_TRUE(
-            ui.sprites().FromImage("stale" + std::to_string(i), eng::Image::Blank(500, 500, 0x0000ffff)));
+            ui.sprites().FromImage("stale" + std::to_string(i), eng::Image::Blank(side, side, 0x0000ffff)));
     ASSERT_TRUE(ui.atlas().crowded());
 
     EXPECT_EQ(Draw(), 1) << "packed before drawing";
@@ -254,7 +255,7 @@ TEST_F(DrawTest, ACrowdedAtlasIsPackedOntoOnePageWithWhatWasDrawnLately) {
     EXPECT_EQ(Draw(), 1) << "back on the page once drawn";
     EXPECT_FALSE(asleep.sprite->evicted);
     EXPECT_EQ(Pixel(270, 480), glm::ivec4(0, 255, 0, 255));
-    EXPECT_EQ(ui.sprites().FromImage("stale0", eng::Image::Blank(500, 500, 0x0000ffff))->texture,
+    EXPECT_EQ(ui.sprites().FromImage("stale0", eng::Image::Blank(side, side, 0x0000ffff))->texture,
               kept.sprite->texture)
         << "room again on the one page";
 }

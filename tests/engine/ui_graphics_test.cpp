@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 #include "engine/render/GlContext.h"
@@ -251,16 +252,44 @@ TEST(UiAtlasTest, ARepackOnTheCardKeepsEachPiecesPixelsAndLetsTheOldPagesGo) {
     EXPECT_EQ(read(*atlas.white().page, atlas.white().pixels).at(2, 2)[0], 255);
 }
 
-// A cleared texture reads transparent everywhere, also below the first strip of rows it is cleared by.
-TEST(UiAtlasTest, AClearedTextureReadsTransparentEverywhere) {
+// A page opened on the card is not cleared: every way a piece arrives on it writes the piece and a
+// transparent ring of its padding, and leaves what lies beyond the ring alone.
+TEST(UiAtlasTest, PiecesOnAPageOnTheCardBringATransparentRing) {
     auto gl = eng::GlContext::CreateHeadless(8, 8, nullptr);
     ASSERT_TRUE(gl);
-    const eng::Image noise = eng::Image::Blank(70, 150, 0x80ff20c0);
-    eng::Texture texture(noise.width, noise.height, noise.pixels.data());
-    texture.Clear();
-    std::vector<std::uint8_t> back(noise.pixels.size(), 1);
-    texture.Read(0, 0, noise.width, noise.height, back.data());
-    EXPECT_EQ(std::count(back.begin(), back.end(), 0), static_cast<long>(back.size()));
+    const eng::Image piece = eng::Image::Blank(6, 4, 0xff0000ff);
+    auto source = UiTexture::OnCard(32, 32);  // a page that holds the piece with its ring at (10, 10)
+    source->Blit(eng::Image::Blank(32, 32, 0x00ff00ff), 0, 0);
+    source->Blit(piece, 10, 10, 2);
+    UiTexture inMemory(6, 4);  // a piece moved onto a texture of its own, no room for a ring
+    inMemory.Blit(piece, 0, 0);
+    const Rect own = Rect::FromPositionSize({0, 0}, {6, 4});
+    const std::vector<std::pair<const char*, std::function<void(UiTexture&)>>> ways = {
+        {"placed", [&](UiTexture& page) { page.Blit(piece, 10, 10, 2); }},
+        {"copied with its ring",
+         [&](UiTexture& page) {
+             page.Copy(*source, Rect::FromPositionSize({10, 10}, {6, 4}), 10, 10, 2);
+         }},
+        {"copied from a texture of its own", [&](UiTexture& page) { page.Copy(inMemory, own, 10, 10, 2); }},
+    };
+    for (const auto& [way, bring] : ways) {
+        auto page = UiTexture::OnCard(32, 32);
+        page->Blit(eng::Image::Blank(32, 32, 0x0000ffff), 0, 0);  // whatever the driver left there
+        bring(*page);
+        UiTexture back(32, 32);
+        back.Copy(*page, Rect::FromPositionSize({0, 0}, {32, 32}), 0, 0);
+        for (int y = 7; y < 17; ++y)
+            for (int x = 7; x < 19; ++x) {
+                const std::uint8_t* p = back.pixels().at(x, y);
+                const bool inside = x >= 10 && x < 16 && y >= 10 && y < 14;
+                const bool ring = !inside && x >= 8 && x < 18 && y >= 8 && y < 16;
+                const std::uint32_t rgba = (std::uint32_t{p[0]} << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
+                EXPECT_EQ(rgba, inside ? 0xff0000ffu
+                                : ring ? 0u
+                                       : 0x0000ffffu)
+                    << way << " " << x << "," << y;
+            }
+    }
 }
 
 TEST_F(ImageTest, ShineSweepsOnceOverTheGraphicsOwnShape) {

@@ -73,27 +73,6 @@ std::shared_ptr<Texture> Texture::FromImage(const Image& img, Filter filter, Wra
     return std::make_shared<Texture>(img.width, img.height, img.pixels.data(), filter, wrap);
 }
 
-std::shared_ptr<Texture> Texture::Cleared(int width, int height, Filter filter, Wrap wrap) {
-    auto texture = std::make_shared<Texture>(width, height, nullptr, filter, wrap);
-    texture->Clear();
-    return texture;
-}
-
-void Texture::Clear() {
-    // Strips from a small zeroed buffer: clearing through a framebuffer makes the software renderer
-    // set aside a drawing buffer as large as the texture, and slows the frames after it.
-    constexpr int kRows = 64;
-    const int rows = std::min(kRows, height_);
-    const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(width_) * rows * 4, 0);
-    glBindTexture(GL_TEXTURE_2D, name_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    for (int y = 0; y < height_; y += rows)
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width_, std::min(rows, height_ - y), GL_RGBA,
-                        GL_UNSIGNED_BYTE, zeros.data());
-    if (filter_ == Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
-}
-
 void Texture::CopyFrom(const Texture& from, int sx, int sy, int w, int h, int x, int y) {
     if (&from == this || w <= 0 || h <= 0) return;
     GLint previous = 0;

@@ -14,6 +14,7 @@ class Texture {
     enum class Filter { Linear, Nearest, Mipmapped };
     enum class Wrap { Clamp, Repeat };
 
+    /// `rgba` null: the pixels are left as the driver gives them.
     Texture(int width, int height, const std::uint8_t* rgba, Filter filter = Filter::Linear,
             Wrap wrap = Wrap::Clamp);
     ~Texture();
@@ -22,17 +23,12 @@ class Texture {
 
     static std::shared_ptr<Texture> FromImage(const Image& img, Filter filter = Filter::Linear,
                                               Wrap wrap = Wrap::Clamp);
-    /// A texture whose every pixel is transparent black, made without a picture of its size in memory.
-    static std::shared_ptr<Texture> Cleared(int width, int height, Filter filter = Filter::Linear,
-                                            Wrap wrap = Wrap::Clamp);
     /// Replaces a region (x, y from the top-left) with RGBA pixels; `rowLength`: pixels from one row of
     /// `rgba` to the next, when it is more than `w`.
     void Update(int x, int y, int w, int h, const std::uint8_t* rgba, int rowLength = 0);
     /// Reads a region (x, y from the top-left) back as RGBA pixels into `rgba`, rows `rowLength` pixels
     /// apart (`w` when 0). The framebuffer bindings are kept.
     void Read(int x, int y, int w, int h, std::uint8_t* rgba, int rowLength = 0) const;
-    /// Sets every pixel to transparent black.
-    void Clear();
     /// Copies `w` x `h` pixels of `from` at (`sx`, `sy`) to (`x`, `y`) here, on the graphics card (both
     /// from the top-left; not onto itself). The framebuffer bindings are kept.
     void CopyFrom(const Texture& from, int sx, int sy, int w, int h, int x, int y);

@@ -10,8 +10,10 @@
 namespace eng::ui {
 
 namespace {
-// The largest em, in pixels, that glyphs are drawn at; larger text scales them.
+// The largest em, in pixels, that glyphs are drawn at; larger text scales them. Text in the world passes
+// through its sizes as the camera moves, each a new set of glyphs: it stops at a smaller size.
 constexpr float kLargestRasterPx = 256.0f;
+constexpr float kLargestWorldRasterPx = 128.0f;
 }  // namespace
 
 Font* Text::resolvedFont() const {
@@ -146,7 +148,7 @@ void Text::Populate(QuadMesh& mesh, const Rect& rect, float groupAlpha, const Po
         if (!exact) px = std::exp2(std::round(std::log2(std::max(px, 1.0f)) * 4) / 4);
         // A sign passing close to the camera would ask for glyphs a screen high, each a texture of its own
         // at every size it passes through: past this size they are drawn once and scaled.
-        px = std::clamp(std::round(px * 4) / 4, 1.0f, kLargestRasterPx);
+        px = std::clamp(std::round(px * 4) / 4, 1.0f, ctx.inWorld ? kLargestWorldRasterPx : kLargestRasterPx);
         glm::vec2 at{rect.min.x + line.x + g.x, top - line.baseline};
         if (exact && ctx.axisAligned) {
             const glm::vec2 c =

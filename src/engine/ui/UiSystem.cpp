@@ -185,14 +185,21 @@ float UiSystem::MainResolution() {
     return ScreenScale(PassCanvases(), glm::vec2(world_.input().screenSize()));
 }
 
+void UiSystem::SetResolution(float pixelsPerUnit) {
+    sprites_.SetResolution(pixelsPerUnit);
+    // A 1080 x 1920 canvas shown at half size or less fills a quarter of the pixels: its pages are a
+    // quarter of the size, so a page that is barely used costs little.
+    atlas_.SetPageSize(pixelsPerUnit > 0.5f + 1e-3f ? 2048 : 1024);
+}
+
 SpriteCache& UiSystem::sprites() {
-    sprites_.SetResolution(MainResolution());
+    SetResolution(MainResolution());
     return sprites_;
 }
 
 void UiSystem::UpdateLayout() {
     const std::vector<Canvas*> passes = PassCanvases();
-    sprites_.SetResolution(ScreenScale(passes, glm::vec2(world_.input().screenSize())));
+    SetResolution(ScreenScale(passes, glm::vec2(world_.input().screenSize())));
     for (Canvas* c : passes)
         if (c->isRoot()) RunLayout(c->node());
 }
@@ -276,13 +283,17 @@ void UiSystem::PackAtlas() {
     const unsigned since = std::max(1u, atlas_.frame() > kGlyphFrames ? atlas_.frame() - kGlyphFrames : 0u);
     std::vector<UiAtlas::Resident> residents;
     sprites_.KeepHeld(residents, since);
+    // A pack soon after the last one means text is passing through sizes faster than the pages hold them
+    // (signs the camera flies by): only the glyphs drawn since then are kept, so the pages come back to
+    // what the screen shows instead of filling again at once.
+    const unsigned glyphsSince = std::max(since, atlas_.repackFrame());
     std::vector<Font*> fonts;
     for (auto& [file, font] : fonts_)
         if (font) fonts.push_back(font.get());
     if (defaultFont_) fonts.push_back(defaultFont_.get());
     std::sort(fonts.begin(), fonts.end());
     fonts.erase(std::unique(fonts.begin(), fonts.end()), fonts.end());
-    for (Font* f : fonts) f->KeepRecent(since, residents);
+    for (Font* f : fonts) f->KeepRecent(glyphsSince, residents);
     const std::size_t before = atlas_.pageCount();
     // Set again below; held here it would keep the page the white block leaves alive through the repack.
     white_.texture = nullptr;

@@ -130,6 +130,8 @@ class UiSystem {
     std::optional<NodeState> StateOf(const Node& node);
 
   private:
+    /// Pixels per canvas unit for sprites drawn from now on, and the size of the atlas pages to suit.
+    void SetResolution(float pixelsPerUnit);
     /// Packs the sprites still held and the glyphs drawn lately onto fresh atlas pages.
     void PackAtlas();
     class BatchOrder;

@@ -14,7 +14,8 @@ std::shared_ptr<UiTexture> UiTexture::OnCard(int width, int height) {
     auto page = std::make_shared<UiTexture>(0, 0);
     page->width_ = width;
     page->height_ = height;
-    page->uploaded_ = Texture::Cleared(width, height);
+    // Left as the driver gives it: clearing a whole page costs a large upload in the frame that opens it.
+    page->uploaded_ = std::make_shared<Texture>(width, height, nullptr);
     return page;
 }
 
@@ -69,25 +70,61 @@ void Premultiply(const eng::Image& src, int col, int row, int w, int h, std::uin
 
 }  // namespace
 
-void UiTexture::Blit(const eng::Image& src, int x, int y) {
+void UiTexture::Blit(const eng::Image& src, int x, int y, int padding) {
     if (external_ || src.empty()) return;
     const int x0 = std::max(0, x), y0 = std::max(0, y);
     const int x1 = std::min(width_, x + src.width), y1 = std::min(height_, y + src.height);
     if (x1 <= x0 || y1 <= y0) return;
     const int w = x1 - x0, h = y1 - y0;
     if (onCard()) {
-        std::vector<std::uint8_t> rows(static_cast<std::size_t>(w) * h * 4);
-        Premultiply(src, x0 - x, y0 - y, w, h, rows.data(), w);
-        uploaded_->Update(x0, y0, w, h, rows.data());
+        // The piece and its transparent ring go up in one call.
+        const int px0 = std::max(0, x0 - padding), py0 = std::max(0, y0 - padding);
+        const int pw = std::min(width_, x1 + padding) - px0, ph = std::min(height_, y1 + padding) - py0;
+        std::vector<std::uint8_t> rows(static_cast<std::size_t>(pw) * ph * 4, 0);
+        Premultiply(src, x0 - x, y0 - y, w, h,
+                    rows.data() + (static_cast<std::size_t>(y0 - py0) * pw + (x0 - px0)) * 4, pw);
+        uploaded_->Update(px0, py0, pw, ph, rows.data());
         return;
     }
     Premultiply(src, x0 - x, y0 - y, w, h, pixels_.at(x0, y0), width_);
     MarkDirty(y0, y1);
 }
 
-void UiTexture::Copy(const UiTexture& from, Rect src, int x, int y) {
+void UiTexture::ClearRing(int x, int y, int w, int h, int padding) {
+    if (padding <= 0 || !onCard()) return;
+    const int x0 = std::max(0, x - padding), x1 = std::min(width_, x + w + padding);
+    const int y0 = std::max(0, y - padding), y1 = std::min(height_, y + h + padding);
+    if (x1 <= x0 || y1 <= y0) return;
+    const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(std::max(x1 - x0, y1 - y0)) * padding * 4,
+                                          0);
+    auto clear = [&](int cx0, int cy0, int cx1, int cy1) {
+        if (cx1 > cx0 && cy1 > cy0) uploaded_->Update(cx0, cy0, cx1 - cx0, cy1 - cy0, zeros.data());
+    };
+    clear(x0, y0, x1, std::min(y1, y));                                    // above
+    clear(x0, std::max(y0, y + h), x1, y1);                                // below
+    clear(x0, std::max(y0, y), std::min(x1, x), std::min(y1, y + h));      // left
+    clear(std::max(x0, x + w), std::max(y0, y), x1, std::min(y1, y + h));  // right
+}
+
+void UiTexture::Copy(const UiTexture& from, Rect src, int x, int y, int padding) {
     if (external_ || from.external_) return;
-    const int sx = static_cast<int>(std::lround(src.min.x)), sy = static_cast<int>(std::lround(src.min.y));
+    int sx = static_cast<int>(std::lround(src.min.x)), sy = static_cast<int>(std::lround(src.min.y));
+    if (padding > 0) {
+        const int sw = static_cast<int>(std::lround(src.width())),
+                  sh = static_cast<int>(std::lround(src.height()));
+        if (sx >= padding && sy >= padding && sx + sw + padding <= from.width_ &&
+            sy + sh + padding <= from.height_ && x >= padding && y >= padding) {
+            // The source's own ring comes along in the same copy.
+            Copy(from,
+                 Rect::FromPositionSize(glm::vec2(sx - padding, sy - padding),
+                                        glm::vec2(sw + 2 * padding, sh + 2 * padding)),
+                 x - padding, y - padding);
+            return;
+        }
+        Copy(from, src, x, y);
+        ClearRing(x, y, sw, sh, padding);
+        return;
+    }
     const int w = std::min({static_cast<int>(std::lround(src.width())), from.width_ - sx, width_ - x});
     const int h = std::min({static_cast<int>(std::lround(src.height())), from.height_ - sy, height_ - y});
     if (w <= 0 || h <= 0 || sx < 0 || sy < 0 || x < 0 || y < 0) return;
@@ -166,7 +203,7 @@ UiAtlas::Slot UiAtlas::Place(const eng::Image& image, int padding) {
         std::tie(page, at) = Allocate(w, h);
     }
     const glm::ivec2 origin = at + glm::ivec2(padding);
-    page->Blit(image, origin.x, origin.y);
+    page->Blit(image, origin.x, origin.y, padding);
     return {page, Rect::FromPositionSize(glm::vec2(origin), glm::vec2(image.width, image.height))};
 }
 
@@ -191,7 +228,7 @@ void UiAtlas::Readmit(std::shared_ptr<UiTexture>& page, Rect& pixels, int paddin
     const int h = static_cast<int>(std::lround(pixels.height())) + 2 * padding;
     auto [shared, at] = Allocate(w, h);
     const glm::ivec2 origin = at + glm::ivec2(padding);
-    shared->Copy(*page, pixels, origin.x, origin.y);
+    shared->Copy(*page, pixels, origin.x, origin.y, padding);
     page = shared;
     pixels = Rect::FromPositionSize(glm::vec2(origin), pixels.size());
 }
@@ -242,7 +279,7 @@ void UiAtlas::Repack(const std::vector<Resident>& residents) {
             const int h = static_cast<int>(std::lround(r.pixels->height())) + 2 * r.padding;
             auto [page, at] = Allocate(w, h);
             const glm::ivec2 origin = at + glm::ivec2(r.padding);
-            page->Copy(**r.page, *r.pixels, origin.x, origin.y);
+            page->Copy(**r.page, *r.pixels, origin.x, origin.y, r.padding);
             *r.page = page;
             *r.pixels = Rect::FromPositionSize(glm::vec2(origin), r.pixels->size());
         }

@@ -23,7 +23,8 @@ class UiTexture {
   public:
     /// An empty (transparent) atlas page, its pixels in memory until it is first drawn.
     UiTexture(int width, int height);
-    /// An empty (transparent) atlas page on the graphics card from the start, never held in memory.
+    /// An atlas page on the graphics card from the start, never held in memory. Its pixels are not
+    /// cleared: what is placed on it writes its own transparent padding, and nothing else is sampled.
     /// Needs a current GL context.
     static std::shared_ptr<UiTexture> OnCard(int width, int height);
     /// Wraps a texture made elsewhere (a picture, a render target: top row first). `bottomUp`: its first
@@ -40,12 +41,15 @@ class UiTexture {
 
     /// Finds room for `w` x `h` pixels on a page; the top-left corner, or nullopt when it is full.
     std::optional<glm::ivec2> Allocate(int w, int h);
-    /// Copies straight-alpha pixels onto a page at (x, y), premultiplying them. Once the page is on the
-    /// graphics card, that needs a current GL context.
-    void Blit(const eng::Image& src, int x, int y);
-    /// Copies `from`'s pixels in `src` (whole pixels, y down) as they are onto this page at (x, y); from
-    /// or onto a page on the graphics card, that needs a current GL context.
-    void Copy(const UiTexture& from, Rect src, int x, int y);
+    /// Copies straight-alpha pixels onto a page at (x, y), premultiplying them, and makes the `padding`
+    /// pixels around them transparent. Once the page is on the graphics card, that needs a current GL
+    /// context.
+    void Blit(const eng::Image& src, int x, int y, int padding = 0);
+    /// Copies `from`'s pixels in `src` (whole pixels, y down) as they are onto this page at (x, y), and
+    /// makes the `padding` pixels around them transparent: the ones around `src` come along when `from`
+    /// has them (an atlas page keeps every piece's padding transparent), else they are written. From or
+    /// onto a page on the graphics card, that needs a current GL context.
+    void Copy(const UiTexture& from, Rect src, int x, int y, int padding = 0);
     /// The page's pixels in memory: empty once it is on the graphics card.
     const eng::Image& pixels() const { return pixels_; }
     bool uploaded() const { return uploaded_ != nullptr; }
@@ -55,6 +59,9 @@ class UiTexture {
 
   private:
     void MarkDirty(int top, int bottom);
+    /// Makes the ring `padding` pixels wide around `w` x `h` at (x, y) transparent on a page on the
+    /// graphics card (a page in memory starts transparent and each piece has room of its own).
+    void ClearRing(int x, int y, int w, int h, int padding);
     /// Whether the page lives on the graphics card alone.
     bool onCard() const { return uploaded_ && pixels_.empty(); }
 
@@ -73,7 +80,7 @@ class UiTexture {
 
 class UiAtlas {
   public:
-    explicit UiAtlas(int pageSize = 2048);
+    explicit UiAtlas(int pageSize = 1024);
 
     struct Slot {
         std::shared_ptr<UiTexture> page;
@@ -89,10 +96,19 @@ class UiAtlas {
     /// The shared pages (pictures with a texture of their own are not counted).
     std::size_t pageCount() const { return pages_.size(); }
     int pageSize() const { return pageSize_; }
+    /// The side of the pages opened from now on: a larger screen's pieces are larger, and one page should
+    /// still hold a screen's worth of them. Larger pages make the open ones crowded, so that the next
+    /// repack moves what they hold onto one of the new size.
+    void SetPageSize(int side) {
+        if (side > pageSize_) settledPages_ = 0;
+        pageSize_ = side;
+    }
 
     /// Counts drawn frames, so that what was drawn lately can be told from what was not.
     void BeginFrame() { ++frame_; }
     unsigned frame() const { return frame_; }
+    /// The atlas frame of the last repack (0 before the first).
+    unsigned repackFrame() const { return repackFrame_; }
 
     /// A piece on a shared page, by the fields that say where it is: a repack rewrites them.
     struct Resident {
