@@ -219,6 +219,15 @@ TEST_F(RewardPopupsTest, GoalsOpenTheirGiftsShowTheBadgeAndPayEachGiftOnce) {
     EXPECT_EQ(royal.lockTmp->text, "PLAY TO UNLOCK SPECIAL CONCEPT");
     EXPECT_EQ(goals.rewardCount, 1);
     EXPECT_TRUE(Shown(goals.noti));
+    // The rows' pictures wait for the panel: the home screen does not load every topic's model.
+    ASSERT_FALSE(candy.node().activeInHierarchy());
+    EXPECT_FALSE(candy.characterImg->sprite);
+    for (eng::Node* n = &candy.node(); n; n = n->parent())
+        if (!n->activeSelf()) n->SetActive(true);
+    Seconds(0.1f);
+    ASSERT_TRUE(candy.node().activeInHierarchy());
+    EXPECT_TRUE(candy.characterImg->sprite) << "loaded once shown";
+    EXPECT_FLOAT_EQ(candy.characterImg->color.a, 1);
 
     // The fifth piece from the calendar opens the collection gift at once; the same piece again counts once.
     game->dailyRewardManager->SendNotiHadReward("BagB04");

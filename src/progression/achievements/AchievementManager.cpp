@@ -34,14 +34,10 @@ void Show(const eng::Ref<eng::Node>& node, bool on) {
 
 void SubAchievementItem::LoadIcon(const std::string& pictureKey) {
     pendingIcon_ = pictureKey;
-    if (node().activeInHierarchy()) OnEnable();
+    OnEnable();
 }
 
-void SubAchievementItem::OnEnable() {
-    if (pendingIcon_.empty()) return;
-    rewards::LoadPicture(*this, itemIcon, pendingIcon_);
-    pendingIcon_.clear();
-}
+void SubAchievementItem::OnEnable() { rewards::LoadPictureWhenShown(*this, itemIcon, pendingIcon_); }
 
 // ---- A row
 
@@ -130,8 +126,11 @@ void AchievenmentItem::UnlockNewItem(const std::string& itemName) {
 }
 
 void AchievenmentItem::LoadModelImg(const std::string& pictureKey) {
-    rewards::LoadPicture(*this, characterImg, pictureKey);
+    pendingModelImg_ = pictureKey;
+    OnEnable();
 }
+
+void AchievenmentItem::OnEnable() { rewards::LoadPictureWhenShown(*this, characterImg, pendingModelImg_); }
 
 void AchievenmentItem::OnClickClaimPlaytimeReward() {
     Show(playTimeGiftReady, false);

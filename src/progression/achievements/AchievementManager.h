@@ -75,15 +75,20 @@ class AchievenmentItem : public eng::Component {
     void UnlockNewItem(const std::string& itemName);
     /// Opens the collection gift when more than four slots are open.
     void CheckCollectRewardReady();
+    /// The row's model picture, loaded by key once the row is on screen, as its slots' pictures are.
     void LoadModelImg(const std::string& pictureKey);
 
     // ---- The row's buttons
     void OnClickClaimPlaytimeReward();
     void OnClickClaimItemReward();
 
+  protected:
+    void OnEnable() override;
+
   private:
     void LoadSubItem();
     void OpenItemCollectReward();
+    std::string pendingModelImg_;
 };
 
 class AchievementManager : public eng::Component {

@@ -131,6 +131,13 @@ void LoadPicture(eng::Component& owner, const eng::Ref<eng::ui::Image>& image, c
         });
 }
 
+void LoadPictureWhenShown(eng::Component& owner, const eng::Ref<eng::ui::Image>& image,
+                          std::string& pending) {
+    if (pending.empty() || !owner.node().activeInHierarchy()) return;
+    LoadPicture(owner, image, pending);
+    pending.clear();
+}
+
 void SaveRecord(GamePlayManager* game) {
     if (!game) return;
     if (GameManager* manager = game->gameManager.Get()) manager->SaveUserData();

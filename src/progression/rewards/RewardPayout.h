@@ -54,6 +54,9 @@ void LoadItemIcon(eng::Component& owner, const eng::Ref<eng::ui::Image>& image, 
 /// Puts the picture under `key` into `image` once it has loaded; until then the image is see-through.
 /// A failed load leaves it so. The load ends with `owner`.
 void LoadPicture(eng::Component& owner, const eng::Ref<eng::ui::Image>& image, const std::string& key);
+/// LoadPicture for a picture `owner` keeps in `pending` until its node is on screen: called when the key
+/// is given and from the owner's OnEnable, it loads once the node is active and forgets the key.
+void LoadPictureWhenShown(eng::Component& owner, const eng::Ref<eng::ui::Image>& image, std::string& pending);
 
 /// Stores the whole record through the controller's game manager.
 void SaveRecord(GamePlayManager* game);
