@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,6 +82,33 @@ TEST(AtomicFile, AFullOrReadOnlyDiskKeepsTheOldFileAndLeavesNothing) {
 
 // What a killed writer left is removed at the next launch; a live writer's file and names that only look
 // alike are not.
+// The backup of a save is the old file under a second name: nothing is copied, and the write that
+// follows gives the main name a file of its own.
+TEST(AtomicFile, PreserveNamesTheFileAsItIsAndAWriteLeavesThatName) {
+    TempFolder dir;
+    const auto a = dir.path() / "a", b = dir.path() / "b";
+    ASSERT_TRUE(AtomicFile::Write(a, "one"));
+    ASSERT_TRUE(AtomicFile::Write(b, "older"));
+    struct stat before {};
+    ASSERT_EQ(::stat(a.c_str(), &before), 0);
+    ASSERT_TRUE(AtomicFile::Preserve(a, b));
+    struct stat named {};
+    ASSERT_EQ(::stat(b.c_str(), &named), 0);
+    EXPECT_EQ(named.st_ino, before.st_ino) << "the same file, not a copy";
+    ASSERT_TRUE(AtomicFile::Write(a, "two"));
+    EXPECT_EQ(dir.Read("a"), "two");
+    EXPECT_EQ(dir.Read("b"), "one");
+    for (AtomicFile::Disk disk : {AtomicFile::Disk::Full, AtomicFile::Disk::ReadOnly}) {
+        AtomicFile::SetDisk(disk);
+        EXPECT_FALSE(AtomicFile::Preserve(a, b));
+        AtomicFile::SetDisk(AtomicFile::Disk::Writable);
+        EXPECT_EQ(dir.Read("b"), "one");
+    }
+    EXPECT_FALSE(AtomicFile::Preserve(dir.path() / "missing", b));
+    EXPECT_EQ(dir.Read("b"), "one");
+    EXPECT_EQ(dir.Files(), (std::vector<std::string>{"a", "b"})) << "no temporary name left";
+}
+
 TEST(AtomicFile, RemoveLeftoversTakesOnlyWhatDeadWritersLeft) {
     TempFolder dir;
     const pid_t dead = fork();

@@ -133,6 +133,19 @@ bool Write(const fs::path& path, std::string_view content) {
     return true;
 }
 
+bool Preserve(const fs::path& from, const fs::path& to) {
+    if (disk.load() != Disk::Writable) return false;
+    // Named under a temporary name first, so that `to` is at every moment a whole file: the old one or
+    // this; a kill in between leaves a leftover that RemoveLeftovers takes.
+    const fs::path temp = TemporaryPath(to);
+    if (::link(from.c_str(), temp.c_str()) != 0) return false;
+    if (::rename(temp.c_str(), to.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
 int RemoveLeftovers(const fs::path& folder) {
     int removed = 0;
     std::error_code ec;

@@ -15,6 +15,11 @@ namespace eng::AtomicFile {
 /// no permission) the old file is untouched, the reason is logged and the result is false.
 bool Write(const std::filesystem::path& path, std::string_view content);
 
+/// Replaces `to` with a second name for the file `from` as it is now, so that no byte is copied or
+/// flushed: a later `Write` of `from` puts a new file in its place and leaves `to` with the old one.
+/// False, with `to` untouched, where the disk gives no second name (or no room for one).
+bool Preserve(const std::filesystem::path& from, const std::filesystem::path& to);
+
 /// The whole file as bytes, or nothing when it is missing or cannot be read.
 std::optional<std::string> Read(const std::filesystem::path& path);
 

@@ -73,7 +73,11 @@ std::optional<SavePackage::Json> SavePackage::Load(const std::string& file, cons
 bool SavePackage::Save(const std::string& file, const std::string& key, Json value) {
     Document doc = Read(file);
     doc.root[key] = std::move(value);
-    if (doc.fromMainFile && !AtomicFile::Write(folder_ / BackupName(file), doc.mainText)) {
+    // The file as it is becomes the backup: a second name for it where the disk allows (the write below
+    // gives the main name a new file), else a copy.
+    const fs::path backup = folder_ / BackupName(file);
+    if (doc.fromMainFile && !AtomicFile::Preserve(folder_ / file, backup) &&
+        !AtomicFile::Write(backup, doc.mainText)) {
         spdlog::warn("Could not refresh the backup of \"{}\"", file);
     }
     return AtomicFile::Write(folder_ / file, doc.root.dump());
