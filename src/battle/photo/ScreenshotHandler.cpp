@@ -100,10 +100,18 @@ eng::Routine ScreenshotHandler::CaptureScreenshot(
         if (action) action(nullptr);
         co_return;
     }
-    // The photo is drawn now and read back a frame later, by when the drawing is done, so that no frame
-    // waits for it.
-    auto& renderer = world().Service<eng::Renderer>();
-    std::shared_ptr<eng::RenderTarget> drawn = renderer.RenderToTarget(*cam, width, height);
+    // The photo's target is made in this frame and drawn in the next, each about as costly as the
+    // other; it is read back a frame later still, by when the drawing is done, so that no frame waits
+    // for it.
+    auto drawn = std::make_shared<eng::RenderTarget>(width, height);
+    co_await eng::NextFrame();
+    co_await eng::EndOfFrame();
+    if (!cam) {
+        spdlog::error("ScreenshotHandler: the photo camera went; no post is added");
+        if (action) action(nullptr);
+        co_return;
+    }
+    world().Service<eng::Renderer>().RenderToTarget(*cam, drawn);
     eng::Renderer::Submit();
     const std::string name =
         PhotoFileName(std::chrono::time_point_cast<std::chrono::milliseconds>(world().clock().Now()),

@@ -370,15 +370,19 @@ Image Renderer::RenderToImage(Camera& camera, int width, int height) {
 }
 
 std::shared_ptr<RenderTarget> Renderer::RenderToTarget(Camera& camera, int width, int height) {
+    auto target = std::make_shared<RenderTarget>(width, height);
+    RenderToTarget(camera, target);
+    return target;
+}
+
+void Renderer::RenderToTarget(Camera& camera, const std::shared_ptr<RenderTarget>& target) {
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     auto keep = camera.target;
-    auto target = std::make_shared<RenderTarget>(width, height);
     camera.target = target;
     DrawCamera(camera, static_cast<GLuint>(previous), screenSize_);
     camera.target = keep;
     ResetState(static_cast<GLuint>(previous), screenSize_);
-    return target;
 }
 
 void Renderer::ResetState(std::uint32_t fbo, glm::ivec2 size) {

@@ -50,6 +50,9 @@ class Renderer {
     /// Draws one camera into a fresh width x height target and hands it over without reading it back, so
     /// the frame never waits for the drawing (a picture the interface shows as it is).
     std::shared_ptr<RenderTarget> RenderToTarget(Camera& camera, int width, int height);
+    /// The same into a target made earlier: making a large target costs about as much as drawing into
+    /// it, so the two can fall in different frames.
+    void RenderToTarget(Camera& camera, const std::shared_ptr<RenderTarget>& target);
 
     /// Sends the drawing asked for so far on its way without waiting for it: a target drawn now and read
     /// back on a later frame is then ready by the time it is read.
