@@ -8,7 +8,6 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/Image.h"
 #include "engine/render/Light.h"
 
 namespace scenes {
@@ -67,12 +66,12 @@ void ProvideRunwayLabels(eng::AssetStore& store) {
     for (const LabelEntry& entry : kLabels) {
         const art::maps::LabelLook look = entry.look;
         const std::string name = fmt::format("Label_{}", entry.category);
-        // The board's picture is drawn once on a worker, and shared by every copy.
-        store.Provide<eng::Template, eng::Image>(
+        // The board's picture and its smaller levels are drawn once on a worker, and shared by every copy.
+        store.Provide<eng::Template, art::maps::LabelPixels>(
             fmt::format("Label/{}.prefab", entry.category),
-            [look] { return std::make_shared<eng::Image>(art::maps::LabelImage(look)); },
-            [look, name](std::shared_ptr<eng::Image> image) {
-                auto picture = art::maps::LabelPicture(*image);
+            [look] { return std::make_shared<art::maps::LabelPixels>(art::maps::LabelImage(look)); },
+            [look, name](std::shared_ptr<art::maps::LabelPixels> pixels) {
+                auto picture = art::maps::LabelPicture(*pixels);
                 return std::make_shared<eng::Template>(eng::Template{
                     name, [look, picture](eng::Node& root) { art::maps::BuildLabel(root, picture, look); }});
             });
