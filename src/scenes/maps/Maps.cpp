@@ -13,10 +13,10 @@
 namespace scenes {
 namespace {
 
-eng::Template MapTemplate(int id, art::maps::MapRecipe recipe) {
-    return {fmt::format("Map_{0}", id), [recipe](eng::Node& root) {
+eng::Template MapTemplate(int id, std::shared_ptr<const art::maps::RunwayParts> parts) {
+    return {fmt::format("Map_{0}", id), [parts](eng::Node& root) {
                 auto& map = root.Add<Map>();
-                const art::maps::RunwayAudience audience = art::maps::BuildRunway(root, recipe);
+                const art::maps::RunwayAudience audience = art::maps::BuildRunway(root, *parts);
                 for (eng::Node* n : audience.viewers) map.mapViewers.emplace_back(n);
                 for (eng::Node* n : audience.fans) map.randomMapViewers.emplace_back(n);
                 for (eng::Node* n : audience.fanSpots) map.mapRandomPos.emplace_back(n);
@@ -53,12 +53,18 @@ const LabelEntry kLabels[] = {
 }  // namespace
 
 void ProvideMaps(eng::AssetStore& store) {
+    // A map's meshes and layout are worked out on a worker; the frame it arrives in only makes its nodes.
     for (int id = 1; id <= art::maps::kMapCount; ++id)
-        store.Provide<eng::Template>(fmt::format("Map/Map_{0}.prefab", id), [id] {
-            // A map whose recipe is missing still stands, in the kit's own colours.
-            return std::make_shared<eng::Template>(
-                MapTemplate(id, art::maps::LoadMapRecipe(id).value_or(art::maps::MapRecipe{})));
-        });
+        store.Provide<eng::Template, art::maps::RunwayParts>(
+            fmt::format("Map/Map_{0}.prefab", id),
+            [id] {
+                // A map whose recipe is missing still stands, in the kit's own colours.
+                return art::maps::PrepareRunway(
+                    art::maps::LoadMapRecipe(id).value_or(art::maps::MapRecipe{}));
+            },
+            [id](std::shared_ptr<art::maps::RunwayParts> parts) {
+                return std::make_shared<eng::Template>(MapTemplate(id, std::move(parts)));
+            });
     ProvideRunwayLabels(store);
 }
 
