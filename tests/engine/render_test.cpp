@@ -4,6 +4,7 @@
 
 #include "engine/render/Gl.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Texture.h"
 #include "render_fixture.h"
 
 namespace eng::test {
@@ -227,6 +228,57 @@ TEST_F(RenderTest, BrokenMeshIsRefusedAndLeavesStateSaneForTheUi) {
     glGetIntegerv(GL_VIEWPORT, vp);
     EXPECT_EQ(vp[2], kWidth);
     EXPECT_EQ(vp[3], kHeight);
+}
+
+// Each mip level halves the one above down to 1 x 1, a pixel the rounded mean of the block beneath it
+// (a row or column once a side is 1; an odd last column or row is left out).
+TEST(MipLevels, HalveDownToOnePixelAveragingEachBlock) {
+    struct Case {
+        int width, height;
+        std::vector<std::pair<int, int>> sizes;
+    };
+    for (const Case& c : {Case{5, 3, {{2, 1}, {1, 1}}}, Case{4, 4, {{2, 2}, {1, 1}}},
+                          Case{1, 4, {{1, 2}, {1, 1}}}, Case{1, 1, {}}}) {
+        const std::vector<Image> levels = Image::Blank(c.width, c.height).MipLevels();
+        std::vector<std::pair<int, int>> sizes;
+        sizes.reserve(levels.size());
+        for (const Image& l : levels) sizes.emplace_back(l.width, l.height);
+        EXPECT_EQ(sizes, c.sizes) << c.width << " x " << c.height;
+    }
+    Image row = Image::Blank(3, 1, 0x0a0000ff);  // red 10, 21, then 200, which the 1 x 1 leaves out
+    row.at(1, 0)[0] = 21;
+    row.at(2, 0)[0] = 200;
+    const std::vector<Image> levels = row.MipLevels();
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_EQ(levels[0].at(0, 0)[0], 16) << "15.5 rounds up";
+    EXPECT_EQ(levels[0].at(0, 0)[3], 255);
+}
+
+// A texture made from levels prepared beforehand draws as one that averaged them itself; levels that do
+// not follow from the picture are averaged again rather than trusted.
+TEST_F(RenderTest, ATextureFromPreparedLevelsDrawsAsOneThatAveragedItsOwn) {
+    // One-pixel red and blue stripes: drawn small, only their average, purple, shows.
+    Image stripes = Image::Blank(64, 64, 0xff0000ff);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 1; x < 64; x += 2) {
+            stripes.at(x, y)[0] = 0;
+            stripes.at(x, y)[2] = 255;
+        }
+    auto draw = [&](std::shared_ptr<Texture> texture) {
+        auto material = Unlit({1, 1, 1, 1});
+        material->texture = std::move(texture);
+        MeshRenderer& r = AddMesh("stripes", Quad(0.4f, 0.4f), material);
+        Image img = Frame();
+        world->DestroyImmediate(r.node());
+        return img;
+    };
+    const Image averaged = draw(Texture::FromImage(stripes, Texture::Filter::Mipmapped));
+    const Rgb centre = PixelAt(averaged, kWidth / 2, kHeight / 2);
+    EXPECT_NEAR(centre.r, centre.b, 10);
+    EXPECT_GT(centre.r, 100);
+    EXPECT_EQ(draw(Texture::FromLevels(stripes, stripes.MipLevels())).pixels, averaged.pixels);
+    EXPECT_EQ(draw(Texture::FromLevels(stripes, Image::Blank(32, 32).MipLevels())).pixels, averaged.pixels);
+    EXPECT_EQ(draw(Texture::FromLevels(stripes, {})).pixels, averaged.pixels);
 }
 
 }  // namespace

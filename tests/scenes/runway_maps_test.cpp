@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <thread>
 
 #include "art/maps/MapMotion.h"
 #include "art/maps/Runway.h"
@@ -18,6 +19,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "scenes/maps/Maps.h"
 
 namespace {
@@ -63,6 +65,22 @@ class RunwayMaps : public ::testing::Test {
 };
 
 bool Identity(const glm::quat& q) { return std::abs(std::abs(q.w) - 1) < 1e-4f; }
+
+struct Census {
+    int nodes = 0, viewers = 0;
+    std::int64_t triangles = 0;
+};
+Census Count(eng::Node& n) {
+    Census c{1, n.name == "viewer" ? 1 : 0, 0};
+    for (auto* r : n.GetAll<eng::MeshRenderer>()) c.triangles += r->mesh ? r->mesh->triangleCount() : 0;
+    for (std::size_t i = 0; i < n.childCount(); ++i) {
+        const Census below = Count(n.child(i));
+        c.nodes += below.nodes;
+        c.viewers += below.viewers;
+        c.triangles += below.triangles;
+    }
+    return c;
+}
 
 // Every map carries its audience as the battle uses it: viewers that start turned away and turn to the
 // stage, fans with more spots than fans in their own group, the hall's light and the win particles
@@ -134,6 +152,63 @@ TEST_F(RunwayMaps, EveryMapCarriesItsAudienceLightAndWinParticles) {
         Frames(40);
         for (const auto& v : map->mapViewers) EXPECT_TRUE(Identity(v->localRotation()));
         world->DestroyImmediate(root);
+    }
+}
+
+// A map is laid out from its seed alone: each builds the nodes, viewers and triangles it always has, so
+// drawing the random numbers in another order shows here before it changes the picture.
+TEST_F(RunwayMaps, EachMapBuildsTheLayoutItsSeedGives) {
+    const Census expected[] = {
+        {257, 133, 38748}, {273, 136, 38432}, {258, 135, 38646}, {262, 134, 36860}, {270, 134, 37036}};
+    for (int id = 1; id <= art::maps::kMapCount; ++id) {
+        eng::Node& root = Spawn(fmt::format("Map/Map_{}.prefab", id));
+        const Census got = Count(root);
+        const Census& want = expected[id - 1];
+        EXPECT_EQ(got.nodes, want.nodes) << "map " << id;
+        EXPECT_EQ(got.viewers, want.viewers) << "map " << id;
+        EXPECT_EQ(got.triangles, want.triangles) << "map " << id;
+        world->DestroyImmediate(root);
+    }
+}
+
+// A runway is worked out on a thread without a graphics card, and one preparation builds any number of
+// copies: they share its meshes, while each copy's crowds and beams follow its own nodes.
+TEST_F(RunwayMaps, OnePreparationOffTheMainThreadBuildsCopiesOfTheirOwn) {
+    std::shared_ptr<art::maps::RunwayParts> parts;
+    std::thread([&parts] { parts = art::maps::PrepareRunway(art::maps::LoadMapRecipe(2).value()); }).join();
+    ASSERT_TRUE(parts);
+    eng::Node& a = world->CreateNode("a");
+    eng::Node& b = world->CreateNode("b");
+    const art::maps::RunwayAudience audienceA = art::maps::BuildRunway(a, *parts);
+    const art::maps::RunwayAudience audienceB = art::maps::BuildRunway(b, *parts);
+    const Census ca = Count(a), cb = Count(b);
+    EXPECT_EQ(ca.nodes, cb.nodes);
+    EXPECT_EQ(ca.triangles, cb.triangles);
+    EXPECT_EQ(ca.triangles, 38432) << "as the served map";
+    const auto ra = a.GetAllInChildren<eng::MeshRenderer>(true),
+               rb = b.GetAllInChildren<eng::MeshRenderer>(true);
+    ASSERT_EQ(ra.size(), rb.size());
+    int skinned = 0;
+    for (std::size_t i = 0; i < ra.size(); ++i) {
+        EXPECT_EQ(ra[i]->mesh, rb[i]->mesh) << ra[i]->node().name << ": one mesh for both copies";
+        EXPECT_NE(ra[i]->materials.front(), rb[i]->materials.front()) << "materials are each copy's own";
+        auto* sa = dynamic_cast<eng::SkinnedMeshRenderer*>(ra[i]);
+        auto* sb = dynamic_cast<eng::SkinnedMeshRenderer*>(rb[i]);
+        ASSERT_EQ(!sa, !sb);
+        if (!sa) continue;
+        ++skinned;
+        ASSERT_EQ(sa->bones.size(), sb->bones.size());
+        for (std::size_t k = 0; k < sa->bones.size(); ++k) {
+            ASSERT_TRUE(sa->bones[k] && sb->bones[k]);
+            EXPECT_TRUE(sa->bones[k]->IsChildOf(a) && sb->bones[k]->IsChildOf(b));
+            EXPECT_EQ(sa->bones[k]->position(), sb->bones[k]->position());
+        }
+    }
+    EXPECT_GE(skinned, 5) << "the beams and the crowds";
+    ASSERT_EQ(audienceA.viewers.size(), audienceB.viewers.size());
+    for (std::size_t i = 0; i < audienceA.viewers.size(); ++i) {
+        EXPECT_TRUE(audienceA.viewers[i]->IsChildOf(a) && audienceB.viewers[i]->IsChildOf(b));
+        EXPECT_EQ(audienceA.viewers[i]->localRotation(), audienceB.viewers[i]->localRotation());
     }
 }
 

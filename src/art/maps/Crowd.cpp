@@ -44,8 +44,8 @@ struct Crowd::Look {
     float scale;
 };
 
-Crowd::Crowd(eng::Node& root, std::string name, CrowdPalette palette, std::uint32_t seed)
-    : root_(root), name_(std::move(name)), palette_(std::move(palette)), random_(seed) {
+Crowd::Crowd(NodeLayout& layout, std::string name, CrowdPalette palette, std::uint32_t seed)
+    : layout_(layout), name_(std::move(name)), palette_(std::move(palette)), random_(seed) {
     if (palette_.clothes.empty()) palette_.clothes = {{0.9f, 0.5f, 0.7f, 1}};
     if (palette_.accents.empty()) palette_.accents = {{1, 0.85f, 0.4f, 1}};
 }
@@ -83,23 +83,21 @@ Crowd::Look Crowd::Pick(Pose pose) {
     return l;
 }
 
-int Crowd::Bone(eng::Node& node) {
-    bones_.push_back(&node);
+int Crowd::Bone(int node) {
+    bones_.push_back(node);
     return static_cast<int>(bones_.size()) - 1;
 }
 
-eng::Node& Crowd::Add(eng::Node& parent, const glm::vec3& at, float yaw, Pose pose, bool idle) {
+int Crowd::Add(int parent, const glm::vec3& at, float yaw, Pose pose, bool idle) {
     const Kit& k = Shapes();
     const Look l = Pick(pose);
-    eng::Node& viewer = parent.AddChild("viewer");
-    viewer.SetLocalPosition(at);
-    viewer.SetLocalEulerAngles({0, yaw, 0});
-    eng::Node* bodyNode = &viewer;
+    const int viewer = layout_.Add("viewer", parent, at, {0, yaw, 0});
+    int bodyNode = viewer;
     if (idle) {
-        bodyNode = &viewer.AddChild("body");
+        bodyNode = layout_.Add("body", viewer);
         movers_.push_back({bodyNode, Mover::Kind::Bob});
     }
-    const int body = Bone(*bodyNode);
+    const int body = Bone(bodyNode);
     const float s = l.scale;
     const glm::mat4 S = glm::scale(glm::mat4(1), glm::vec3(s));
     auto put = [&](const Shape& shape, const glm::mat4& m, const glm::vec4& c, int bone) {
@@ -148,10 +146,9 @@ eng::Node& Crowd::Add(eng::Node& parent, const glm::vec3& at, float yaw, Pose po
     }
     if (pose == Pose::Cheering) {
         // Both arms up in a V, on a bone of their own that sways from the shoulders.
-        eng::Node& arms = bodyNode->AddChild("arms");
-        arms.SetLocalPosition({0, sh * s, 0});
+        const int arms = layout_.Add("arms", bodyNode, {0, sh * s, 0});
         const int armBone = Bone(arms);
-        movers_.push_back({&arms, Mover::Kind::Wave});
+        movers_.push_back({arms, Mover::Kind::Wave});
         for (float side : {-1.0f, 1.0f}) {
             const glm::vec3 a(0.17f * side, 0, -0.02f), b(0.27f * side, 0.22f, 0.03f),
                 c(0.31f * side, 0.46f, 0.08f);
@@ -164,7 +161,7 @@ eng::Node& Crowd::Add(eng::Node& parent, const glm::vec3& at, float yaw, Pose po
     if (l.hold == Hold::Phone) {
         put(k.box, Place({0.12f, headY, 0.235f}, {-8, 0, 0}, {0.075f, 0.13f, 0.014f}),
             {0.18f, 0.16f, 0.24f, 1}, body);
-        phones_.push_back({&viewer, glm::vec3(0.12f, headY, 0.26f) * s});
+        phones_.push_back({viewer, glm::vec3(0.12f, headY, 0.26f) * s});
     }
     if (l.hold == Hold::Stick && pose != Pose::Cheering)
         limb({-0.16f, sh + 0.05f, 0.2f}, {-0.16f, sh + 0.36f, 0.24f}, 0.04f, l.accent);
@@ -207,30 +204,39 @@ eng::Node& Crowd::Add(eng::Node& parent, const glm::vec3& at, float yaw, Pose po
     return viewer;
 }
 
-void Crowd::Finish(std::shared_ptr<eng::Material> material) {
+CrowdMesh Crowd::Finish() const {
     if (bones_.size() > static_cast<std::size_t>(eng::SkinnedMeshRenderer::kMaxBones))
         spdlog::error("Crowd: {} has {} moving parts, more than a mesh can carry", name_, bones_.size());
-    eng::Node& node = root_.AddChild(name_);
     // Cut along the runway into stretches, so that the viewers behind the camera are not drawn.
     constexpr float kStretch = 8.0f;
     float front = std::numeric_limits<float>::max();
     std::vector<float> along;
-    for (eng::Node* b : bones_) {
-        along.push_back(b->position().z);
+    for (int b : bones_) {
+        along.push_back(layout_.Position(b).z);
         front = std::min(front, along.back());
     }
     const int count = 8;
-    const auto pieces = batch_.BuildPieces(name_.c_str(), count, [&](const glm::vec3&, int bone) {
-        if (bone < 0) return 0;
-        return std::clamp(static_cast<int>((along[static_cast<std::size_t>(bone)] - front) / kStretch), 0,
+    CrowdMesh out{name_, batch_.BuildPieces(name_.c_str(), count, [&](const glm::vec3&, int bone) {
+                      if (bone < 0) return 0;
+                      return std::clamp(
+                          static_cast<int>((along[static_cast<std::size_t>(bone)] - front) / kStretch), 0,
                           count - 1);
-    });
-    for (std::size_t k = 0; k < pieces.size(); ++k) {
-        eng::Node& part = pieces.size() == 1 ? node : node.AddChild(fmt::format("{} {}", name_, k));
+                  })};
+    for (Batch::Piece& piece : out.pieces)
+        for (int& b : piece.bones) b = bones_[static_cast<std::size_t>(b)];
+    return out;
+}
+
+void MakeCrowd(eng::Node& holder, const CrowdMesh& mesh, const std::vector<eng::Node*>& nodes,
+               const std::shared_ptr<eng::Material>& material) {
+    eng::Node& node = holder.AddChild(mesh.name);
+    for (std::size_t k = 0; k < mesh.pieces.size(); ++k) {
+        const Batch::Piece& piece = mesh.pieces[k];
+        eng::Node& part = mesh.pieces.size() == 1 ? node : node.AddChild(fmt::format("{} {}", mesh.name, k));
         auto& r = part.Add<eng::SkinnedMeshRenderer>();
-        r.mesh = pieces[k].mesh;
+        r.mesh = piece.mesh;
         r.SetMaterial(material);
-        for (int b : pieces[k].bones) r.bones.emplace_back(bones_[static_cast<std::size_t>(b)]);
+        for (int b : piece.bones) r.bones.emplace_back(nodes[static_cast<std::size_t>(b)]);
         // Every piece was laid out in its own bone's space.
         r.inverseBindMatrices.assign(r.bones.size(), glm::mat4(1));
     }

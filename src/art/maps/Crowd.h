@@ -6,6 +6,9 @@
 //
 // Looks vary from a seeded stream: skin tones from very light to very dark, hair styles and colours,
 // clothes from the map's palette, and some hold up a phone or a light stick.
+//
+// A crowd is laid out on any thread: its viewers go into a NodeLayout and its mesh is made in memory.
+// MakeCrowd then gives the made nodes their mesh on the main thread.
 
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "art/maps/Batch.h"
+#include "art/maps/NodeLayout.h"
 
 namespace eng {
 class Node;
@@ -29,31 +33,37 @@ struct CrowdPalette {
     glm::vec4 seat{0.35f, 0.18f, 0.45f, 1};
 };
 
-/// A viewer's part that moves on its own, for the crowd's idle.
+/// A viewer's part that moves on its own, for the crowd's idle: an entry of the layout.
 struct Mover {
     enum class Kind { Bob, Wave };
-    eng::Node* node;
+    int node;
     Kind kind;
 };
 
 /// Where a phone is held up, in its viewer's space: the crowd's flashes go off there.
 struct PhoneSpot {
-    eng::Node* viewer;
+    int viewer;  ///< an entry of the layout
     glm::vec3 local;
+};
+
+/// A crowd's mesh cut along the runway into stretches; each piece's bones are entries of the layout.
+struct CrowdMesh {
+    std::string name;
+    std::vector<Batch::Piece> pieces;
 };
 
 class Crowd {
   public:
     enum class Pose { Seated, Standing, Cheering };
 
-    /// A crowd whose mesh hangs under `root`.
-    Crowd(eng::Node& root, std::string name, CrowdPalette palette, std::uint32_t seed);
+    /// A crowd whose viewers are written into `layout`.
+    Crowd(NodeLayout& layout, std::string name, CrowdPalette palette, std::uint32_t seed);
 
-    /// A viewer under `parent` at local position `at`, turned `yaw` degrees from facing its +z. Idle ones
-    /// bob (or wave, when cheering) on their own.
-    eng::Node& Add(eng::Node& parent, const glm::vec3& at, float yaw, Pose pose, bool idle = false);
-    /// Makes the mesh once every viewer is in; a crowd holds at most 256 moving parts.
-    void Finish(std::shared_ptr<eng::Material> material);
+    /// A viewer under the layout's entry `parent` at local position `at`, turned `yaw` degrees from facing
+    /// its +z; returns its entry. Idle ones bob (or wave, when cheering) on their own.
+    int Add(int parent, const glm::vec3& at, float yaw, Pose pose, bool idle = false);
+    /// The mesh once every viewer is in; a crowd holds at most 256 moving parts.
+    CrowdMesh Finish() const;
 
     const std::vector<Mover>& movers() const { return movers_; }
     const std::vector<PhoneSpot>& phones() const { return phones_; }
@@ -62,16 +72,21 @@ class Crowd {
   private:
     struct Look;
     Look Pick(Pose pose);
-    int Bone(eng::Node& node);
+    int Bone(int node);
 
-    eng::Node& root_;
+    NodeLayout& layout_;
     std::string name_;
     CrowdPalette palette_;
     std::mt19937 random_;
     Batch batch_;
-    std::vector<eng::Node*> bones_;
+    std::vector<int> bones_;
     std::vector<Mover> movers_;
     std::vector<PhoneSpot> phones_;
 };
+
+/// The crowd's renderers under `holder`, their bones the made nodes of its layout (`nodes`, by entry).
+/// Main thread.
+void MakeCrowd(eng::Node& holder, const CrowdMesh& mesh, const std::vector<eng::Node*>& nodes,
+               const std::shared_ptr<eng::Material>& material);
 
 }  // namespace art::maps

@@ -52,18 +52,19 @@ std::string Svg(const LabelLook& look) {
 
 }  // namespace
 
-eng::Image LabelImage(const LabelLook& look) {
+LabelPixels LabelImage(const LabelLook& look) {
     auto img = eng::Image::FromSvg(Svg(look), kPictureWidth, kPictureHeight);
     if (!img) {
         spdlog::error("Label: the sign \"{}\" does not draw", look.text);
         return {};
     }
-    return std::move(*img);
+    LabelPixels out{std::move(*img), {}};
+    out.levels = out.picture.MipLevels();
+    return out;
 }
 
-std::shared_ptr<eng::Texture> LabelPicture(const eng::Image& picture) {
-    if (picture.empty()) return nullptr;
-    return eng::Texture::FromImage(picture, eng::Texture::Filter::Mipmapped);
+std::shared_ptr<eng::Texture> LabelPicture(const LabelPixels& pixels) {
+    return eng::Texture::FromLevels(pixels.picture, pixels.levels);
 }
 
 void BuildLabel(eng::Node& root, std::shared_ptr<eng::Texture> picture, const LabelLook& look) {

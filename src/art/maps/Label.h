@@ -6,9 +6,11 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/render/Image.h"
 
 namespace eng {
-struct Image;
 class Node;
 class Texture;
 }  // namespace eng
@@ -20,10 +22,16 @@ struct LabelLook {
     glm::vec4 top{1, 0.45f, 0.75f, 1}, bottom{0.8f, 0.2f, 0.6f, 1};
 };
 
+/// The board's picture in memory with the smaller levels it shows at from afar.
+struct LabelPixels {
+    eng::Image picture;
+    std::vector<eng::Image> levels;
+};
 /// The board's picture in memory, for any thread (empty, logged, when it cannot be drawn).
-eng::Image LabelImage(const LabelLook& look);
-/// The board's picture on the graphics card, drawn once per look (null when it cannot be drawn).
-std::shared_ptr<eng::Texture> LabelPicture(const eng::Image& picture);
+LabelPixels LabelImage(const LabelLook& look);
+/// The board's picture on the graphics card, drawn once per look (null when it cannot be drawn); it only
+/// hands the prepared levels over. Main thread.
+std::shared_ptr<eng::Texture> LabelPicture(const LabelPixels& pixels);
 
 /// A sign under `root`, its board facing +z (up the catwalk, where the battle camera looks back from) a
 /// little above the node, its feet

@@ -13,6 +13,7 @@
 #include "art/maps/Crowd.h"
 #include "art/maps/MapMotion.h"
 #include "art/maps/NeonText.h"
+#include "art/maps/NodeLayout.h"
 #include "engine/core/Node.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Light.h"
@@ -23,6 +24,37 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
 namespace art::maps {
+
+// What a runway is made of, worked out from its recipe on any thread: every mesh, and where each node
+// that moves on its own stands. BuildRunway turns it into nodes, components and materials; the hall's
+// lights and the win particles need nothing worked out and are set from the recipe as they are made.
+struct RunwayParts {
+    MapRecipe recipe;
+    // The light beams: each pivot's place and sweep (its pivot filled in once made), and their cones, one
+    // skinned mesh with a bone a beam.
+    struct Beam {
+        glm::vec3 at;
+        BeamSweep::Beam sweep;
+    };
+    std::vector<Beam> beams;
+    std::shared_ptr<eng::Mesh> beamCones;
+    // The audience: its stands, fans' spots and viewers laid out under "Audience", the crowds' meshes,
+    // the parts that bob and wave, the phones held up, and the entries the game moves (RunwayAudience).
+    struct Idle {
+        int node;
+        bool wave;
+        float phase, pace;
+    };
+    NodeLayout audience;
+    std::vector<CrowdMesh> crowds;
+    std::vector<Idle> idle;
+    std::vector<PhoneSpot> phones;
+    std::vector<int> viewers, fans, fanSpots, cheerers, cheerSpots;
+    // The static meshes by material, all but the sky and the catwalk's top cut along the runway.
+    std::shared_ptr<eng::Mesh> sky, catwalk;
+    std::vector<std::shared_ptr<eng::Mesh>> hall, lamps, glow;
+};
+
 namespace {
 
 constexpr const char* kSignFont = "/usr/share/fonts/opentype/lobster/lobster.otf";
@@ -76,31 +108,16 @@ std::shared_ptr<eng::Material> LitMaterial() {
     return m;
 }
 
-void AddMesh(eng::Node& root, const char* name, const Batch& batch, std::shared_ptr<eng::Material> material,
-             bool reflect = false) {
-    if (batch.empty()) return;
-    eng::Node& node = root.AddChild(name);
-    auto& r = node.Add<eng::MeshRenderer>();
-    r.mesh = batch.Build(name);
-    r.SetMaterial(std::move(material));
-    r.reflect = reflect;
-}
-
-/// The same, cut along the runway into stretches, so that what lies behind the camera is not drawn.
-void AddSlicedMesh(eng::Node& root, const char* name, const Batch& batch,
-                   const std::shared_ptr<eng::Material>& material) {
-    if (batch.empty()) return;
+/// The batch cut along the runway into stretches, so that what lies behind the camera is not drawn.
+std::vector<std::shared_ptr<eng::Mesh>> Sliced(const Batch& batch, const char* name) {
     constexpr float kStretch = 8.0f;
     const int count = static_cast<int>(std::ceil((kEnd - kStart) / kStretch));
-    const auto pieces = batch.BuildPieces(name, count, [count](const glm::vec3& c, int) {
-        return std::clamp(static_cast<int>(std::floor((c.z - kStart) / kStretch)), 0, count - 1);
-    });
-    eng::Node& node = root.AddChild(name);
-    for (std::size_t k = 0; k < pieces.size(); ++k) {
-        auto& r = node.AddChild(fmt::format("{} {}", name, k)).Add<eng::MeshRenderer>();
-        r.mesh = pieces[k].mesh;
-        r.SetMaterial(material);
-    }
+    std::vector<std::shared_ptr<eng::Mesh>> meshes;
+    for (Batch::Piece& piece : batch.BuildPieces(name, count, [count](const glm::vec3&c, int) {
+             return std::clamp(static_cast<int>(std::floor((c.z - kStart) / kStretch)), 0, count - 1);
+         }))
+        meshes.push_back(std::move(piece.mesh));
+    return meshes;
 }
 
 // ---- Sky
@@ -624,11 +641,8 @@ void BuildProps(Batches& b, const MapRecipe& m, Rng& rng) {
 
 // ---- Light beams from the stands' tops, sweeping over the catwalk
 
-void BuildBeams(eng::Node& root, const MapRecipe& m, Rng& rng) {
+void PrepareBeams(RunwayParts& parts, const MapRecipe& m, Rng& rng) {
     Batch beams;
-    eng::Node& holder = root.AddChild("Beams");
-    auto& sweep = holder.Add<BeamSweep>();
-    std::vector<eng::Node*> bones;
     const float length = 9.5f;
     const Shape cone = Painted(Lathe({{0, 0}, {1, 0.02f}, {0.02f, 1}, {0, 1}}, 10), [](const glm::vec3& p) {
         const float t = std::clamp(p.y, 0.0f, 1.0f);
@@ -636,62 +650,28 @@ void BuildBeams(eng::Node& root, const MapRecipe& m, Rng& rng) {
     });
     for (float z : {12.0f, 24.0f})
         for (float side : {-1.0f, 1.0f}) {
-            eng::Node& pivot = holder.AddChild("beam");
             const glm::vec3 at(side < 0 ? kLeft - 4.4f : kRight + 4.4f, 7.2f, z);
-            pivot.SetLocalPosition(at);
             // Tipped in towards the catwalk.
             const glm::vec3 aim(0, 0, -side * 34.0f);
-            pivot.SetLocalEulerAngles(aim);
             const glm::vec4 color = PickColor(rng, m.beams, {1, 0.6f, 0.9f, 1});
             // The cone hangs down from the pivot, its apex at the lamp.
             beams.Add(cone, Place({0, -length, 0}, {}, {1.1f, length, 1.1f}), color,
-                      static_cast<int>(bones.size()));
-            bones.push_back(&pivot);
-            sweep.beams.push_back(
-                {&pivot, aim, {14, 0, 16}, Uniform(rng, 0, 6.28f), Uniform(rng, 0.12f, 0.2f)});
+                      static_cast<int>(parts.beams.size()));
+            parts.beams.push_back(
+                {at, {{}, aim, {14, 0, 16}, Uniform(rng, 0, 6.28f), Uniform(rng, 0.12f, 0.2f)}});
         }
-    auto mat = eng::Material::Make({1, 1, 1, 1}, eng::Material::Shading::Unlit);
-    mat->name = "beams";
-    mat->blend = eng::Material::Blend::Additive;
-    mat->doubleSided = true;
-    auto& r = holder.AddChild("beam cones").Add<eng::SkinnedMeshRenderer>();
-    r.mesh = beams.Build("beams");
-    r.SetMaterial(mat);
-    for (eng::Node* b : bones) r.bones.emplace_back(b);
-    r.inverseBindMatrices.assign(bones.size(), glm::mat4(1));
+    parts.beamCones = beams.Build("beams");
 }
 
 // ---- The audience
 
-struct Audience {
-    Crowd* crowd;
-    eng::Node* parent;
-};
-
-void AddIdle(eng::Node& holder, const std::vector<Crowd*>& crowds, Rng& rng) {
-    auto& idle = holder.Add<CrowdIdle>();
-    auto& flashes = holder.Add<PhoneFlashes>();
+void AddIdle(RunwayParts& parts, const std::vector<Crowd*>& crowds, Rng& rng) {
     for (Crowd* c : crowds) {
         for (const Mover& mv : c->movers())
-            idle.parts.push_back(
+            parts.idle.push_back(
                 {mv.node, mv.kind == Mover::Kind::Wave, Uniform(rng, 0, 6.28f), Uniform(rng, 0.85f, 1.15f)});
-        for (const PhoneSpot& p : c->phones()) flashes.phones.push_back({p.viewer, p.local});
+        for (const PhoneSpot& p : c->phones()) parts.phones.push_back(p);
     }
-    eng::Node& flashNode = holder.AddChild("PhoneFlashes");
-    auto& ps = flashNode.Add<eng::ParticleSystem>();
-    ps.simulationSpace = eng::ParticleSystem::Space::World;
-    ps.rateOverTime = 0;
-    ps.useUnscaledTime = true;
-    ps.startLifetime = {0.12f, 0.2f};
-    ps.startSpeed = 0;
-    ps.startSize = {0.22f, 0.34f};
-    ps.sprite = eng::ParticleSystem::Sprite::Star;
-    ps.startColor = {1, 1, 1, 1};
-    ps.startColor2 = {0.85f, 0.95f, 1, 1};
-    ps.sizeOverLife = {{0, 0.4f}, {0.3f, 1}, {1, 0.2f}};
-    ps.maxParticles = 16;
-    flashes.flashes = &ps;
-    flashes.rate = 2.5f;
 }
 
 // A simple seated figure for the rows behind, part of the hall's mesh: a body and a head, in the crowd's
@@ -715,18 +695,13 @@ void Figure(Batches& b, glm::vec3 at, float yaw, const MapRecipe& m, Rng& rng) {
               base * Place({0, 1.04f, 0}, {}, {0.13f, 0.15f, 0.13f}), glm::vec4(1));
 }
 
-RunwayAudience BuildAudience(eng::Node& root, Batches& b, const MapRecipe& m, Rng& rng) {
-    RunwayAudience out;
-    eng::Node& holder = root.AddChild("Audience");
+// The audience, laid out under "Audience" (the layout's top).
+void PrepareAudience(RunwayParts& parts, Batches& b, const MapRecipe& m, Rng& rng) {
+    NodeLayout& nodes = parts.audience;
     CrowdPalette palette{m.clothes, m.accents, m.seat};
-    auto material = eng::Material::Make({1, 1, 1, 1});
-    material->name = "audience";
-    material->rimStrength = 0.4f;
-    material->specularStrength = 0.3f;
-    material->wrap = 0.7f;
     std::vector<std::unique_ptr<Crowd>> crowds;
     auto crowd = [&](const char* name) {
-        crowds.push_back(std::make_unique<Crowd>(holder, name, palette,
+        crowds.push_back(std::make_unique<Crowd>(nodes, name, palette,
                                                  m.seed * 977u + static_cast<unsigned>(crowds.size())));
         return crowds.back().get();
     };
@@ -735,9 +710,9 @@ RunwayAudience BuildAudience(eng::Node& root, Batches& b, const MapRecipe& m, Rn
     // which the cameras only glimpse, as a packed house of simple figures.
     for (float out_ : {-1.0f, 1.0f}) {
         const float edge = out_ < 0 ? kLeft : kRight;
-        eng::Node& side = holder.AddChild(out_ < 0 ? "Stand L" : "Stand R");
         // +z of a viewer's parent points across to the catwalk.
-        side.SetLocalEulerAngles({0, out_ < 0 ? 90.0f : -90.0f, 0});
+        const int side =
+            nodes.Add(out_ < 0 ? "Stand L" : "Stand R", -1, {}, {0, out_ < 0 ? 90.0f : -90.0f, 0});
         Crowd* c = crowd(out_ < 0 ? "crowd L" : "crowd R");
         for (int r = 0; r < kRows; ++r) {
             const float d = kFirstRow + kRowDepth * static_cast<float>(r) + 0.12f;
@@ -751,22 +726,21 @@ RunwayAudience BuildAudience(eng::Node& root, Batches& b, const MapRecipe& m, Rn
                     Figure(b, world, out_ < 0 ? 90.0f : -90.0f, m, rng);
                     continue;
                 }
-                const glm::vec3 local = side.InverseTransformPoint(world);
+                const glm::vec3 local = nodes.InverseTransformPoint(side, world);
                 const bool turnsAtJudging = z > 11 && Uniform(rng, 0, 1) < 0.35f;
                 // Looking up the catwalk to where the models come from, or turned away chatting.
                 const float towards = std::clamp((judging - z) * 2.0f, -25.0f, 25.0f) * -out_;
                 const float yaw = turnsAtJudging
                                       ? (Uniform(rng, 0, 1) < 0.5f ? 1.0f : -1.0f) * Uniform(rng, 22, 38)
                                       : towards * 0.5f + Uniform(rng, -8, 8);
-                eng::Node& v = c->Add(side, local, yaw, Crowd::Pose::Seated, Uniform(rng, 0, 1) < 0.3f);
-                if (turnsAtJudging) out.viewers.push_back(&v);
+                const int v = c->Add(side, local, yaw, Crowd::Pose::Seated, Uniform(rng, 0, 1) < 0.3f);
+                if (turnsAtJudging) parts.viewers.push_back(v);
             }
         }
     }
     // Behind the far end, facing back down the catwalk.
     {
-        eng::Node& far = holder.AddChild("Stand Far");
-        far.SetLocalEulerAngles({0, 180, 0});
+        const int far = nodes.Add("Stand Far", -1, {}, {0, 180, 0});
         Crowd* c = crowd("crowd far");
         for (int r = 0; r < kRows; ++r) {
             const float z = kFarStand + kRowDepth * static_cast<float>(r) + 0.3f;
@@ -777,61 +751,55 @@ RunwayAudience BuildAudience(eng::Node& root, Batches& b, const MapRecipe& m, Rn
                     Figure(b, {x, seatY, z}, 180, m, rng);
                     continue;
                 }
-                const glm::vec3 local = far.InverseTransformPoint({x, seatY, z});
+                const glm::vec3 local = nodes.InverseTransformPoint(far, {x, seatY, z});
                 const bool turns = std::abs(x - kMid) > 1.2f && Uniform(rng, 0, 1) < 0.3f;
                 const float yaw = turns ? (Uniform(rng, 0, 1) < 0.5f ? 1.0f : -1.0f) * Uniform(rng, 22, 38)
                                         : std::clamp((x - kMid) * 4.0f, -20.0f, 20.0f) + Uniform(rng, -6, 6);
-                eng::Node& v = c->Add(far, local, yaw, r == 1 ? Crowd::Pose::Standing : Crowd::Pose::Seated,
-                                      Uniform(rng, 0, 1) < 0.3f);
-                if (turns) out.viewers.push_back(&v);
+                const int v = c->Add(far, local, yaw, r == 1 ? Crowd::Pose::Standing : Crowd::Pose::Seated,
+                                     Uniform(rng, 0, 1) < 0.3f);
+                if (turns) parts.viewers.push_back(v);
             }
         }
     }
     // Fans on their feet by the catwalk: they all face back down it, towards the models coming, and are
     // scattered over their spots when the home screen opens.
     {
-        eng::Node& fans = holder.AddChild("Fans");
-        fans.SetLocalEulerAngles({0, 180, 0});
-        eng::Node& cheer = holder.AddChild("Cheering Fans");
-        cheer.SetLocalEulerAngles({0, 180, 0});
+        const int fans = nodes.Add("Fans", -1, {}, {0, 180, 0});
+        const int cheer = nodes.Add("Cheering Fans", -1, {}, {0, 180, 0});
         Crowd* c = crowd("crowd fans");
-        auto spotsAlong = [&](eng::Node& parent, std::vector<eng::Node*>& spots, int perSide, float z0,
-                              float z1) {
+        auto spotsAlong = [&](int parent, std::vector<int>& spots, int perSide, float z0, float z1) {
             for (int i = 0; i < perSide; ++i)
                 for (float out_ : {-1.0f, 1.0f}) {
                     const float z = z0 + (z1 - z0) * (static_cast<float>(i) + Uniform(rng, 0.2f, 0.8f)) /
                                              static_cast<float>(perSide);
                     const float x = out_ < 0 ? kLeft - 0.5f : kRight + 0.5f;
-                    eng::Node& spot = parent.AddChild("spot");
-                    spot.SetLocalPosition(
-                        parent.InverseTransformPoint({x + Uniform(rng, -0.08f, 0.08f), kFloor, z}));
-                    spots.push_back(&spot);
+                    spots.push_back(nodes.Add(
+                        "spot", parent,
+                        nodes.InverseTransformPoint(parent, {x + Uniform(rng, -0.08f, 0.08f), kFloor, z})));
                 }
         };
-        spotsAlong(fans, out.fanSpots, 6, 8, 27);
-        spotsAlong(cheer, out.cheerSpots, 4, 10, 27.5f);
+        spotsAlong(fans, parts.fanSpots, 6, 8, 27);
+        spotsAlong(cheer, parts.cheerSpots, 4, 10, 27.5f);
         // And in front of the far stand, either side of the catwalk's end.
         for (float x : {kLeft - 1.3f, kLeft - 2.3f, kRight + 1.3f, kRight + 2.3f}) {
-            eng::Node& spot = cheer.AddChild("spot");
-            spot.SetLocalPosition(cheer.InverseTransformPoint({x, kFloor, kEnd + 0.4f}));
-            out.cheerSpots.push_back(&spot);
+            parts.cheerSpots.push_back(
+                nodes.Add("spot", cheer, nodes.InverseTransformPoint(cheer, {x, kFloor, kEnd + 0.4f})));
         }
         for (int i = 0; i < 7; ++i)
-            out.fans.push_back(&c->Add(fans, out.fanSpots[static_cast<std::size_t>(i)]->localPosition(),
-                                       Uniform(rng, -12, 12), Crowd::Pose::Standing,
-                                       Uniform(rng, 0, 1) < 0.5f));
+            parts.fans.push_back(c->Add(fans, nodes[parts.fanSpots[static_cast<std::size_t>(i)]].position,
+                                        Uniform(rng, -12, 12), Crowd::Pose::Standing,
+                                        Uniform(rng, 0, 1) < 0.5f));
         for (int i = 0; i < 7; ++i)
-            out.cheerers.push_back(&c->Add(cheer,
-                                           out.cheerSpots[static_cast<std::size_t>(i)]->localPosition(),
-                                           Uniform(rng, -12, 12), Crowd::Pose::Cheering, true));
+            parts.cheerers.push_back(c->Add(cheer,
+                                            nodes[parts.cheerSpots[static_cast<std::size_t>(i)]].position,
+                                            Uniform(rng, -12, 12), Crowd::Pose::Cheering, true));
     }
     std::vector<Crowd*> all;
     for (auto& c : crowds) {
-        c->Finish(material);
+        parts.crowds.push_back(c->Finish());
         all.push_back(c.get());
     }
-    AddIdle(holder, all, rng);
-    return out;
+    AddIdle(parts, all, rng);
 }
 
 // ---- Lights and the win
@@ -931,7 +899,9 @@ void BuildWinEffects(eng::Node& root, const MapRecipe& m) {
 
 }  // namespace
 
-RunwayAudience BuildRunway(eng::Node& root, const MapRecipe& m) {
+std::shared_ptr<RunwayParts> PrepareRunway(const MapRecipe& m) {
+    auto parts = std::make_shared<RunwayParts>();
+    parts->recipe = m;
     Rng rng(m.seed);
     Batches b;
     BuildSky(b, m, rng);
@@ -961,22 +931,128 @@ RunwayAudience BuildRunway(eng::Node& root, const MapRecipe& m) {
     BuildBackdrop(b, m, kNearWall, 1, 1.15f);
     BuildProps(b, m, rng);
 
-    BuildBeams(root, m, rng);
-    RunwayAudience audience = BuildAudience(root, b, m, rng);
+    PrepareBeams(*parts, m, rng);
+    PrepareAudience(*parts, b, m, rng);
+    if (!b.sky.empty()) parts->sky = b.sky.Build("Sky");
+    parts->hall = Sliced(b.lit, "Hall");
+    parts->lamps = Sliced(b.bright, "Lamps");
+    parts->glow = Sliced(b.glow, "Glow");
+    if (!b.floor.empty()) parts->catwalk = b.floor.Build("Catwalk");
+    return parts;
+}
+
+// ---- On the main thread: the parts become nodes
+
+namespace {
+
+eng::Node* AddMesh(eng::Node& root, const char* name, std::shared_ptr<eng::Mesh> mesh,
+                   std::shared_ptr<eng::Material> material) {
+    if (!mesh) return nullptr;
+    eng::Node& node = root.AddChild(name);
+    auto& r = node.Add<eng::MeshRenderer>();
+    r.mesh = std::move(mesh);
+    r.SetMaterial(std::move(material));
+    return &node;
+}
+
+/// The stretches of one material under one node, each a renderer of its own.
+void AddSlicedMesh(eng::Node& root, const char* name, const std::vector<std::shared_ptr<eng::Mesh>>& pieces,
+                   const std::shared_ptr<eng::Material>& material) {
+    if (pieces.empty()) return;
+    eng::Node& node = root.AddChild(name);
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        auto& r = node.AddChild(fmt::format("{} {}", name, k)).Add<eng::MeshRenderer>();
+        r.mesh = pieces[k];
+        r.SetMaterial(material);
+    }
+}
+
+void MakeBeams(eng::Node& root, const RunwayParts& parts) {
+    eng::Node& holder = root.AddChild("Beams");
+    auto& sweep = holder.Add<BeamSweep>();
+    std::vector<eng::Node*> bones;
+    for (const RunwayParts::Beam& beam : parts.beams) {
+        eng::Node& pivot = holder.AddChild("beam");
+        pivot.SetLocalPosition(beam.at);
+        pivot.SetLocalEulerAngles(beam.sweep.aim);
+        bones.push_back(&pivot);
+        sweep.beams.push_back(beam.sweep);
+        sweep.beams.back().pivot = &pivot;
+    }
+    auto mat = eng::Material::Make({1, 1, 1, 1}, eng::Material::Shading::Unlit);
+    mat->name = "beams";
+    mat->blend = eng::Material::Blend::Additive;
+    mat->doubleSided = true;
+    auto& r = holder.AddChild("beam cones").Add<eng::SkinnedMeshRenderer>();
+    r.mesh = parts.beamCones;
+    r.SetMaterial(mat);
+    for (eng::Node* b : bones) r.bones.emplace_back(b);
+    r.inverseBindMatrices.assign(bones.size(), glm::mat4(1));
+}
+
+RunwayAudience MakeAudience(eng::Node& root, const RunwayParts& parts) {
+    eng::Node& holder = root.AddChild("Audience");
+    auto material = eng::Material::Make({1, 1, 1, 1});
+    material->name = "audience";
+    material->rimStrength = 0.4f;
+    material->specularStrength = 0.3f;
+    material->wrap = 0.7f;
+    const std::vector<eng::Node*> nodes = parts.audience.Make(holder);
+    for (const CrowdMesh& crowd : parts.crowds) MakeCrowd(holder, crowd, nodes, material);
+
+    auto node = [&](int entry) { return nodes[static_cast<std::size_t>(entry)]; };
+    auto& idle = holder.Add<CrowdIdle>();
+    auto& flashes = holder.Add<PhoneFlashes>();
+    for (const RunwayParts::Idle& part : parts.idle)
+        idle.parts.push_back({node(part.node), part.wave, part.phase, part.pace});
+    for (const PhoneSpot& p : parts.phones) flashes.phones.push_back({node(p.viewer), p.local});
+    eng::Node& flashNode = holder.AddChild("PhoneFlashes");
+    auto& ps = flashNode.Add<eng::ParticleSystem>();
+    ps.simulationSpace = eng::ParticleSystem::Space::World;
+    ps.rateOverTime = 0;
+    ps.useUnscaledTime = true;
+    ps.startLifetime = {0.12f, 0.2f};
+    ps.startSpeed = 0;
+    ps.startSize = {0.22f, 0.34f};
+    ps.sprite = eng::ParticleSystem::Sprite::Star;
+    ps.startColor = {1, 1, 1, 1};
+    ps.startColor2 = {0.85f, 0.95f, 1, 1};
+    ps.sizeOverLife = {{0, 0.4f}, {0.3f, 1}, {1, 0.2f}};
+    ps.maxParticles = 16;
+    flashes.flashes = &ps;
+    flashes.rate = 2.5f;
+
+    RunwayAudience out;
+    auto made = [&](const std::vector<int>& entries, std::vector<eng::Node*>& into) {
+        for (int e : entries) into.push_back(node(e));
+    };
+    made(parts.viewers, out.viewers);
+    made(parts.fans, out.fans);
+    made(parts.fanSpots, out.fanSpots);
+    made(parts.cheerers, out.cheerers);
+    made(parts.cheerSpots, out.cheerSpots);
+    return out;
+}
+
+}  // namespace
+
+RunwayAudience BuildRunway(eng::Node& root, const RunwayParts& parts) {
+    MakeBeams(root, parts);
+    RunwayAudience audience = MakeAudience(root, parts);
     auto sky = eng::Material::Make({1, 1, 1, 1}, eng::Material::Shading::Unlit);
     sky->name = "map sky";
     sky->queue = eng::Material::kBackground;
     sky->doubleSided = true;
-    AddMesh(root, "Sky", b.sky, sky);
-    AddSlicedMesh(root, "Hall", b.lit, LitMaterial());
+    AddMesh(root, "Sky", parts.sky, sky);
+    AddSlicedMesh(root, "Hall", parts.hall, LitMaterial());
     auto bright = eng::Material::Make({1, 1, 1, 1}, eng::Material::Shading::Unlit);
     bright->name = "map lamps";
-    AddSlicedMesh(root, "Lamps", b.bright, bright);
+    AddSlicedMesh(root, "Lamps", parts.lamps, bright);
     auto glow = eng::Material::Make({1, 1, 1, 1}, eng::Material::Shading::Unlit);
     glow->name = "map glow";
     glow->blend = eng::Material::Blend::Additive;
     glow->doubleSided = true;
-    AddSlicedMesh(root, "Glow", b.glow, glow);
+    AddSlicedMesh(root, "Glow", parts.glow, glow);
     auto floor = eng::Material::Make({1, 1, 1, 0.5f});
     floor->name = "catwalk";
     floor->blend = eng::Material::Blend::Alpha;
@@ -985,14 +1061,13 @@ RunwayAudience BuildRunway(eng::Node& root, const MapRecipe& m) {
     floor->glossiness = 14;
     floor->rimStrength = 0;
     floor->wrap = 1;
-    AddMesh(root, "Catwalk", b.floor, floor);
-    if (eng::Node* top = root.Find("Catwalk")) {
+    if (eng::Node* top = AddMesh(root, "Catwalk", parts.catwalk, floor)) {
         auto& mirror = top->Add<eng::ReflectiveFloor>();
         mirror.strength = 0.85f;
         mirror.fadeDistance = 0.6f;
     }
-    BuildLights(root, m);
-    BuildWinEffects(root, m);
+    BuildLights(root, parts.recipe);
+    BuildWinEffects(root, parts.recipe);
     return audience;
 }
 

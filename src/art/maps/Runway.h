@@ -9,7 +9,13 @@
 //
 // Each piece of one material is one mesh, and each crowd one skinned mesh, so a whole map draws in a
 // couple of dozen calls.
+//
+// A map is made in two steps. PrepareRunway works out all it is made of, every mesh and where each part
+// that moves on its own stands, on any thread and without a graphics card; BuildRunway then makes its
+// nodes, components and materials from that on the main thread, which is quick. The parts serve any
+// number of copies of the map, which share their meshes.
 
+#include <memory>
 #include <vector>
 
 #include "art/maps/MapRecipe.h"
@@ -34,7 +40,12 @@ inline constexpr const char* kMainLight = "Map Light";    ///< the hall's light,
 inline constexpr const char* kShowLight = "Show Light";   ///< the stage's own light, which stays on
 inline constexpr const char* kWinEffects = "WinEffects";  ///< holds the win particle systems
 
-/// Builds the map under `root`.
-RunwayAudience BuildRunway(eng::Node& root, const MapRecipe& m);
+/// What a runway is made of, ready to be built.
+struct RunwayParts;
+
+/// Works out the runway of recipe `m`; any thread.
+std::shared_ptr<RunwayParts> PrepareRunway(const MapRecipe& m);
+/// Builds the map under `root` (which stands at the origin) from its parts; main thread.
+RunwayAudience BuildRunway(eng::Node& root, const RunwayParts& parts);
 
 }  // namespace art::maps

@@ -5,6 +5,7 @@
 #include <png.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -115,6 +116,36 @@ bool Image::SavePng(const std::filesystem::path& file) const {
     // A reader never sees half a picture, and a failed write keeps the old one.
     return AtomicFile::Write(file,
                              std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+Image Image::HalfSize(const std::uint8_t* rgba, int width, int height) {
+    Image level;
+    level.width = std::max(1, width / 2);
+    level.height = std::max(1, height / 2);
+    const int w = level.width, h = level.height;
+    level.pixels.resize(static_cast<std::size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        const int y0 = std::min(2 * y, height - 1), y1 = std::min(2 * y + 1, height - 1);
+        for (int x = 0; x < w; ++x) {
+            const int x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
+            const std::uint8_t* a = rgba + (static_cast<std::size_t>(y0) * width + x0) * 4;
+            const std::uint8_t* b = rgba + (static_cast<std::size_t>(y0) * width + x1) * 4;
+            const std::uint8_t* c = rgba + (static_cast<std::size_t>(y1) * width + x0) * 4;
+            const std::uint8_t* d = rgba + (static_cast<std::size_t>(y1) * width + x1) * 4;
+            std::uint8_t* out = level.at(x, y);
+            for (int k = 0; k < 4; ++k)
+                out[k] = static_cast<std::uint8_t>((a[k] + b[k] + c[k] + d[k] + 2) / 4);
+        }
+    }
+    return level;
+}
+
+std::vector<Image> Image::MipLevels() const {
+    std::vector<Image> levels;
+    if (empty()) return levels;
+    for (const Image* above = this; above->width > 1 || above->height > 1; above = &levels.back())
+        levels.push_back(HalfSize(above->pixels.data(), above->width, above->height));
+    return levels;
 }
 
 void Image::FlipVertically() {

@@ -31,6 +31,14 @@ struct Image {
     bool SavePng(const std::filesystem::path& file) const;
     std::vector<std::uint8_t> EncodePng() const;
     void FlipVertically();
+
+    /// The next smaller level of a mipmap of `width` x `height` RGBA pixels: half as wide and as high (at
+    /// least 1), each pixel the rounded average of the 2 x 2 block beneath it (a row or column once that
+    /// side is 1).
+    static Image HalfSize(const std::uint8_t* rgba, int width, int height);
+    /// Levels 1 and up of this picture's mipmap, down to 1 x 1, for a texture made without averaging on
+    /// the main thread (Texture::FromLevels).
+    std::vector<Image> MipLevels() const;
 };
 
 }  // namespace eng

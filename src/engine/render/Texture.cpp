@@ -8,6 +8,10 @@
 namespace eng {
 
 Texture::Texture(int width, int height, const std::uint8_t* rgba, Filter filter, Wrap wrap)
+    : Texture(width, height, rgba, filter, wrap, nullptr) {}
+
+Texture::Texture(int width, int height, const std::uint8_t* rgba, Filter filter, Wrap wrap,
+                 const std::vector<Image>* levels)
     : width_(width), height_(height), filter_(filter) {
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -25,7 +29,11 @@ Texture::Texture(int width, int height, const std::uint8_t* rgba, Filter filter,
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, w);
     // The smaller levels are averaged here rather than by the driver, which on a software renderer draws
     // each level and waits for the drawing.
-    if (filter == Filter::Mipmapped) UploadMipLevels(width, height, rgba);
+    if (filter != Filter::Mipmapped) return;
+    if (levels)
+        UploadMipLevels(*levels);
+    else
+        UploadMipLevels(width, height, rgba);
 }
 
 void Texture::UploadMipLevels(int width, int height, const std::uint8_t* rgba) {
@@ -35,30 +43,22 @@ void Texture::UploadMipLevels(int width, int height, const std::uint8_t* rgba) {
     }
     // Level 1 is averaged straight from the caller's pixels, so a large picture is never held twice.
     const std::uint8_t* source = rgba;
-    std::vector<std::uint8_t> above, level;
+    Image above;
     for (int n = 1; width > 1 || height > 1; ++n) {
-        const int w = std::max(1, width / 2), h = std::max(1, height / 2);
-        level.assign(static_cast<std::size_t>(w) * h * 4, 0);
-        // Each texel averages the 2 x 2 block beneath it (a row or column when that side is already 1).
-        for (int y = 0; y < h; ++y) {
-            const int y0 = std::min(2 * y, height - 1), y1 = std::min(2 * y + 1, height - 1);
-            for (int x = 0; x < w; ++x) {
-                const int x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
-                const std::uint8_t* a = source + (static_cast<std::size_t>(y0) * width + x0) * 4;
-                const std::uint8_t* b = source + (static_cast<std::size_t>(y0) * width + x1) * 4;
-                const std::uint8_t* c = source + (static_cast<std::size_t>(y1) * width + x0) * 4;
-                const std::uint8_t* d = source + (static_cast<std::size_t>(y1) * width + x1) * 4;
-                std::uint8_t* out = &level[(static_cast<std::size_t>(y) * w + x) * 4];
-                for (int k = 0; k < 4; ++k)
-                    out[k] = static_cast<std::uint8_t>((a[k] + b[k] + c[k] + d[k] + 2) / 4);
-            }
-        }
-        glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
-        above.swap(level);
-        source = above.data();
-        width = w;
-        height = h;
+        Image level = Image::HalfSize(source, width, height);
+        glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+        above = std::move(level);
+        source = above.pixels.data();
+        width = above.width;
+        height = above.height;
     }
+}
+
+void Texture::UploadMipLevels(const std::vector<Image>& levels) {
+    for (std::size_t n = 0; n < levels.size(); ++n)
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(n + 1), GL_RGBA8, levels[n].width, levels[n].height, 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, levels[n].pixels.data());
 }
 
 Texture::~Texture() {
@@ -71,6 +71,23 @@ Texture::~Texture() {
 std::shared_ptr<Texture> Texture::FromImage(const Image& img, Filter filter, Wrap wrap) {
     if (img.empty()) return nullptr;
     return std::make_shared<Texture>(img.width, img.height, img.pixels.data(), filter, wrap);
+}
+
+std::shared_ptr<Texture> Texture::FromLevels(const Image& base, const std::vector<Image>& levels, Wrap wrap) {
+    if (base.empty()) return nullptr;
+    // Each level must halve the one above down to 1 x 1, or the texture would not be complete.
+    bool follow = !levels.empty();
+    int w = base.width, h = base.height;
+    for (const Image& level : levels) {
+        w = std::max(1, w / 2);
+        h = std::max(1, h / 2);
+        follow = follow && level.width == w && level.height == h &&
+                 level.pixels.size() == static_cast<std::size_t>(w) * h * 4;
+    }
+    follow = follow && w == 1 && h == 1;
+    // make_shared cannot reach the private constructor.
+    return std::shared_ptr<Texture>(new Texture(base.width, base.height, base.pixels.data(),
+                                                Filter::Mipmapped, wrap, follow ? &levels : nullptr));
 }
 
 void Texture::CopyFrom(const Texture& from, int sx, int sy, int w, int h, int x, int y) {

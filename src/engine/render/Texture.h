@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/render/Image.h"
 
@@ -23,6 +24,11 @@ class Texture {
 
     static std::shared_ptr<Texture> FromImage(const Image& img, Filter filter = Filter::Linear,
                                               Wrap wrap = Wrap::Clamp);
+    /// A mipmapped texture of `base` whose smaller levels were made beforehand (Image::MipLevels, on any
+    /// thread), so that none is averaged here; null when `base` is empty. Levels that do not follow from
+    /// `base` are averaged again.
+    static std::shared_ptr<Texture> FromLevels(const Image& base, const std::vector<Image>& levels,
+                                               Wrap wrap = Wrap::Clamp);
     /// Replaces a region (x, y from the top-left) with RGBA pixels; `rowLength`: pixels from one row of
     /// `rgba` to the next, when it is more than `w`.
     void Update(int x, int y, int w, int h, const std::uint8_t* rgba, int rowLength = 0);
@@ -38,8 +44,12 @@ class Texture {
     std::uint32_t glName() const { return name_; }
 
   private:
+    Texture(int width, int height, const std::uint8_t* rgba, Filter filter, Wrap wrap,
+            const std::vector<Image>* levels);
     /// Levels 1 and up of the bound texture, each the average of the one above.
     static void UploadMipLevels(int width, int height, const std::uint8_t* rgba);
+    /// Levels 1 and up of the bound texture, as given.
+    static void UploadMipLevels(const std::vector<Image>& levels);
     /// Binds, as GL_READ_FRAMEBUFFER, a framebuffer showing this texture's level 0.
     void BindForReading() const;
     int width_, height_;

@@ -8,16 +8,15 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/Image.h"
 #include "engine/render/Light.h"
 
 namespace scenes {
 namespace {
 
-eng::Template MapTemplate(int id, art::maps::MapRecipe recipe) {
-    return {fmt::format("Map_{0}", id), [recipe](eng::Node& root) {
+eng::Template MapTemplate(int id, std::shared_ptr<const art::maps::RunwayParts> parts) {
+    return {fmt::format("Map_{0}", id), [parts](eng::Node& root) {
                 auto& map = root.Add<Map>();
-                const art::maps::RunwayAudience audience = art::maps::BuildRunway(root, recipe);
+                const art::maps::RunwayAudience audience = art::maps::BuildRunway(root, *parts);
                 for (eng::Node* n : audience.viewers) map.mapViewers.emplace_back(n);
                 for (eng::Node* n : audience.fans) map.randomMapViewers.emplace_back(n);
                 for (eng::Node* n : audience.fanSpots) map.mapRandomPos.emplace_back(n);
@@ -54,12 +53,18 @@ const LabelEntry kLabels[] = {
 }  // namespace
 
 void ProvideMaps(eng::AssetStore& store) {
+    // A map's meshes and layout are worked out on a worker; the frame it arrives in only makes its nodes.
     for (int id = 1; id <= art::maps::kMapCount; ++id)
-        store.Provide<eng::Template>(fmt::format("Map/Map_{0}.prefab", id), [id] {
-            // A map whose recipe is missing still stands, in the kit's own colours.
-            return std::make_shared<eng::Template>(
-                MapTemplate(id, art::maps::LoadMapRecipe(id).value_or(art::maps::MapRecipe{})));
-        });
+        store.Provide<eng::Template, art::maps::RunwayParts>(
+            fmt::format("Map/Map_{0}.prefab", id),
+            [id] {
+                // A map whose recipe is missing still stands, in the kit's own colours.
+                return art::maps::PrepareRunway(
+                    art::maps::LoadMapRecipe(id).value_or(art::maps::MapRecipe{}));
+            },
+            [id](std::shared_ptr<art::maps::RunwayParts> parts) {
+                return std::make_shared<eng::Template>(MapTemplate(id, std::move(parts)));
+            });
     ProvideRunwayLabels(store);
 }
 
@@ -67,12 +72,12 @@ void ProvideRunwayLabels(eng::AssetStore& store) {
     for (const LabelEntry& entry : kLabels) {
         const art::maps::LabelLook look = entry.look;
         const std::string name = fmt::format("Label_{}", entry.category);
-        // The board's picture is drawn once on a worker, and shared by every copy.
-        store.Provide<eng::Template, eng::Image>(
+        // The board's picture and its smaller levels are drawn once on a worker, and shared by every copy.
+        store.Provide<eng::Template, art::maps::LabelPixels>(
             fmt::format("Label/{}.prefab", entry.category),
-            [look] { return std::make_shared<eng::Image>(art::maps::LabelImage(look)); },
-            [look, name](std::shared_ptr<eng::Image> image) {
-                auto picture = art::maps::LabelPicture(*image);
+            [look] { return std::make_shared<art::maps::LabelPixels>(art::maps::LabelImage(look)); },
+            [look, name](std::shared_ptr<art::maps::LabelPixels> pixels) {
+                auto picture = art::maps::LabelPicture(*pixels);
                 return std::make_shared<eng::Template>(eng::Template{
                     name, [look, picture](eng::Node& root) { art::maps::BuildLabel(root, picture, look); }});
             });
