@@ -273,12 +273,14 @@ class Writer {
             // The job's fields are not changed while it is current: readers copy its bytes meanwhile.
             const bool written =
                 WriteNow(current_->path, current_->content, current_->keepAs, current_->write);
-            for (auto& promise : current_->promises) promise.set_value(written);
             guard.lock();
-            File& file = files_[current_->key];
-            file.over = current_->ordinal;
-            if (file.over == file.handed) files_.erase(current_->key);
-            current_.reset();
+            // Out of the line before its tickets tell the outcome, so that a read after a failed write
+            // sees the disk and not the bytes that were not written.
+            const std::shared_ptr<Job> over = std::move(current_);
+            File& file = files_[over->key];
+            file.over = over->ordinal;
+            if (file.over == file.handed) files_.erase(over->key);
+            for (auto& promise : over->promises) promise.set_value(written);
             over_.notify_all();
         }
     }
