@@ -72,7 +72,11 @@ Game::Game(const Options& options, bool deterministic) : options_(options) {
     scenes::RegisterScenes(*world_, so, scenes::LoadGameContent());
 }
 
-Game::~Game() = default;
+Game::~Game() {
+    // What the world saved as it ended is on disk before the game is gone.
+    world_.reset();
+    eng::AtomicFile::WaitForWrites();
+}
 
 void Game::Start() {
     int first = scenes::kBootScene;
@@ -109,6 +113,9 @@ void Game::Frame(float realDelta) {
 void Game::SetPaused(bool paused) {
     world_->SetPaused(paused);
     SyncAudio();
+    // In the background the game may be ended without a word: what it saved as it went there, and
+    // before, is on disk first.
+    if (paused) eng::AtomicFile::WaitForWrites();
 }
 
 void Game::SyncAudio() {
@@ -117,6 +124,9 @@ void Game::SyncAudio() {
     world_->Service<eng::Audio>().SetPaused(audioPaused_);
 }
 
-void Game::Quit() { world_->Quit(); }
+void Game::Quit() {
+    world_->Quit();
+    eng::AtomicFile::WaitForWrites();
+}
 
 }  // namespace app

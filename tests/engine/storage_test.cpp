@@ -4,8 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DateText.h"
@@ -60,8 +66,9 @@ TEST(AtomicFile, AFullOrReadOnlyDiskKeepsTheOldFileAndLeavesNothing) {
         TempFolder dir;
         ASSERT_TRUE(AtomicFile::Write(dir / "a.json", "old"));
         std::vector<Step> steps;
-        AtomicFile::SetWatcher(
-            [&](const std::filesystem::path&, std::string_view, Step s) { steps.push_back(s); });
+        AtomicFile::SetWatcher([&](const std::filesystem::path&, std::string_view, Step s, std::uint64_t) {
+            steps.push_back(s);
+        });
         LogCapture log;
         AtomicFile::SetDisk(c.disk);
         EXPECT_FALSE(AtomicFile::Write(dir / "a.json", "new"));
@@ -72,12 +79,175 @@ TEST(AtomicFile, AFullOrReadOnlyDiskKeepsTheOldFileAndLeavesNothing) {
         EXPECT_EQ(AtomicFile::Read(dir / "a.json"), "old");
         EXPECT_EQ(dir.Files(), std::vector<std::string>{"a.json"});
         EXPECT_TRUE(log.Has(c.reason));
-        EXPECT_EQ(steps, (std::vector<Step>{Step::Begin, Step::Failed}));
+        EXPECT_EQ(steps, (std::vector<Step>{Step::Handed, Step::Begin, Step::Failed}));
         steps.clear();
         EXPECT_TRUE(AtomicFile::Write(dir / "a.json", "new"));
-        EXPECT_EQ(steps, (std::vector<Step>{Step::Begin, Step::Flushed, Step::Renamed, Step::Done}));
+        EXPECT_EQ(steps,
+                  (std::vector<Step>{Step::Handed, Step::Begin, Step::Flushed, Step::Renamed, Step::Done}));
         AtomicFile::SetWatcher({});
     }
+}
+
+// Holds the writer at the beginning of one file's writes until let go, so that the writes handed
+// meanwhile wait in line; records which writes were done, in order.
+class HeldWriter {
+  public:
+    explicit HeldWriter(std::string held) : held_(std::move(held)) {
+        AtomicFile::SetWatcher([this](const std::filesystem::path& p, std::string_view content,
+                                      AtomicFile::Step step, std::uint64_t) {
+            std::unique_lock guard(lock_);
+            if (step == AtomicFile::Step::Begin && p.filename() == held_) {
+                holding_ = true;
+                changed_.notify_all();
+                changed_.wait(guard, [this] { return !held_.size(); });
+            }
+            if (step == AtomicFile::Step::Done)
+                done_.push_back(p.filename().string() + "=" + std::string(content));
+            if (step == AtomicFile::Step::Replaced) done_.push_back(std::string(content) + " replaced");
+        });
+    }
+    ~HeldWriter() {
+        LetGo();
+        AtomicFile::WaitForWrites();
+        AtomicFile::SetWatcher({});
+    }
+    void WaitUntilHolding() {
+        std::unique_lock guard(lock_);
+        changed_.wait(guard, [this] { return holding_; });
+    }
+    void LetGo() {
+        std::lock_guard guard(lock_);
+        held_.clear();
+        changed_.notify_all();
+    }
+    std::vector<std::string> Done() {
+        std::lock_guard guard(lock_);
+        return done_;
+    }
+
+  private:
+    std::mutex lock_;
+    std::condition_variable changed_;
+    std::string held_;
+    bool holding_ = false;
+    std::vector<std::string> done_;
+};
+
+// Runs `f` on a thread of its own and tells whether it has returned.
+class Aside {
+  public:
+    explicit Aside(std::function<void()> f)
+        : thread_([this, f] {
+              f();
+              over_ = true;
+          }) {}
+    ~Aside() { thread_.join(); }
+    bool Over() const { return over_; }
+    bool OverWithin(std::chrono::milliseconds wait) const {
+        for (auto end = std::chrono::steady_clock::now() + wait;
+             !over_ && std::chrono::steady_clock::now() < end;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return over_;
+    }
+
+  private:
+    std::atomic<bool> over_{false};
+    std::thread thread_;
+};
+
+// Writes are made one at a time in the order they were handed, of all files. While the writer is busy,
+// a read sees the newest bytes handed and a waiting write of a file gives way to a newer one of it.
+TEST(AtomicFile, WritesKeepTheirOrderAndReadsSeeTheNewestBytes) {
+    TempFolder dir;
+    HeldWriter writer("gate");
+    AtomicFile::WriteLater(dir / "gate", "g");
+    writer.WaitUntilHolding();
+    const auto a1 = AtomicFile::WriteLater(dir / "a", "a1");
+    AtomicFile::WriteLater(dir / "b", "b1");
+    const auto a2 = AtomicFile::WriteLater(dir / "a", "a2");
+    AtomicFile::WriteLater(dir / "c", "c1");
+    EXPECT_EQ(AtomicFile::Read(dir / "a"), "a2");
+    EXPECT_EQ(AtomicFile::Read(dir.path() / "sub/../a"), "a2") << "however the name is spelled";
+    EXPECT_TRUE(AtomicFile::Exists(dir / "b"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "b")) << "nothing is written yet";
+    EXPECT_FALSE(a1.Finished());
+    Aside flush([] { AtomicFile::WaitForWrites(); });
+    EXPECT_FALSE(flush.OverWithin(std::chrono::milliseconds(50))) << "a flush waits for the writer";
+    writer.LetGo();
+    EXPECT_TRUE(flush.OverWithin(std::chrono::seconds(10)));
+    EXPECT_TRUE(a1.Written() && a2.Written()) << "the write that gave way is over with the one after it";
+    EXPECT_EQ(writer.Done(), (std::vector<std::string>{"a1 replaced", "gate=g", "b=b1", "a=a2", "c=c1"}));
+    EXPECT_EQ(dir.Files(), (std::vector<std::string>{"a", "b", "c", "gate"}));
+}
+
+// Of one file at most two writes are unfinished: a third waits for the first to be over, and none is
+// left out.
+TEST(AtomicFile, AThirdUnfinishedWriteOfAFileWaitsForTheFirst) {
+    TempFolder dir;
+    HeldWriter writer("a");
+    AtomicFile::WriteLater(dir / "a", "a1");
+    writer.WaitUntilHolding();
+    AtomicFile::WriteLater(dir / "a", "a2");
+    AtomicFile::WriteLater(dir / "b", "b1");
+    Aside third([&] { AtomicFile::WriteLater(dir / "a", "a3"); });
+    EXPECT_FALSE(third.OverWithin(std::chrono::milliseconds(50)));
+    writer.LetGo();
+    EXPECT_TRUE(third.OverWithin(std::chrono::seconds(10)));
+    AtomicFile::WaitForWrites();
+    EXPECT_EQ(writer.Done(), (std::vector<std::string>{"a=a1", "a=a2", "b=b1", "a=a3"}));
+}
+
+// However far the writer falls behind, at every step of every write (where a kill may fall) the file on
+// disk is one of the last three handed: the newest, the one before or the one before that.
+TEST(AtomicFile, AKillAtAnyStepFindsOneOfTheLastThreeSaves) {
+    TempFolder dir;
+    const auto file = dir / "s.json";
+    std::mutex lock;
+    std::vector<std::string> handed{""};  // no file yet
+    std::vector<std::string> strays;
+    AtomicFile::SetWatcher(
+        [&](const std::filesystem::path& p, std::string_view content, AtomicFile::Step step, std::uint64_t) {
+            if (p != file) return;
+            std::lock_guard guard(lock);
+            if (step == AtomicFile::Step::Handed) handed.emplace_back(content);
+            std::ifstream in(file, std::ios::binary);
+            const std::string onDisk(std::istreambuf_iterator<char>(in), {});
+            if (std::find(handed.end() - std::min<std::ptrdiff_t>(3, handed.size()), handed.end(), onDisk) ==
+                handed.end())
+                strays.push_back(onDisk + " after " + handed.back());
+        });
+    for (int i = 1; i <= 40; ++i) {
+        // Other files, one of them large, keep the writer busy.
+        AtomicFile::WriteLater(dir / "photo", std::string(i % 7 == 0 ? 4 << 20 : 10, 'p'));
+        AtomicFile::WriteLater(file, "save " + std::to_string(i), dir / "s.json.bak");
+    }
+    AtomicFile::WaitForWrites();
+    AtomicFile::SetWatcher({});
+    EXPECT_EQ(strays, std::vector<std::string>{});
+    EXPECT_EQ(dir.Read("s.json"), "save 40");
+}
+
+// A process that ends in order with writes still waiting makes them all first.
+TEST(AtomicFile, AnEndWithWritesWaitingLosesNone) {
+    if (const char* folder = std::getenv("LUMEVIA_WRITES_BEFORE_EXIT")) {
+        for (int i = 0; i < 20; ++i)
+            AtomicFile::WriteLater(std::filesystem::path(folder) / std::to_string(i % 5), std::to_string(i));
+        std::exit(0);
+    }
+    TempFolder dir;
+    const pid_t child = fork();
+    if (child == 0) {
+        // A fresh process, so that its writer starts from nothing.
+        setenv("LUMEVIA_WRITES_BEFORE_EXIT", dir.path().c_str(), 1);
+        execl("/proc/self/exe", "storage_test", "--gtest_filter=AtomicFile.AnEndWithWritesWaitingLosesNone",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(dir.Read(std::to_string(i)), std::to_string(15 + i));
+    EXPECT_EQ(dir.Files().size(), 5u) << "no temporary file left";
 }
 
 // What a killed writer left is removed at the next launch; a live writer's file and names that only look
@@ -141,9 +311,9 @@ TEST(SavePackage, KeepsOtherKeysAndThePreviousGoodFileAsBackup) {
     TempFolder dir;
     SavePackage package(dir.path());
     EXPECT_EQ(package.Load("s.json", "k"), std::nullopt);
-    ASSERT_TRUE(package.Save("s.json", "k", Json{{"v", 1}}));
-    ASSERT_TRUE(package.Save("s.json", "other", Json("x")));
-    ASSERT_TRUE(package.Save("s.json", "k", Json{{"v", 2}}));
+    ASSERT_TRUE(package.Save("s.json", "k", Json{{"v", 1}}).Wait());
+    ASSERT_TRUE(package.Save("s.json", "other", Json("x")).Wait());
+    ASSERT_TRUE(package.Save("s.json", "k", Json{{"v", 2}}).Wait());
     EXPECT_EQ(package.Load("s.json", "k"), (Json{{"v", 2}}));
     EXPECT_EQ(package.Load("s.json", "other"), Json("x"));
     // The backup holds the file as it was before the last save.
@@ -157,8 +327,8 @@ TEST(SavePackage, DamagedFileIsSetAsideAndTheBackupUsed) {
         SCOPED_TRACE(damage);
         TempFolder dir;
         SavePackage package(dir.path());
-        ASSERT_TRUE(package.Save("s.json", "k", Json{{"v", 1}}));
-        ASSERT_TRUE(package.Save("s.json", "k", Json{{"v", 2}}));
+        ASSERT_TRUE(package.Save("s.json", "k", Json{{"v", 1}}).Wait());
+        ASSERT_TRUE(package.Save("s.json", "k", Json{{"v", 2}}).Wait());
         dir.Write("s.json", damage);
         LogCapture log;
         EXPECT_EQ(package.Load("s.json", "k"), (Json{{"v", 1}}));
@@ -167,7 +337,7 @@ TEST(SavePackage, DamagedFileIsSetAsideAndTheBackupUsed) {
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(dir.Read(aside[0]), damage);
         // Going on saves over neither the damaged copy nor loses the recovered state.
-        ASSERT_TRUE(package.Save("s.json", "more", Json(true)));
+        ASSERT_TRUE(package.Save("s.json", "more", Json(true)).Wait());
         EXPECT_EQ(dir.Read(aside[0]), damage);
         EXPECT_EQ(package.Load("s.json", "k"), (Json{{"v", 1}}));
         EXPECT_EQ(package.Load("s.json", "more"), Json(true));
@@ -189,16 +359,16 @@ TEST(SavePackage, DamagedFileAndBackupGiveNothingAndBothAreKept) {
 TEST(SavePackage, FullDiskOrKillMidSaveLosesNothingSaved) {
     TempFolder dir;
     SavePackage package(dir.path());
-    ASSERT_TRUE(package.Save("s.json", "k", Json("kept")));
+    ASSERT_TRUE(package.Save("s.json", "k", Json("kept")).Wait());
     {
         FileSizeLimit full(64);
-        EXPECT_FALSE(package.Save("s.json", "k", Json(Big(4096))));
+        EXPECT_FALSE(package.Save("s.json", "k", Json(Big(4096))).Wait());
     }
     EXPECT_EQ(package.Load("s.json", "k"), Json("kept"));
     // A kill leaves at most a half-written temporary file, which nothing reads.
     dir.Write("s.json.tmp-1-0", "{\"k\": \"half");
     EXPECT_EQ(package.Load("s.json", "k"), Json("kept"));
-    ASSERT_TRUE(package.Save("s.json", "k", Json("next")));
+    ASSERT_TRUE(package.Save("s.json", "k", Json("next")).Wait());
     EXPECT_EQ(package.Load("s.json", "k"), Json("next"));
 }
 
@@ -208,14 +378,14 @@ TEST(SavePackage, AFullOrReadOnlyDiskKeepsTheLastSaveAndItsBackup) {
     for (AtomicFile::Disk disk : {AtomicFile::Disk::Full, AtomicFile::Disk::ReadOnly}) {
         TempFolder dir;
         SavePackage package(dir.path());
-        ASSERT_TRUE(package.Save("s.json", "k", Json(1)));
-        ASSERT_TRUE(package.Save("s.json", "k", Json(2)));
+        ASSERT_TRUE(package.Save("s.json", "k", Json(1)).Wait());
+        ASSERT_TRUE(package.Save("s.json", "k", Json(2)).Wait());
         AtomicFile::SetDisk(disk);
-        EXPECT_FALSE(package.Save("s.json", "k", Json(3)));
+        EXPECT_FALSE(package.Save("s.json", "k", Json(3)).Wait());
         EXPECT_EQ(package.Load("s.json", "k"), Json(2));
         AtomicFile::SetDisk(AtomicFile::Disk::Writable);
         EXPECT_EQ(Json::parse(dir.Read("s.json.bak"))["k"], Json(1));
-        ASSERT_TRUE(package.Save("s.json", "k", Json(4)));
+        ASSERT_TRUE(package.Save("s.json", "k", Json(4)).Wait());
         EXPECT_EQ(package.Load("s.json", "k"), Json(4));
         EXPECT_EQ(Json::parse(dir.Read("s.json.bak"))["k"], Json(2));
         EXPECT_EQ(dir.Files(), (std::vector<std::string>{"s.json", "s.json.bak"}));
@@ -230,7 +400,7 @@ TEST(PreferenceStore, TypedValuesRoundTripAndOtherTypesGiveTheDefault) {
         prefs.SetFloat("volume", 0.25f);
         prefs.SetString("name", "Ada");
         prefs.SetFloat("bad", std::numeric_limits<float>::infinity());
-        ASSERT_TRUE(prefs.Save());
+        ASSERT_TRUE(prefs.Save().Wait());
     }
     PreferenceStore prefs(dir.path());
     EXPECT_EQ(prefs.GetInt("MUSIC_KEY", 1), 0);

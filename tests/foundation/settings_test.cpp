@@ -76,7 +76,7 @@ TEST_F(Settings, SavingAndLoadingGivesEveryKeyBack) {
         if constexpr (std::is_same_v<T, int>) field = 100 + ++n;
     });
     const Json saved = Values(settings);
-    ASSERT_TRUE(settings.SaveToPersistentData());
+    ASSERT_TRUE(settings.SaveToPersistentData().Wait());
     const std::string text = data.Read("GameSettings.json");
     EXPECT_EQ(text.find('\n'), std::string::npos) << "one compact line";
     EXPECT_EQ(Json::parse(text), saved);

@@ -90,7 +90,7 @@ TEST(UserData, SaveThenLoadGivesEveryFieldBack) {
     TempFolder dir;
     eng::SavePackage package(dir.path());
     const UserData saved = EveryFieldChanged();
-    ASSERT_TRUE(SaveUserData(package, saved));
+    ASSERT_TRUE(SaveUserData(package, saved).Wait());
     LogCapture log;
     const UserData loaded = LoadUserData(package, eng::SystemNow());
     EXPECT_TRUE(loaded == saved);
@@ -226,9 +226,9 @@ TEST(UserData, UnreadableSaveFallsBackOnTheBackupAndIsKept) {
     eng::SavePackage package(dir.path());
     UserData data(kLaunch);
     data.playTime = 5;
-    ASSERT_TRUE(SaveUserData(package, data));
+    ASSERT_TRUE(SaveUserData(package, data).Wait());
     data.playTime = 6;
-    ASSERT_TRUE(SaveUserData(package, data));
+    ASSERT_TRUE(SaveUserData(package, data).Wait());
     dir.Write(kUserDataFile, R"({"userData": {"playTime": 7,)");
     LogCapture log;
     EXPECT_EQ(LoadUserData(package, kLaunch).playTime, 5);
@@ -237,13 +237,13 @@ TEST(UserData, UnreadableSaveFallsBackOnTheBackupAndIsKept) {
 
     // A file that parses but holds no record is unreadable too: kept aside, and the backup survives
     // the saves that follow.
-    ASSERT_TRUE(SaveUserData(package, data));  // playTime 6, backup 5
+    ASSERT_TRUE(SaveUserData(package, data).Wait());  // playTime 6, backup 5
     dir.Write(kUserDataFile, R"({"userData": [6]})");
     EXPECT_EQ(LoadUserData(package, kLaunch).playTime, 5);
     EXPECT_EQ(dir.Files("userData.json.damaged-").size(), 2u);
     data.playTime = 8;
-    ASSERT_TRUE(SaveUserData(package, data));
-    ASSERT_TRUE(SaveUserData(package, data));
+    ASSERT_TRUE(SaveUserData(package, data).Wait());
+    ASSERT_TRUE(SaveUserData(package, data).Wait());
     EXPECT_EQ(LoadUserData(package, kLaunch).playTime, 8);
     EXPECT_EQ(dir.Files("userData.json.damaged-").size(), 2u);
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -33,6 +34,11 @@ struct Launch {
     explicit Launch(const TempFolder& folder) {
         world = std::make_unique<eng::World>(eng::World::Options{.dataDir = folder.path()});
         world->clock().PinWallClock(std::chrono::system_clock::from_time_t(1'900'000'000));
+    }
+    // As the game ends: what the world wrote as it went is on disk.
+    ~Launch() {
+        world.reset();
+        eng::AtomicFile::WaitForWrites();
     }
     platform::Notifications& service() { return platform::Get<platform::Notifications>(*world); }
     platform::LocalNotification In(std::chrono::hours h) {
@@ -121,18 +127,20 @@ TEST(LocalNotifications, ABookThatCouldNotBeWrittenIsWrittenLater) {
     TempFolder folder;
     const std::filesystem::path file = folder.path() / "notifications.json";
     Launch launch(folder);
-    int tries = 0;
+    std::atomic<int> tries = 0;
     eng::AtomicFile::SetWatcher(
-        [&](const std::filesystem::path& p, std::string_view, eng::AtomicFile::Step s) {
+        [&](const std::filesystem::path& p, std::string_view, eng::AtomicFile::Step s, std::uint64_t) {
             if (p.filename() == "notifications.json" && s == eng::AtomicFile::Step::Begin) ++tries;
         });
     eng::AtomicFile::SetDisk(eng::AtomicFile::Disk::Full);
     const int id = launch.service().Send(launch.In(24h), "default_channel");
     for (int i = 0; i < 60; ++i) launch.world->Step(1.0f / 60);
+    eng::AtomicFile::WaitForWrites();
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_EQ(tries, 1);
     eng::AtomicFile::SetDisk(eng::AtomicFile::Disk::Writable);
     for (int i = 0; i < 6 * 60; ++i) launch.world->Step(1.0f / 60);
+    eng::AtomicFile::WaitForWrites();
     eng::AtomicFile::SetWatcher({});
     json book;
     std::ifstream(file) >> book;

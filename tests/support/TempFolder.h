@@ -1,5 +1,6 @@
 #pragma once
-// A fresh folder for one test, removed afterwards.
+// A fresh folder for one test, removed afterwards. What it tells of its files is as the game's writes
+// left them once they are over.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,6 +10,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "engine/storage/AtomicFile.h"
 
 class TempFolder {
   public:
@@ -24,6 +27,7 @@ class TempFolder {
         std::filesystem::create_directories(path_);
     }
     ~TempFolder() {
+        eng::AtomicFile::WaitForWrites();
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
     }
@@ -34,11 +38,13 @@ class TempFolder {
         std::ofstream(path_ / name, std::ios::binary) << text;
     }
     std::string Read(const std::string& name) const {
+        eng::AtomicFile::WaitForWrites();
         std::ifstream in(path_ / name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
     /// Names of the files in the folder that start with `prefix`.
     std::vector<std::string> Files(const std::string& prefix = "") const {
+        eng::AtomicFile::WaitForWrites();
         std::vector<std::string> out;
         for (auto& e : std::filesystem::directory_iterator(path_)) {
             std::string n = e.path().filename().string();

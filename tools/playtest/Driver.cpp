@@ -25,6 +25,7 @@
 #include "engine/core/Routine.h"
 #include "engine/render/DrawStats.h"
 #include "engine/render/Image.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace playtest {
 namespace {
@@ -593,6 +594,7 @@ void WriteAll(const std::filesystem::path& file, const std::string& bytes) {
 void Driver::Mutations(int count, std::uint64_t seed) {
     // Every case starts from the folder as the script left it, with one of its files damaged.
     namespace fs = std::filesystem;
+    eng::AtomicFile::WaitForWrites();
     std::map<fs::path, std::string> pristine;
     for (const auto& entry : fs::directory_iterator(options_.dataDir))
         if (entry.is_regular_file()) pristine[entry.path()] = ReadAll(entry.path());
@@ -634,6 +636,7 @@ void Driver::Mutations(int count, std::uint64_t seed) {
 }
 
 void Driver::Saved(const std::string& path, const std::string& op, const std::string& expected) {
+    eng::AtomicFile::WaitForWrites();
     const std::filesystem::path file = options_.dataDir / "userData.json";
     std::ifstream in(file);
     nlohmann::json record = nlohmann::json::parse(in, nullptr, false);

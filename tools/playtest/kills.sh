@@ -5,7 +5,8 @@
 # Each round plays battles and monkey taps with a journal of every save, and ends it with SIGKILL: half
 # of the rounds after a random delay of real time, the others at a random step inside one of the game's
 # own writes (a file begun, flushed but not yet in place, or just renamed). The launch that follows must
-# have the save being written, the last save or the one before ("recovered"), and reach the home screen
+# have one of the last saves the game made: the newest, the one before, or, when the newest was not
+# written yet, the one before that ("recovered"), and reach the home screen
 # with every file of the folder whole ("intact"). With NAME every round is killed inside a write of a
 # file whose name holds NAME ("screenshot" for the photos), one step in two. Prints a line a round and a count at the end; exits 1
 # at the first round that fails, keeping its folder and logs.

@@ -10,8 +10,7 @@
 namespace eng {
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& dataFolder) : path_(dataFolder / kFileName) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path_, ec)) return;
+    if (!AtomicFile::Exists(path_)) return;
     auto text = AtomicFile::Read(path_);
     try {
         if (text) {
@@ -70,6 +69,6 @@ bool PreferenceStore::HasKey(const std::string& key) const { return values_.cont
 
 void PreferenceStore::DeleteKey(const std::string& key) { values_.erase(key); }
 
-bool PreferenceStore::Save() const { return AtomicFile::Write(path_, values_.dump()); }
+AtomicFile::Ticket PreferenceStore::Save() const { return AtomicFile::WriteLater(path_, values_.dump()); }
 
 }  // namespace eng

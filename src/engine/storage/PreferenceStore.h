@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/AtomicFile.h"
+
 namespace eng {
 
 /// Int, float and string values by key, read from `preferences.json` in the data folder when
@@ -29,8 +31,8 @@ class PreferenceStore {
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
 
-    /// Writes the store to disk atomically. False when the write failed (logged).
-    bool Save() const;
+    /// Hands the whole store to the writer thread (`AtomicFile::WriteLater`) and returns at once.
+    AtomicFile::Ticket Save() const;
 
   private:
     std::filesystem::path path_;

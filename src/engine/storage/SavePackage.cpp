@@ -11,21 +11,17 @@ namespace {
 
 // The parsed object in `path`, or nothing when the file is missing. A file that is there but cannot be
 // used (or whose value under `key` `usable` refuses) is set aside, and `damaged` tells the caller so.
-std::optional<SavePackage::Json> ReadObject(const fs::path& path, std::string* text, bool& damaged,
-                                            const std::string& key, const SavePackage::Usable& usable) {
+std::optional<SavePackage::Json> ReadObject(const fs::path& path, bool& damaged, const std::string& key,
+                                            const SavePackage::Usable& usable) {
     damaged = false;
-    std::error_code ec;
-    if (!fs::exists(path, ec)) return std::nullopt;
+    if (!AtomicFile::Exists(path)) return std::nullopt;
     auto content = AtomicFile::Read(path);
     std::string problem = "cannot be read";
     if (content) {
         try {
             auto root = SavePackage::Json::parse(*content);
             auto value = root.is_object() ? root.find(key) : root.end();
-            if (root.is_object() && (!usable || value == root.end() || usable(*value))) {
-                if (text) *text = std::move(*content);
-                return root;
-            }
+            if (root.is_object() && (!usable || value == root.end() || usable(*value))) return root;
             problem = root.is_object() ? "its \"" + key + "\" cannot be used" : "is not a JSON object";
         } catch (const SavePackage::Json::exception& e) {
             problem = e.what();
@@ -45,7 +41,7 @@ SavePackage::Document SavePackage::Read(const std::string& file, const std::stri
                                         const Usable& usable) {
     Document doc;
     bool damaged = false;
-    if (auto root = ReadObject(folder_ / file, &doc.mainText, damaged, key, usable)) {
+    if (auto root = ReadObject(folder_ / file, damaged, key, usable)) {
         doc.root = std::move(*root);
         doc.fromMainFile = true;
         return doc;
@@ -53,7 +49,7 @@ SavePackage::Document SavePackage::Read(const std::string& file, const std::stri
     // The main file is gone or damaged: fall back on the copy of the last good one.
     bool backupDamaged = false;
     fs::path backup = folder_ / BackupName(file);
-    if (auto root = ReadObject(backup, nullptr, backupDamaged, key, usable)) {
+    if (auto root = ReadObject(backup, backupDamaged, key, usable)) {
         spdlog::warn("Using the backup \"{}\"", backup.string());
         doc.root = std::move(*root);
     } else if (damaged) {
@@ -70,17 +66,13 @@ std::optional<SavePackage::Json> SavePackage::Load(const std::string& file, cons
     return *found;
 }
 
-bool SavePackage::Save(const std::string& file, const std::string& key, Json value) {
+AtomicFile::Ticket SavePackage::Save(const std::string& file, const std::string& key, Json value) {
     Document doc = Read(file);
     doc.root[key] = std::move(value);
-    // The file as it is becomes the backup: a second name for it where the disk allows (the write below
-    // gives the main name a new file), else a copy.
-    const fs::path backup = folder_ / BackupName(file);
-    if (doc.fromMainFile && !AtomicFile::Preserve(folder_ / file, backup) &&
-        !AtomicFile::Write(backup, doc.mainText)) {
-        spdlog::warn("Could not refresh the backup of \"{}\"", file);
-    }
-    return AtomicFile::Write(folder_ / file, doc.root.dump());
+    // The file the new one replaces becomes the backup, when it was good: the writer gives it the second
+    // name just before the new file takes the first. A damaged one was set aside and the backup kept.
+    return AtomicFile::WriteLater(folder_ / file, doc.root.dump(),
+                                  doc.fromMainFile ? folder_ / BackupName(file) : fs::path());
 }
 
 }  // namespace eng

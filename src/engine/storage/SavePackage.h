@@ -8,12 +8,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/AtomicFile.h"
+
 namespace eng {
 
 /// Stores JSON values under keys in files of one folder. Each file is one JSON object of key to
-/// value, written whole and atomically.
+/// value, written whole and atomically by the writer thread (`AtomicFile::WriteLater`); loads see the
+/// saves it has not made yet.
 ///
-/// Every save first copies the last good file to `<file>.bak`. When a file cannot be read or parsed
+/// Every save keeps the file it replaces as `<file>.bak`. When a file cannot be read or parsed
 /// it is set aside as `<file>.damaged-<time stamp>` (never overwritten, logged) and the backup is
 /// used in its place; later saves start from what was recovered. A missing file is not an error.
 class SavePackage {
@@ -32,9 +35,10 @@ class SavePackage {
     /// (that `usable`, when given, accepts).
     std::optional<Json> Load(const std::string& file, const std::string& key, const Usable& usable = {});
 
-    /// Stores `value` under `key` in `file`, keeping the file's other keys. False when the write
-    /// failed (logged); what was on disk before is then unchanged.
-    bool Save(const std::string& file, const std::string& key, Json value);
+    /// Stores `value` under `key` in `file`, keeping the file's other keys, and returns at once; the
+    /// ticket tells when the write is over and whether it failed (logged), in which case what was on
+    /// disk before is unchanged.
+    AtomicFile::Ticket Save(const std::string& file, const std::string& key, Json value);
 
     /// The backup kept next to `file`.
     static std::string BackupName(const std::string& file) { return file + ".bak"; }
@@ -43,7 +47,6 @@ class SavePackage {
     struct Document {
         Json root = Json::object();
         bool fromMainFile = false;  // root is what the main file holds, so it may become the backup
-        std::string mainText;       // the main file's text when fromMainFile
     };
     Document Read(const std::string& file, const std::string& key = {}, const Usable& usable = {});
 

@@ -79,6 +79,6 @@ UserData LoadUserData(eng::SavePackage& package, eng::DateTime now, const UserDa
     return data;
 }
 
-bool SaveUserData(eng::SavePackage& package, const UserData& data) {
+eng::AtomicFile::Ticket SaveUserData(eng::SavePackage& package, const UserData& data) {
     return package.Save(kUserDataFile, kUserDataKey, JsonFields::Write(data));
 }

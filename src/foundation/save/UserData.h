@@ -177,5 +177,6 @@ inline constexpr const char* kUserDataKey = "userData";
 /// are repaired against `limits`; each problem is logged and the other members are kept.
 UserData LoadUserData(eng::SavePackage& package, eng::DateTime now, const UserData::Limits& limits = {});
 
-/// Stores the whole record. False when the write failed (logged; the old file is kept).
-bool SaveUserData(eng::SavePackage& package, const UserData& data);
+/// Hands the whole record to the writer thread; the ticket tells whether the write failed (logged; the
+/// old file is kept).
+eng::AtomicFile::Ticket SaveUserData(eng::SavePackage& package, const UserData& data);

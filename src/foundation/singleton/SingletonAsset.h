@@ -65,8 +65,9 @@ class SingletonAsset : public eng::Object {
         AfterLoad();
         return read;
     }
-    /// Writes the asset to its file in the data folder. False when the write failed (logged).
-    bool SaveToPersistentData() const {
+    /// Hands the asset to the writer of its file in the data folder; the ticket tells whether the
+    /// write failed (logged).
+    eng::AtomicFile::Ticket SaveToPersistentData() const {
         return JsonUtils::SaveToPersistentData(static_cast<const T&>(*this), FileName());
     }
 

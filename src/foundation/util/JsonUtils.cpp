@@ -17,8 +17,7 @@ std::filesystem::path PersistentDataPath() {
 
 std::optional<JsonFields::Json> ReadFile(const std::filesystem::path& path) {
     spdlog::info("LoadFromPersistentData: Load file \"{}\"", path.string());
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    if (!eng::AtomicFile::Exists(path)) {
         spdlog::info("LoadFromPersistentData: File not found");
         return std::nullopt;
     }
@@ -38,11 +37,11 @@ std::optional<JsonFields::Json> ReadFile(const std::filesystem::path& path) {
     return std::nullopt;
 }
 
-bool WriteFile(const std::filesystem::path& path, const JsonFields::Json& json) {
+eng::AtomicFile::Ticket WriteFile(const std::filesystem::path& path, const JsonFields::Json& json) {
     spdlog::info("SaveToPersistentData: Save to file \"{}\"", path.string());
-    const std::string text = json.dump();
+    std::string text = json.dump();
     spdlog::info("SaveToPersistentData: File content: {}", text);
-    return eng::AtomicFile::Write(path, text);
+    return eng::AtomicFile::WriteLater(path, std::move(text));
 }
 
 void KeepMember(const std::string& file, const std::string& member, const std::string& problem) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/storage/AtomicFile.h"
 #include "foundation/util/JsonFields.h"
 
 namespace Tovan::Utilities::JsonUtils {
@@ -15,8 +16,9 @@ std::filesystem::path PersistentDataPath();
 /// The JSON in `path`, or nothing when the file is missing or damaged. Logs each step; a damaged file
 /// is set aside under another name.
 std::optional<JsonFields::Json> ReadFile(const std::filesystem::path& path);
-/// Replaces `path` with `json` atomically. False when the write failed (logged; the old file stays).
-bool WriteFile(const std::filesystem::path& path, const JsonFields::Json& json);
+/// Hands the replacement of `path` by `json` to the writer thread (`AtomicFile::WriteLater`); the
+/// ticket tells whether it failed (logged; the old file stays).
+eng::AtomicFile::Ticket WriteFile(const std::filesystem::path& path, const JsonFields::Json& json);
 /// Logs a member that cannot be used and keeps its value.
 void KeepMember(const std::string& file, const std::string& member, const std::string& problem);
 
@@ -44,7 +46,7 @@ bool LoadFromPersistentData(T& obj, const std::string& fileName) {
 
 /// Writes every field of `obj` to `<data folder>/<fileName>` as one compact JSON line.
 template <class T>
-bool SaveToPersistentData(const T& obj, const std::string& fileName) {
+eng::AtomicFile::Ticket SaveToPersistentData(const T& obj, const std::string& fileName) {
     return WriteFile(PersistentDataPath() / fileName, JsonFields::Write(obj));
 }
 

@@ -98,7 +98,8 @@ class LocalConsent final : public Consent {
         answered_ = true;
         status_ = ConsentStatus::Obtained;
         const std::string text = nlohmann::json{{"answer", answer}}.dump();
-        if (!eng::AtomicFile::Write(file_, text)) spdlog::error("Consent: the answer could not be saved");
+        // The writer logs a write that fails; the answer then is asked again at the next launch.
+        eng::AtomicFile::WriteLater(file_, text);
     }
 
     eng::World& world_;

@@ -3,8 +3,8 @@
 // the book of notifications still to come is kept in "notifications.json" in the data folder, so that
 // ids stay unique and a cancel is honoured across launches, as the phone's service does. Notifications
 // whose time has passed have been shown: they leave the book when it is read. The book is written at
-// most once a frame, and when the world ends; a write that failed (a full disk) is tried again a few
-// seconds later.
+// most once a frame, and when the world ends, by the writer thread; a write that failed (a full disk) is
+// tried again a few seconds later.
 
 #include <spdlog/spdlog.h>
 
@@ -12,6 +12,7 @@
 #include <climits>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <vector>
 
 #include "engine/storage/AtomicFile.h"
@@ -32,7 +33,16 @@ class LocalNotifications final : public Notifications {
         Read();
         // The hook lives with the world; it asks after this one, which a stand-in may replace.
         world.AddHook(eng::Phase::LateUpdate, [this, alive = std::weak_ptr<bool>(alive_)] {
-            if (!alive.expired() && dirty_ && world_.clock().unscaledTime() >= retryAt_) Write();
+            if (alive.expired()) return;
+            if (writing_ && writing_->Finished()) {
+                if (!writing_->Written()) {
+                    spdlog::warn("Notifications: the book was not written; trying again shortly");
+                    dirty_ = true;
+                    retryAt_ = world_.clock().unscaledTime() + kRetrySeconds;
+                }
+                writing_.reset();
+            }
+            if (dirty_ && world_.clock().unscaledTime() >= retryAt_) Write();
         });
     }
     ~LocalNotifications() override {
@@ -117,12 +127,8 @@ class LocalNotifications final : public Notifications {
                                    {"text", b.text},
                                    {"fireTime", eng::FormatDateTime(b.fireTime)}});
         // A title that is not valid UTF-8 is written with replacement marks rather than throwing.
-        if (!eng::AtomicFile::Write(
-                path_, j.dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace))) {
-            spdlog::warn("Notifications: the book was not written; trying again shortly");
-            dirty_ = true;
-            retryAt_ = world_.clock().unscaledTime() + kRetrySeconds;
-        }
+        writing_ = eng::AtomicFile::WriteLater(
+            path_, j.dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
     }
 
     eng::World& world_;
@@ -132,6 +138,7 @@ class LocalNotifications final : public Notifications {
     int nextId_ = 1;
     bool dirty_ = false;
     double retryAt_ = 0;
+    std::optional<eng::AtomicFile::Ticket> writing_;  // the last write handed, until it is over
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

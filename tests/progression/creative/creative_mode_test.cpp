@@ -77,7 +77,7 @@ TEST_F(Creative, TwoSecondsInTheSwitchersShowAndEverythingOpensOncePerSave) {
     ASSERT_EQ(save.topicUnlockList.size(), 25u);
     EXPECT_EQ(save.topicUnlockList[2], 1);
     EXPECT_EQ(save.inventoryNameList, (std::vector<std::string>{"ad0", "ad1"}));
-    ASSERT_TRUE(std::filesystem::exists(folder / "userData.json")) << "saved at once";
+    ASSERT_TRUE(eng::AtomicFile::Exists(folder / "userData.json")) << "saved at once";
 
     // Never again for this save, even when the player has lost things since.
     save.activeModel[5] = 0;
