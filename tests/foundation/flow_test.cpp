@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "battle/map/Map.h"
@@ -315,6 +316,25 @@ TEST_F(FlowTest, AMapThatArrivesAfterTheSceneChangedIsNotPlaced) {
     Frames(3);
     ASSERT_TRUE(gm.currentMap);
     EXPECT_EQ(gm.currentMap->node().scene(), world.scenes().active());
+}
+
+TEST_F(FlowTest, ASceneLoadLetsGoOfEveryMapButThePlayersOwn) {
+    auto& store = world.Service<eng::AssetStore>();
+    int made[3] = {0, 0, 0};
+    for (int id : {1, 2})
+        store.Provide<eng::Template>(fmt::format("Map/Map_{}.prefab", id), [&made, id] {
+            ++made[id];
+            return std::make_shared<eng::Template>(
+                eng::Template{"map", [](eng::Node& root) { root.Add<Map>(); }});
+        });
+    GameManager::Instance->userData.currentMap = 2;
+    for (const char* key : {"Map/Map_1.prefab", "Map/Map_2.prefab"}) store.LoadNow<eng::Template>(key);
+    GameManager::Instance->CallLoadScene(2);
+    Frames(10);
+    ASSERT_EQ(Scene(), 2);
+    for (const char* key : {"Map/Map_1.prefab", "Map/Map_2.prefab"}) store.LoadNow<eng::Template>(key);
+    EXPECT_EQ(made[1], 2) << "a map only looked at is made again";
+    EXPECT_EQ(made[2], 1) << "the player's own map stays";
 }
 
 TEST_F(FlowTest, QuitSavesTheRecordWithTheSessionClosed) {

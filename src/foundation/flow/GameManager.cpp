@@ -128,6 +128,7 @@ void GameManager::MapBannerGetNow(int mapId) {
 
 void GameManager::OnSceneLoaded(eng::Scene& scene) {
     ++sceneLoads_;
+    ReleaseOtherMaps();
     const int index = scene.buildIndex();
     if (index == kTransitionScene) {
         if (eng::Node* holder = world().FindWithTag("ChangeSceneManager")) {
@@ -234,6 +235,14 @@ TopicChoice GameManager::SelectTopic() {
     TopicChoice choice = ::SelectTopic(userData, *topicData, world().random());
     if (choice.save) SaveUserData();
     return choice;
+}
+
+void GameManager::ReleaseOtherMaps() {
+    // A map's template holds its meshes for every copy made of it: the player's own map is kept from
+    // scene to scene, the others (looked at in the style studio, say) go once no copy of them stands.
+    auto& store = world().Service<eng::AssetStore>();
+    for (int id = 1; store.Has(fmt::format("Map/Map_{0}.prefab", id)); ++id)
+        if (id != userData.currentMap) store.Release(fmt::format("Map/Map_{0}.prefab", id));
 }
 
 void GameManager::LoadMap(int mapId) {

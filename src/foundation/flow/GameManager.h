@@ -115,6 +115,7 @@ class GameManager : public eng::Component {
     /// map banner sent the player, the map tab.
     static eng::Routine SendCustomizeData(eng::Ref<GameManager> self);
     void OnSceneLoaded(eng::Scene& scene);
+    void ReleaseOtherMaps();
     eng::DateTime Now() const;
 
     bool kept_ = false;
