@@ -124,16 +124,20 @@ void ProvideWardrobe(eng::World& world) {
             const std::string icon = "Icon/" + key.substr(std::string_view("IconTexture/").size());
             // Its item is most often built already (the dress room drafts it first, a stop has just put it
             // in its slot).
-            s.Provide<eng::Texture>(key, [wardrobe, icon] { return wardrobe->IconTexture(icon, kListIcon); });
+            s.Provide<eng::Texture>(
+                key, [wardrobe, icon] { return wardrobe->IconTexture(icon, kListIcon); }, eng::Work::Main,
+                eng::Cost::Heavy);
         } else if (key.starts_with("Icon/Clothing/")) {
-            // Screens that show an icon or two (rewards, the crown stop): its item is seldom built yet.
+            // Screens that show an icon or two (rewards, the crown stop): its item is seldom built yet. A
+            // heavy finish, so that a stop's choices or a panel of goals spreads over a few frames.
             s.Provide<eng::Image, IconItem>(
                 key, DraftIconItem(*wardrobe, key),
                 [&world, wardrobe, key](std::shared_ptr<IconItem> item) -> std::shared_ptr<eng::Image> {
                     wardrobe->Adopt(std::move(item->draft));
                     auto icon = wardrobe->Icon(key, InterfaceIconSize(world));
                     return icon ? std::make_shared<eng::Image>(std::move(*icon)) : nullptr;
-                });
+                },
+                eng::Cost::Heavy);
         } else if (key.starts_with("Face/") && key.find("_eyes_") != std::string::npos) {
             // A face's picture is drawn on a worker; the main thread only hands it to the graphics card.
             s.Provide<eng::Material, eng::Image>(
