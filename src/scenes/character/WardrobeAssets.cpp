@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "art/figure/FigureRecipe.h"
+#include "art/wardrobe/IconStage.h"
 #include "art/wardrobe/Wardrobe.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetStore.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/UiSystem.h"
 #include "foundation/defs/Item.h"
+#include "scenes/Scenes.h"
 
 namespace scenes {
 
@@ -96,6 +98,14 @@ std::function<std::shared_ptr<IconItem>()> DraftIconItem(const art::Wardrobe& wa
 void ProvideWardrobe(eng::World& world) {
     auto& store = world.Service<eng::AssetStore>();
     art::Wardrobe* wardrobe = &world.Service<art::Wardrobe>();
+    // The icons' shaders are made while the home scene first activates, a frame that may take long,
+    // rather than by the first icon of a surface not drawn before (a stop's choices, a goal's pieces).
+    auto warmUp = std::make_shared<eng::SubscriptionId>();
+    *warmUp = world.scenes().sceneLoaded.Subscribe({}, [&world, warmUp](eng::Scene& scene) {
+        if (scene.buildIndex() != kHomeScene) return;
+        world.scenes().sceneLoaded.Unsubscribe(*warmUp);
+        art::PrepareIconShaders(world);
+    });
     store.AddResolver([&world, wardrobe](const std::string& key, eng::AssetStore& s) {
         if (wardrobe->book->items.count(key)) {
             // Drafted on a worker (holding the recipes and the library itself, as the wardrobe may go before
