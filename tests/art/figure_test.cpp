@@ -376,6 +376,31 @@ TEST_F(FigureTest, ControllerAnswersTheGamesTriggersAndBools) {
 namespace art {
 namespace {
 
+// A clip made for timing only (what worn items' state machines play) keeps the whole clip's name, length
+// and looping, and where the whole one cannot be made, neither can it.
+TEST(FigureClips, ATimingOnlyClipKeepsTheWholeClipsTiming) {
+    const auto lib = figure::Library::Default();
+    ASSERT_FALSE(lib->clips.empty());
+    for (const auto& r : lib->clips) {
+        auto whole = figure::CompileClip(r.recipe, lib->body);
+        auto timing = figure::CompileClip(r.recipe, lib->body, figure::ClipPart::TimingOnly);
+        ASSERT_TRUE(whole && timing) << r.name;
+        EXPECT_EQ(timing->name, whole->name);
+        EXPECT_EQ(timing->length, whole->length) << r.name;
+        EXPECT_EQ(timing->loop, whole->loop) << r.name;
+        EXPECT_TRUE(timing->tracks.empty()) << r.name;
+        EXPECT_FALSE(whole->tracks.empty()) << r.name;
+    }
+    figure::Body legless = lib->body;
+    legless.bones.clear();
+    for (const nlohmann::json& broken :
+         {nlohmann::json{{"name", "Idle 9"}}, nlohmann::json{{"name", "CatWalk 9"}, {"type", "catwalk"}}}) {
+        const figure::Body& body = broken.contains("type") ? legless : lib->body;
+        EXPECT_FALSE(figure::CompileClip(broken, body)) << broken.dump();
+        EXPECT_FALSE(figure::CompileClip(broken, body, figure::ClipPart::TimingOnly)) << broken.dump();
+    }
+}
+
 // The face picture: open eyes show the iris at the eye's centre; closed ones show skin there.
 TEST(FigureFace, OpenEyesShowTheIrisAndClosedOnesDoNot) {
     figure::SkinTone skin;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -402,6 +404,109 @@ TEST(Assets, ATwoStepProviderPreparesOnAWorkerAndFinishesOnTheMainThread) {
     EXPECT_EQ(*now, "xxxxxx");
     EXPECT_EQ(preparedOn, main);
     EXPECT_EQ(finishes, 2);
+}
+
+TEST(Assets, HeavyStepsRunAFewAFrameAndNoneIsLost) {
+    World world;
+    auto& store = world.Service<AssetStore>();
+    // Icons drawn on the main thread, icons prepared on a worker and finished there, and light pictures.
+    std::vector<std::string> made;
+    store.AddResolver([&made](const std::string& key, AssetStore& s) {
+        auto make = [&made, key] {
+            made.push_back(key);
+            return std::make_shared<std::string>(key);
+        };
+        if (key.starts_with("drawn/"))
+            s.Provide<std::string>(key, make, Work::Main, Cost::Heavy);
+        else if (key.starts_with("finished/"))
+            s.Provide<std::string, int>(
+                key, [] { return std::make_shared<int>(1); }, [make](std::shared_ptr<int>) { return make(); },
+                Cost::Heavy);
+        else if (key.starts_with("light/"))
+            s.Provide<std::string>(key, make);
+    });
+    Node& owner = world.CreateNode("owner");
+    Node& doomed = world.CreateNode("doomed");
+    std::vector<std::vector<std::string>> byFrame(1);
+    auto ask = [&](const std::string& key, Node& by) {
+        store.LoadAsync<std::string>(key, Ref<Object>(by), [&byFrame](std::shared_ptr<std::string> v) {
+            byFrame.back().push_back(v ? *v : "none");
+        });
+    };
+    for (const char* key : {"drawn/a", "drawn/b", "light/x", "finished/e", "drawn/c", "drawn/d", "finished/f",
+                            "finished/g", "light/y", "drawn/a"})
+        ask(key, owner);
+    ask("drawn/gone", doomed);
+    world.DestroyImmediate(doomed);
+    for (int frame = 0; frame < 12; ++frame) {
+        const std::size_t before = made.size();
+        byFrame.emplace_back();
+        world.Step(0.016f);
+        const auto heavy = std::count_if(made.begin() + static_cast<std::ptrdiff_t>(before), made.end(),
+                                         [](const std::string& k) { return !k.starts_with("light/"); });
+        EXPECT_LE(heavy, AssetStore::kHeavyPerFrame) << "frame " << frame;
+    }
+    EXPECT_EQ(store.pending(), 0u) << "nothing left waiting";
+    EXPECT_EQ(byFrame[0], std::vector<std::string>{}) << "never inside the request";
+    EXPECT_EQ(std::count_if(byFrame[1].begin(), byFrame[1].end(),
+                            [](const std::string& k) { return k.starts_with("light/"); }),
+              2)
+        << "light loads do not wait behind heavy ones";
+    std::vector<std::string> all;
+    for (const auto& frame : byFrame) all.insert(all.end(), frame.begin(), frame.end());
+    std::vector<std::string> drawn, others;
+    for (const std::string& k : all) (k.starts_with("drawn/") ? drawn : others).push_back(k);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"drawn/a", "drawn/a", "drawn/b", "drawn/c", "drawn/d"}))
+        << "each kind in the order asked, a key asked twice answered together";
+    EXPECT_EQ(std::count(made.begin(), made.end(), "drawn/a"), 1);
+    EXPECT_EQ(std::count(made.begin(), made.end(), "drawn/gone"), 0) << "no step for an owner that is gone";
+    EXPECT_EQ(all.size(), 10u);
+}
+
+TEST(Assets, AFewHeavyLoadsArePreparedAtATimeAndNoneForAnOwnerGone) {
+    World world;
+    auto& store = world.Service<AssetStore>();
+    // A panel of pictures, prepared on a worker and finished on the main thread.
+    std::atomic<int> prepared = 0;
+    int finished = 0, mostWaiting = 0;
+    store.AddResolver([&](const std::string& key, AssetStore& s) {
+        s.Provide<std::string, int>(
+            key,
+            [&prepared] {
+                ++prepared;
+                return std::make_shared<int>(1);
+            },
+            [&finished, key](std::shared_ptr<int>) {
+                ++finished;
+                return std::make_shared<std::string>(key);
+            },
+            Cost::Heavy);
+    });
+    Node& panel = world.CreateNode("panel");
+    std::vector<std::string> shown;
+    for (int i = 0; i < 20; ++i)
+        store.LoadAsync<std::string>("picture " + std::to_string(10 + i), Ref<Object>(panel),
+                                     [&shown](auto v) { shown.push_back(v ? *v : "none"); });
+    for (int frame = 0; frame < 3; ++frame) {
+        world.Step(0.016f);
+        mostWaiting = std::max(mostWaiting, prepared.load() - finished);
+    }
+    EXPECT_LE(mostWaiting, static_cast<int>(AssetStore::kHeavyAhead)) << "prepared ahead of their turn";
+    ASSERT_EQ(shown.size(), 3u * AssetStore::kHeavyPerFrame);
+    EXPECT_EQ(shown.front(), "picture 10") << "in the order asked";
+    EXPECT_EQ(shown.back(), "picture " + std::to_string(10 + shown.size() - 1));
+    // The panel closes: nothing more is made or finished.
+    world.DestroyImmediate(panel);
+    for (int frame = 0; frame < 5; ++frame) world.Step(0.016f);
+    EXPECT_EQ(prepared.load(), static_cast<int>(AssetStore::kHeavyAhead) + 3 * AssetStore::kHeavyPerFrame);
+    EXPECT_EQ(finished, 3 * AssetStore::kHeavyPerFrame);
+    EXPECT_EQ(shown.size(), 3u * AssetStore::kHeavyPerFrame);
+    EXPECT_EQ(store.pending(), 0u);
+    // Asked for again, a picture left out is made then.
+    std::string again;
+    store.LoadAsync<std::string>("picture 29", {}, [&again](auto v) { again = v ? *v : "none"; });
+    for (int frame = 0; frame < 3 && again.empty(); ++frame) world.Step(0.016f);
+    EXPECT_EQ(again, "picture 29");
 }
 
 namespace eng {

@@ -32,7 +32,9 @@ class PreviewScene : public ::testing::Test {
         world->input().SetScreenSize(540, 960);
         scenes::RegisterScenes(*world, {}, scenes::LoadGameContent());
         world->scenes().Load(scenes::kPreviewScene);
+        // The lists' icons are drawn a few a frame.
         Frames(3);
+        for (int i = 0; i < 3000 && world->Service<eng::AssetStore>().pending() > 0; ++i) Frames(1);
         demo = world->FindComponent<DemoScene>();
         ASSERT_TRUE(demo);
     }

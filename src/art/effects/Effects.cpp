@@ -341,12 +341,24 @@ int Effects::ParticleBudget(const Json& recipe) {
     return total;
 }
 
-std::optional<eng::Image> Effects::Icon(const std::string& key, int size) {
+std::shared_ptr<Effects::BadgePictures> Effects::DrawBadge(const std::string& iconKey, int size) {
+    auto badge = std::make_shared<BadgePictures>();
+    badge->size = size;
+    const std::string effectKey = EffectOfIcon(iconKey);
+    badge->backdrop = eng::Image::FromSvg(Backdrop(effectKey.substr(0, effectKey.find('/'))), 256, 256);
+    badge->frame = eng::Image::FromSvg(kBadgeFrame, size, size);
+    badge->mask = eng::Image::FromSvg(kBadgeMask, size, size);
+    return badge;
+}
+
+std::optional<eng::Image> Effects::Icon(const std::string& key, int size, const BadgePictures* badge) {
     const std::string effectKey = EffectOfIcon(key);
     auto effect = effectKey.empty() ? nullptr : Template(effectKey);
     if (!effect) return std::nullopt;
     const std::string kind = effectKey.substr(0, effectKey.find('/'));
     const IconView view = ViewFor(kind);
+    std::shared_ptr<BadgePictures> drawnHere;
+    if (!badge || badge->size != size) badge = (drawnHere = DrawBadge(key, size)).get();
 
     eng::Node& stage = world_.CreateNode("effect icon stage");
     eng::Node& cn = stage.AddChild("icon camera");
@@ -373,8 +385,7 @@ std::optional<eng::Image> Effects::Icon(const std::string& key, int size) {
     b.Build(*quad.mesh);
     auto material = eng::Material::Make({1, 1, 1, 1}, eng::Material::Shading::Unlit);
     material->doubleSided = true;
-    if (auto picture = eng::Image::FromSvg(Backdrop(kind), 256, 256))
-        material->texture = eng::Texture::FromImage(*picture);
+    if (badge->backdrop) material->texture = eng::Texture::FromImage(*badge->backdrop);
     quad.SetMaterial(material);
 
     eng::Node& copy = world_.Instantiate(*effect, &stage);
@@ -392,8 +403,8 @@ std::optional<eng::Image> Effects::Icon(const std::string& key, int size) {
 
     eng::Image picture = world_.Service<eng::Renderer>().RenderToImage(camera, size, size);
     world_.DestroyImmediate(stage);
-    if (auto frame = eng::Image::FromSvg(kBadgeFrame, size, size)) Over(picture, *frame);
-    if (auto mask = eng::Image::FromSvg(kBadgeMask, size, size))
+    if (badge->frame) Over(picture, *badge->frame);
+    if (const auto& mask = badge->mask)
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x) picture.at(x, y)[3] = mask->at(x, y)[3];
     return picture;

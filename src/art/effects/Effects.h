@@ -62,9 +62,17 @@ class Effects {
     bool Has(const std::string& key) const;
     /// The effect's template, built the first time; nullptr for a key without a recipe.
     std::shared_ptr<eng::Template> Template(const std::string& key);
+    /// The pictures an icon's badge is made of (its backdrop, frame and mask), which need no graphics
+    /// card: drawn on any thread beforehand, so that Icon only renders the effect.
+    struct BadgePictures {
+        int size = 0;
+        std::optional<eng::Image> backdrop, frame, mask;
+    };
+    static std::shared_ptr<BadgePictures> DrawBadge(const std::string& iconKey, int size);
     /// "Icon/<kind>/<name>.png" for the effect "<kind>/<name>.prefab": the effect a moment in, on a
-    /// badge. Empty when there is no such effect.
-    std::optional<eng::Image> Icon(const std::string& key, int size = 256);
+    /// badge (drawn here unless `badge` holds it at this size). Empty when there is no such effect.
+    std::optional<eng::Image> Icon(const std::string& key, int size = 256,
+                                   const BadgePictures* badge = nullptr);
     /// Starts drawing the sprite pictures on a thread of their own, so that the first effect built
     /// finds them drawn.
     void PrepareSprites();

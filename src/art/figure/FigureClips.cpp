@@ -161,14 +161,16 @@ std::shared_ptr<eng::AnimationClip> CompileWaves(const nlohmann::json& r, const 
 
 }  // namespace
 
-std::shared_ptr<eng::AnimationClip> CompileClip(const nlohmann::json& r, const Body& body) {
+std::shared_ptr<eng::AnimationClip> CompileClip(const nlohmann::json& r, const Body& body, ClipPart part) {
     const std::string name = r.value("name", std::string());
-    if (r.value("type", std::string()) == "catwalk") return CompileCatwalk(r, body);
+    if (r.value("type", std::string()) == "catwalk") return CompileCatwalk(r, body, part == ClipPart::Whole);
     const float length = r.value("length", 0.0f);
     if (length <= 0) {
         spdlog::error("Figure: clip {} has no length", name);
         return nullptr;
     }
+    if (part == ClipPart::TimingOnly)
+        return std::make_shared<eng::AnimationClip>(name, length, r.value("loop", true));
     return CompileWaves(r, body, length, r.value("loop", true));
 }
 

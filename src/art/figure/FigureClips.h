@@ -21,8 +21,13 @@ namespace art::figure {
 struct Body;
 struct ClipRecipe;
 
+/// How much of a clip to make: all of it, or only its name, length and looping (for a state machine that
+/// plays along and moves no bone, which then costs nothing to make).
+enum class ClipPart { Whole, TimingOnly };
+
 /// One clip from its recipe; null (and a log line) when the recipe names no length.
-std::shared_ptr<eng::AnimationClip> CompileClip(const nlohmann::json& recipe, const Body& body);
+std::shared_ptr<eng::AnimationClip> CompileClip(const nlohmann::json& recipe, const Body& body,
+                                                ClipPart part = ClipPart::Whole);
 
 /// The state machine over the compiled clips, with the parameters and transitions the game drives.
 std::shared_ptr<eng::AnimatorController> BuildController(

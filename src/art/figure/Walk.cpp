@@ -76,7 +76,7 @@ struct Leg {
 
 }  // namespace
 
-std::shared_ptr<eng::AnimationClip> CompileCatwalk(const nlohmann::json& r, const Body& body) {
+std::shared_ptr<eng::AnimationClip> CompileCatwalk(const nlohmann::json& r, const Body& body, bool tracks) {
     const std::string name = r.value("name", std::string("CatWalk 0"));
     auto bone = [&](const std::string& n) { return body.Bone(n); };
     auto at = [&](int i) { return body.bones[static_cast<std::size_t>(i)].at; };
@@ -103,6 +103,7 @@ std::shared_ptr<eng::AnimationClip> CompileCatwalk(const nlohmann::json& r, cons
     g.toeOff = r.value("toeOff", 32.0f);
     g.pointSwing = r.value("pointSwing", 14.0f);
     g.speed = kWalkSpeed;
+    if (!tracks) return std::make_shared<eng::AnimationClip>(name, g.cycle, true);
     const float hipSway = r.value("hipSway", 0.02f), hipRoll = r.value("hipRoll", 5.0f);
     const float hipYaw = r.value("hipYaw", 8.0f), bob = r.value("bob", 0.012f),
                 drop = r.value("drop", 0.018f);

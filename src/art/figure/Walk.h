@@ -12,6 +12,9 @@ namespace art::figure {
 
 struct Body;
 
-std::shared_ptr<eng::AnimationClip> CompileCatwalk(const nlohmann::json& recipe, const Body& body);
+/// The catwalk clip; without `tracks` only its name, length and looping. Null (and a log line) when the
+/// skeleton lacks a leg or the hips.
+std::shared_ptr<eng::AnimationClip> CompileCatwalk(const nlohmann::json& recipe, const Body& body,
+                                                   bool tracks = true);
 
 }  // namespace art::figure

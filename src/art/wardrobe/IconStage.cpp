@@ -7,10 +7,12 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 
 namespace art {
 namespace {
@@ -76,6 +78,32 @@ std::shared_ptr<eng::Texture> RenderIconTexture(eng::World& world, eng::Node& st
                                                 int size, glm::vec3 viewDirection, float distance) {
     auto target = DrawIcon(world, stage, subject, size, viewDirection, distance);
     return target ? target->texture() : nullptr;
+}
+
+void PrepareIconShaders(eng::World& world) {
+    eng::Node& stage = world.CreateNode("icon shaders");
+    eng::Node& subject = stage.AddChild("surfaces");
+    auto quad = std::make_shared<eng::Mesh>();
+    eng::MeshBuilder b;
+    b.Quad({0, 0, 0}, 1, 1);
+    b.Build(*quad);
+    // As fabrics' patterns are made: mipmapped tiles that repeat.
+    const auto pattern = eng::Texture::FromImage(eng::Image::Blank(4, 4, 0xffffffff),
+                                                 eng::Texture::Filter::Mipmapped, eng::Texture::Wrap::Repeat);
+    for (const bool patterned : {false, true})
+        for (const bool glitter : {false, true})
+            for (const bool seeThrough : {false, true}) {
+                auto m = eng::Material::Make({1, 1, 1, seeThrough ? 0.5f : 1.0f});
+                m->doubleSided = true;
+                if (patterned) m->texture = pattern;
+                if (glitter) m->glitter = 1;
+                if (seeThrough) m->blend = eng::Material::Blend::Alpha;
+                auto& r = subject.AddChild("surface").Add<eng::MeshRenderer>();
+                r.mesh = quad;
+                r.SetMaterial(m);
+            }
+    RenderIconTexture(world, stage, subject, 8);
+    world.DestroyImmediate(stage);
 }
 
 }  // namespace art

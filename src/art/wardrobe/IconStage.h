@@ -33,4 +33,10 @@ std::shared_ptr<eng::Texture> RenderIconTexture(eng::World& world, eng::Node& st
                                                 int size, glm::vec3 viewDirection = {0.35f, 0.3f, 1},
                                                 float distance = 2.9f);
 
+/// Draws a throwaway icon of the kinds of surface items are made of (plain or patterned, with glitter or
+/// without, opaque or see-through), so that the graphics driver has built its shaders for them before the
+/// first icon that needs one: a first use costs several milliseconds. Main thread, with a current GL
+/// context; meant for a frame that may take long, such as a scene's activation.
+void PrepareIconShaders(eng::World& world);
+
 }  // namespace art

@@ -271,13 +271,11 @@ void Wardrobe::Dress(eng::Node& root, const ItemLook& look) const {
 
 std::shared_ptr<const eng::AnimatorController> Wardrobe::ItemController() {
     if (itemController_) return itemController_;
-    // The body's clips with their tracks taken out: the same states and lengths, touching nothing.
+    // The body's clips without their tracks: the same states and lengths, touching nothing.
     std::vector<std::shared_ptr<const eng::AnimationClip>> clips;
     for (const auto& r : library->clips)
-        if (auto clip = figure::CompileClip(r.recipe, library->body)) {
-            clip->tracks.clear();
+        if (auto clip = figure::CompileClip(r.recipe, library->body, figure::ClipPart::TimingOnly))
             clips.push_back(std::move(clip));
-        }
     itemController_ = figure::BuildController(clips);
     return itemController_;
 }

@@ -28,9 +28,10 @@ AssetStore::~AssetStore() {
 }
 
 void AssetStore::ProvideErased(std::string key, std::type_index type,
-                               std::function<std::shared_ptr<void>()> make, Work where,
+                               std::function<std::shared_ptr<void>()> make, Work where, Cost cost,
                                std::function<std::shared_ptr<void>(std::shared_ptr<void>)> finish) {
-    providers_.insert_or_assign(std::move(key), Provider{type, std::move(make), where, std::move(finish)});
+    providers_.insert_or_assign(std::move(key),
+                                Provider{type, std::move(make), where, cost, std::move(finish)});
 }
 
 void AssetStore::AddResolver(std::function<void(const std::string&, AssetStore&)> resolver) {
@@ -56,11 +57,39 @@ void AssetStore::Request(const std::string& key, std::type_index type, Ref<Objec
     if (!p || p->where != Work::Worker) return;
     if (std::find(inFlight_.begin(), inFlight_.end(), key) != inFlight_.end()) return;
     inFlight_.push_back(key);
+    if (p->cost == Cost::Heavy) {
+        heavyQueue_.push_back(key);
+        DispatchHeavy();
+    } else {
+        Dispatch(key, *p);
+    }
+}
+
+void AssetStore::Dispatch(const std::string& key, const Provider& p) {
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back({key, p->make});
+        jobs_.push_back({key, p.make});
     }
     wake_.notify_one();
+}
+
+bool AssetStore::Wanted(const std::string& key) const {
+    return std::any_of(requests_.begin(), requests_.end(),
+                       [&key](const Pending& r) { return r.key == key && (r.ownerless || r.owner); });
+}
+
+void AssetStore::DispatchHeavy() {
+    while (!heavyQueue_.empty() && heavyOut_.size() < kHeavyAhead) {
+        const std::string key = std::move(heavyQueue_.front());
+        heavyQueue_.pop_front();
+        const Provider* p = FindProvider(key);
+        if (!p || !Wanted(key)) {  // nobody waits for it any more: it is not made
+            std::erase(inFlight_, key);
+            continue;
+        }
+        heavyOut_.push_back(key);
+        Dispatch(key, *p);
+    }
 }
 
 std::shared_ptr<void> AssetStore::LoadNowErased(const std::string& key, std::type_index type) {
@@ -108,6 +137,30 @@ void AssetStore::WorkerLoop() {
     }
 }
 
+void AssetStore::FinishArrivals(int& heavy) {
+    // Once a heavy step has to wait, the heavy ones behind it wait too, so that they finish in order.
+    bool heavyWaits = false;
+    for (auto it = arrived_.begin(); it != arrived_.end();) {
+        auto& [key, value] = *it;
+        const Provider* p = value ? FindProvider(key) : nullptr;
+        const bool heavyStep = p && p->cost == Cost::Heavy;
+        const bool wanted = !heavyStep || Wanted(key);  // no heavy step for owners that are gone
+        if (heavyStep && wanted) {
+            heavyWaits = heavyWaits || heavy >= kHeavyPerFrame;
+            if (heavyWaits) {
+                ++it;
+                continue;
+            }
+            ++heavy;
+        }
+        std::erase(inFlight_, key);
+        std::erase(heavyOut_, key);
+        if (wanted && p && p->finish) value = p->finish(std::move(value));
+        if (wanted && p && value) cache_.insert_or_assign(key, Cached_{p->type, std::move(value)});
+        it = arrived_.erase(it);
+    }
+}
+
 void AssetStore::Tick() {
     if (requests_.empty()) return;
     const std::uint64_t frame = world_.clock().frameCount();
@@ -125,18 +178,21 @@ void AssetStore::Tick() {
     // keys' order, whichever worker ended first.
     std::sort(finished.begin(), finished.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [key, value] : finished) {
-        std::erase(inFlight_, key);
-        if (!value) continue;
-        const Provider* p = FindProvider(key);
-        if (!p) continue;
-        if (p->finish) value = p->finish(std::move(value));
-        if (value) cache_.insert_or_assign(key, Cached_{p->type, std::move(value)});
-    }
+    arrived_.insert(arrived_.end(), std::make_move_iterator(finished.begin()),
+                    std::make_move_iterator(finished.end()));
+    int heavy = 0;
+    FinishArrivals(heavy);
+    DispatchHeavy();
     std::vector<Pending> ready;
+    std::vector<std::string> making;  // heavy keys made on the main thread this frame
+    bool heavyWaits = false;
     for (auto it = requests_.begin(); it != requests_.end();) {
         if (it->frame >= frame) {
             ++it;
+            continue;
+        }
+        if (!it->ownerless && !it->owner) {  // its owner is gone: nothing to wait for
+            it = requests_.erase(it);
             continue;
         }
         const bool cached = cache_.count(it->key) > 0;
@@ -147,6 +203,16 @@ void AssetStore::Tick() {
         if (waitingOnWorker) {
             ++it;
             continue;
+        }
+        if (!cached && p && p->where == Work::Main && p->cost == Cost::Heavy &&
+            std::find(making.begin(), making.end(), it->key) == making.end()) {
+            heavyWaits = heavyWaits || heavy >= kHeavyPerFrame;
+            if (heavyWaits) {
+                ++it;
+                continue;
+            }
+            ++heavy;
+            making.push_back(it->key);
         }
         ready.push_back(std::move(*it));
         it = requests_.erase(it);

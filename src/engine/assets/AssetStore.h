@@ -1,7 +1,9 @@
 #pragma once
 // The keyed asset store. Providers are registered under string keys ("Map/Map_1.prefab"); a load asks
 // for a key and completes on a later frame, never inside the request. Slow providers (decoding,
-// synthesis) run on worker threads. Results are cached by key until released.
+// synthesis) run on worker threads. Results are cached by key until released. A provider whose step on
+// the main thread is heavy (drawing a picture, handing a large one to the graphics card) says so, and only
+// a few such steps run in a frame: a burst of them spreads over the next frames, in order.
 //
 //     store.Provide<Template>("Map/Map_1.prefab", [] { return std::make_shared<Template>(BuildMap1()); });
 //     store.LoadAsync<Template>("Map/Map_1.prefab", this, [this](auto t) { if (t) Spawn(*t); });
@@ -23,6 +25,9 @@ namespace eng {
 
 class World;
 enum class Work { Main, Worker };
+/// What a provider's step on the main thread costs a frame: at most `AssetStore::kHeavyPerFrame` heavy
+/// steps run in one frame; the loads behind them wait for the next frames, in the order they came.
+enum class Cost { Light, Heavy };
 
 class AssetStore {
   public:
@@ -30,20 +35,22 @@ class AssetStore {
     ~AssetStore();
 
     template <class T>
-    void Provide(std::string key, std::function<std::shared_ptr<T>()> make, Work where = Work::Main) {
+    void Provide(std::string key, std::function<std::shared_ptr<T>()> make, Work where = Work::Main,
+                 Cost cost = Cost::Light) {
         ProvideErased(
             std::move(key), std::type_index(typeid(T)),
-            [make = std::move(make)]() -> std::shared_ptr<void> { return make(); }, where);
+            [make = std::move(make)]() -> std::shared_ptr<void> { return make(); }, where, cost);
     }
     /// A provider in two steps: `prepare` runs on a worker thread (the slow part, which needs no graphics
     /// card), then `finish` turns what it made into the asset on the main thread, in the frame the load
-    /// completes. Nothing is finished when `prepare` gives nullptr.
+    /// completes (a heavy finish may wait a few frames). Nothing is finished when `prepare` gives nullptr.
     template <class T, class Part>
     void Provide(std::string key, std::function<std::shared_ptr<Part>()> prepare,
-                 std::function<std::shared_ptr<T>(std::shared_ptr<Part>)> finish) {
+                 std::function<std::shared_ptr<T>(std::shared_ptr<Part>)> finish, Cost cost = Cost::Light) {
         ProvideErased(
             std::move(key), std::type_index(typeid(T)),
             [prepare = std::move(prepare)]() -> std::shared_ptr<void> { return prepare(); }, Work::Worker,
+            cost,
             [finish = std::move(finish)](std::shared_ptr<void> part) -> std::shared_ptr<void> {
                 return finish(std::static_pointer_cast<Part>(std::move(part)));
             });
@@ -67,6 +74,15 @@ class AssetStore {
     void Release(const std::string& key);
     std::size_t pending() const { return requests_.size(); }
 
+    /// Heavy main-thread steps a frame. One: an icon takes a few milliseconds to draw and its picture as
+    /// long again to place, so a stop's four choices show over four frames and a panel of goals over a
+    /// few dozen, top row first, and no frame draws more than one.
+    static constexpr int kHeavyPerFrame = 1;
+    /// Heavy loads handed to the workers and not finished yet, at most (one a worker): the rest wait their
+    /// turn in the order asked, so that a panel of a hundred pictures holds only a few prepared ones at a
+    /// time, and one closed meanwhile does not have the rest made.
+    static constexpr std::size_t kHeavyAhead = 4;
+
     /// Delivers completed loads. Called by the world once a frame.
     void Tick();
 
@@ -75,6 +91,7 @@ class AssetStore {
         std::type_index type;
         std::function<std::shared_ptr<void>()> make;
         Work where;
+        Cost cost;
         std::function<std::shared_ptr<void>(std::shared_ptr<void>)> finish;  ///< main thread, may be empty
     };
     struct Cached_ {
@@ -95,12 +112,20 @@ class AssetStore {
     };
 
     void ProvideErased(std::string key, std::type_index type, std::function<std::shared_ptr<void>()> make,
-                       Work where, std::function<std::shared_ptr<void>(std::shared_ptr<void>)> finish = {});
+                       Work where, Cost cost,
+                       std::function<std::shared_ptr<void>(std::shared_ptr<void>)> finish = {});
     void Request(const std::string& key, std::type_index type, Ref<Object> owner, bool ownerless,
                  std::function<void(std::shared_ptr<void>)> done);
     std::shared_ptr<void> LoadNowErased(const std::string& key, std::type_index type);
     const Provider* FindProvider(const std::string& key);
     void WorkerLoop();
+    void Dispatch(const std::string& key, const Provider& p);
+    /// Hands queued heavy loads to the workers while fewer than kHeavyAhead are out.
+    void DispatchHeavy();
+    /// Whether a request for `key` still has its owner.
+    bool Wanted(const std::string& key) const;
+    /// Finishes what the workers made, light steps all and heavy ones while `heavy` allows.
+    void FinishArrivals(int& heavy);
 
     static constexpr int kWorkers = 4;
     World& world_;
@@ -108,6 +133,11 @@ class AssetStore {
     std::vector<std::function<void(const std::string&, AssetStore&)>> resolvers_;
     std::unordered_map<std::string, Cached_> cache_;
     std::vector<Pending> requests_;
+    /// Made by the workers and not finished yet (main thread only), oldest first; their keys stay in
+    /// `inFlight_` until they are.
+    std::deque<std::pair<std::string, std::shared_ptr<void>>> arrived_;
+    std::deque<std::string> heavyQueue_;  ///< heavy keys not handed to the workers yet, in order asked
+    std::vector<std::string> heavyOut_;   ///< heavy keys handed to the workers and not finished yet
 
     // Worker side
     std::mutex mutex_;

@@ -17,10 +17,16 @@ void ProvideEffects(eng::World& world) {
         if (key.ends_with(".prefab")) {
             s.Provide<eng::Template>(key, [effects, key] { return effects->Template(key); });
         } else {
-            s.Provide<eng::Image>(key, [&world, effects, key]() -> std::shared_ptr<eng::Image> {
-                auto icon = effects->Icon(key, InterfaceIconSize(world));
-                return icon ? std::make_shared<eng::Image>(std::move(*icon)) : nullptr;
-            });
+            // The badge's pictures are drawn on a worker; the main thread renders the effect on them, a
+            // few icons a frame.
+            s.Provide<eng::Image, art::Effects::BadgePictures>(
+                key, [key, size = InterfaceIconSize(world)] { return art::Effects::DrawBadge(key, size); },
+                [&world, effects,
+                 key](std::shared_ptr<art::Effects::BadgePictures> badge) -> std::shared_ptr<eng::Image> {
+                    auto icon = effects->Icon(key, InterfaceIconSize(world), badge.get());
+                    return icon ? std::make_shared<eng::Image>(std::move(*icon)) : nullptr;
+                },
+                eng::Cost::Heavy);
         }
     });
 }

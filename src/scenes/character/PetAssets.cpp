@@ -46,10 +46,13 @@ void ProvidePets(eng::World& world, std::shared_ptr<const PetData> petData) {
                     if (petKey == key) id = petId;
             s.Provide<eng::Template>(key, [name, id] { return PetTemplate(name, id); });
         } else if (key.starts_with("Icon/Pet/")) {
-            s.Provide<eng::Image>(key, [w, key]() -> std::shared_ptr<eng::Image> {
-                auto icon = art::PetIcon(*w, key);
-                return icon ? std::make_shared<eng::Image>(std::move(*icon)) : nullptr;
-            });
+            s.Provide<eng::Image>(
+                key,
+                [w, key]() -> std::shared_ptr<eng::Image> {
+                    auto icon = art::PetIcon(*w, key);
+                    return icon ? std::make_shared<eng::Image>(std::move(*icon)) : nullptr;
+                },
+                eng::Work::Main, eng::Cost::Heavy);
         }
     });
 }

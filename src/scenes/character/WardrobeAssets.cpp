@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "art/figure/FigureRecipe.h"
+#include "art/wardrobe/IconStage.h"
 #include "art/wardrobe/Wardrobe.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetStore.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/UiSystem.h"
 #include "foundation/defs/Item.h"
+#include "scenes/Scenes.h"
 
 namespace scenes {
 
@@ -96,6 +98,14 @@ std::function<std::shared_ptr<IconItem>()> DraftIconItem(const art::Wardrobe& wa
 void ProvideWardrobe(eng::World& world) {
     auto& store = world.Service<eng::AssetStore>();
     art::Wardrobe* wardrobe = &world.Service<art::Wardrobe>();
+    // The icons' shaders are made while the home scene first activates, a frame that may take long,
+    // rather than by the first icon of a surface not drawn before (a stop's choices, a goal's pieces).
+    auto warmUp = std::make_shared<eng::SubscriptionId>();
+    *warmUp = world.scenes().sceneLoaded.Subscribe({}, [&world, warmUp](eng::Scene& scene) {
+        if (scene.buildIndex() != kHomeScene) return;
+        world.scenes().sceneLoaded.Unsubscribe(*warmUp);
+        art::PrepareIconShaders(world);
+    });
     store.AddResolver([&world, wardrobe](const std::string& key, eng::AssetStore& s) {
         if (wardrobe->book->items.count(key)) {
             // Drafted on a worker (holding the recipes and the library itself, as the wardrobe may go before
@@ -124,16 +134,20 @@ void ProvideWardrobe(eng::World& world) {
             const std::string icon = "Icon/" + key.substr(std::string_view("IconTexture/").size());
             // Its item is most often built already (the dress room drafts it first, a stop has just put it
             // in its slot).
-            s.Provide<eng::Texture>(key, [wardrobe, icon] { return wardrobe->IconTexture(icon, kListIcon); });
+            s.Provide<eng::Texture>(
+                key, [wardrobe, icon] { return wardrobe->IconTexture(icon, kListIcon); }, eng::Work::Main,
+                eng::Cost::Heavy);
         } else if (key.starts_with("Icon/Clothing/")) {
-            // Screens that show an icon or two (rewards, the crown stop): its item is seldom built yet.
+            // Screens that show an icon or two (rewards, the crown stop): its item is seldom built yet. A
+            // heavy finish, so that a stop's choices or a panel of goals spreads over a few frames.
             s.Provide<eng::Image, IconItem>(
                 key, DraftIconItem(*wardrobe, key),
                 [&world, wardrobe, key](std::shared_ptr<IconItem> item) -> std::shared_ptr<eng::Image> {
                     wardrobe->Adopt(std::move(item->draft));
                     auto icon = wardrobe->Icon(key, InterfaceIconSize(world));
                     return icon ? std::make_shared<eng::Image>(std::move(*icon)) : nullptr;
-                });
+                },
+                eng::Cost::Heavy);
         } else if (key.starts_with("Face/") && key.find("_eyes_") != std::string::npos) {
             // A face's picture is drawn on a worker; the main thread only hands it to the graphics card.
             s.Provide<eng::Material, eng::Image>(

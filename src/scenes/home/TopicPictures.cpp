@@ -199,7 +199,7 @@ struct TopicProvider {
                     std::optional<eng::Image> img = eng::Image::FromSvg(svg, w, h);
                     return img ? std::make_shared<eng::Image>(std::move(*img)) : nullptr;
                 },
-                eng::Work::Worker);
+                eng::Work::Worker, eng::Cost::Heavy);
         });
     }
 };
