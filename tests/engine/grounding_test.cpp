@@ -142,6 +142,71 @@ TEST_F(GroundingTest, MirroredCopyDrawsOnlyWhatTheFadeLeavesVisible) {
     EXPECT_EQ(mirrored(skin.node()), kBoxes * 12);
 }
 
+// A picture drawn in two parts, as a large photo is over two frames, is the picture one drawing makes:
+// the first part lays the sky, the floor with its mirrored copies and the farthest solid things, the
+// second the rest, see-through things last.
+TEST_F(GroundingTest, APartedDrawingMakesThePictureOfOneDrawingInTwoHalves) {
+    renderer().SetScreenSize({kWidth, kHeight});
+    camera->node().SetLocalPosition({0, 1, -4});
+    camera->node().LookAt({0, -0.3f, 1});
+    AddLight({0.3f, -1, 0.5f});
+
+    auto sky = Material::Make({0.2f, 0.1f, 0.5f, 1}, Material::Shading::Unlit);
+    sky->queue = Material::kBackground;
+    AddMesh("sky", Quad(40, 40), sky, {0, 0, 12});
+    GlossyFloor(-1).node().Add<ReflectiveFloor>().strength = 1;
+    auto& farther = AddMesh("farther", Sphere(0.6f), Material::Make({1, 0.9f, 0.1f, 1}), {-1.2f, -0.3f, 5});
+    auto& far = AddMesh("far", Sphere(0.6f), Material::Make({0.1f, 0.9f, 1, 1}), {1.2f, -0.3f, 3});
+    Node& figure = world->CreateNode("figure");
+    figure.Add<Reflected>();
+    auto& near = figure.AddChild("near").Add<MeshRenderer>();
+    near.node().SetLocalPosition({0, -0.5f, 0});
+    near.mesh = Sphere(0.5f);
+    near.SetMaterial(Material::Make({0.1f, 1, 0.2f, 1}));
+    auto veil = Material::Make({1, 0.2f, 0.6f, 0.5f}, Material::Shading::Unlit);
+    veil->blend = Material::Blend::Alpha;
+    AddMesh("veil", Quad(3, 0.4f), veil, {0, -0.4f, -1});
+
+    FrameDrawStats().Reset();
+    const Image one = renderer().RenderToImage(*camera, kWidth, kHeight);
+    const DrawStats whole = FrameDrawStats();
+
+    Renderer::PartedDrawing drawing{std::make_shared<RenderTarget>(kWidth, kHeight)};
+    FrameDrawStats().Reset();
+    renderer().DrawPart(*camera, drawing);
+    const DrawStats first = FrameDrawStats();
+    const Image half = Renderer::ReadPixels(*drawing.target);
+    FrameDrawStats().Reset();
+    renderer().DrawPart(*camera, drawing);
+    const DrawStats second = FrameDrawStats();
+    ASSERT_TRUE(drawing.done());
+    EXPECT_EQ(camera->target, nullptr);
+
+    // Each draw once, about half the triangles in each part.
+    EXPECT_EQ(first.drawCalls + second.drawCalls, whole.drawCalls);
+    EXPECT_EQ(first.triangles + second.triangles, whole.triangles);
+    EXPECT_GT(first.triangles, whole.triangles / 3);
+    EXPECT_GT(second.triangles, whole.triangles / 3);
+    EXPECT_EQ(Renderer::ReadPixels(*drawing.target).pixels, one.pixels);
+
+    // The first part holds the sky and the farthest ball, but neither the nearer ones nor the veil.
+    auto at = [&](const Image& img, const glm::vec3& w) {
+        const glm::vec3 s = camera->WorldToScreenPoint(w);
+        return PixelAt(img, static_cast<int>(s.x), static_cast<int>(s.y));
+    };
+    auto same = [](Rgb a, Rgb b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+    EXPECT_TRUE(same(at(half, farther.node().position()), at(one, farther.node().position())));
+    EXPECT_FALSE(same(at(half, far.node().position()), at(one, far.node().position())));
+    EXPECT_FALSE(same(at(half, near.node().position()), at(one, near.node().position())));
+    EXPECT_FALSE(same(at(half, {1.4f, -0.4f, -1}), at(one, {1.4f, -0.4f, -1}))) << "the veil";
+    EXPECT_TRUE(same(at(half, {0, 1.8f, 12}), at(one, {0, 1.8f, 12}))) << "the sky";
+
+    // A done drawing draws nothing more.
+    FrameDrawStats().Reset();
+    renderer().DrawPart(*camera, drawing);
+    EXPECT_EQ(FrameDrawStats().drawCalls, 0);
+}
+
 // A double-sided surface drawn right after the mirror pass is lit from the side it shows, whatever the
 // mirrored draws before it left behind.
 TEST_F(GroundingTest, DoubleSidedSurfaceIsLitTheSameWithMirroredCopiesAround) {

@@ -100,19 +100,21 @@ eng::Routine ScreenshotHandler::CaptureScreenshot(
         if (action) action(nullptr);
         co_return;
     }
-    // The photo's target is made in this frame and drawn in the next, each about as costly as the
-    // other; it is read back a frame later still, by when the drawing is done, so that no frame waits
-    // for it.
-    auto drawn = std::make_shared<eng::RenderTarget>(width, height);
-    co_await eng::NextFrame();
-    co_await eng::EndOfFrame();
-    if (!cam) {
-        spdlog::error("ScreenshotHandler: the photo camera went; no post is added");
-        if (action) action(nullptr);
-        co_return;
+    // The photo's target is made in this frame and drawn over the next two, each step about as costly
+    // as the others; it is read back a frame later still, by when the drawing is done, so that no frame
+    // waits for it.
+    eng::Renderer::PartedDrawing drawing{std::make_shared<eng::RenderTarget>(width, height)};
+    while (!drawing.done()) {
+        co_await eng::NextFrame();
+        co_await eng::EndOfFrame();
+        if (!cam) {
+            spdlog::error("ScreenshotHandler: the photo camera went; no post is added");
+            if (action) action(nullptr);
+            co_return;
+        }
+        world().Service<eng::Renderer>().DrawPart(*cam, drawing);
+        eng::Renderer::Submit();
     }
-    world().Service<eng::Renderer>().RenderToTarget(*cam, drawn);
-    eng::Renderer::Submit();
     const std::string name =
         PhotoFileName(std::chrono::time_point_cast<std::chrono::milliseconds>(world().clock().Now()),
                       [this](const std::string& n) { return NameTaken(n); });
@@ -123,8 +125,8 @@ eng::Routine ScreenshotHandler::CaptureScreenshot(
     writingNames_.insert(name);
     writing_.push_back(job);
     co_await eng::NextFrame();
-    job->picture = eng::Renderer::ReadPixels(*drawn);
-    drawn.reset();
+    job->picture = eng::Renderer::ReadPixels(*drawing.target);
+    drawing.target.reset();
     const std::string words = caption.empty() ? std::string() : world().cosmeticRandom().Pick(caption);
 
     Writing* raw = job.get();

@@ -240,6 +240,46 @@ void SetMaterialUniforms(const Program& p, const Material& m, const DrawItem& it
 
 /// Draws one item, or its first maxTriangles when that is not negative; mirror non-null draws it mirrored
 /// in that plane.
+bool Background(const DrawItem& item) { return item.queue < Material::kGeometry - 500; }
+
+/// Drawn opaque with depth before anything see-through: such items hide one another whatever their order.
+bool Solid(const DrawItem& item) {
+    return !Background(item) && item.queue < Material::kFloor && item.material && !item.material->transparent();
+}
+
+/// The drawables whose solid items a parted drawing's first part takes: the farthest first, while each
+/// brings that part, with what it lays under everything, nearer half the triangles.
+std::vector<Handle> FirstPart(const std::vector<DrawItem>& items) {
+    struct Owner {
+        Handle handle;
+        float distance = 0;
+        std::int64_t triangles = 0;
+    };
+    std::vector<Owner> owners;
+    std::int64_t total = 0, taken = 0;
+    for (const DrawItem& d : items) {
+        const std::int64_t n = d.mesh ? d.mesh->triangleCount(d.submesh) : 0;
+        const std::int64_t mirrored = d.reflect ? n : 0;  // at most; drawn by the first part
+        total += n + mirrored;
+        taken += mirrored + (Background(d) ? n : 0);
+        if (!Solid(d) || !d.owner) continue;
+        const Handle h = static_cast<const Object*>(d.owner)->handle();
+        auto it = std::find_if(owners.begin(), owners.end(), [h](const Owner& o) { return o.handle == h; });
+        if (it == owners.end()) it = owners.insert(owners.end(), Owner{h, d.distance});
+        it->distance = std::max(it->distance, d.distance);
+        it->triangles += n;
+    }
+    std::stable_sort(owners.begin(), owners.end(),
+                     [](const Owner& a, const Owner& b) { return a.distance > b.distance; });
+    std::vector<Handle> first;
+    for (const Owner& o : owners) {
+        if (2 * taken + o.triangles > total) break;  // it would take the part further from half
+        first.push_back(o.handle);
+        taken += o.triangles;
+    }
+    return first;
+}
+
 void DrawOne(Renderer::Gpu& gpu, Frame& f, const DrawItem& item, const glm::vec3* mirror,
              std::int64_t maxTriangles = -1) {
     if (!item.mesh || !item.material) return;
@@ -295,8 +335,7 @@ void DrawOne(Renderer::Gpu& gpu, Frame& f, const DrawItem& item, const glm::vec3
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
     }
-    const bool background = item.queue < Material::kGeometry - 500;
-    glDepthMask(m.transparent() || background ? GL_FALSE : GL_TRUE);
+    glDepthMask(m.transparent() || Background(item) ? GL_FALSE : GL_TRUE);
     const std::int64_t tris = item.mesh->DrawSubmesh(item.submesh, maxTriangles);
     if (tris > 0) FrameDrawStats().Add(tris, item.owner ? &item.owner->node() : nullptr, mirror != nullptr);
 }
@@ -371,16 +410,22 @@ Image Renderer::RenderToImage(Camera& camera, int width, int height) {
 
 std::shared_ptr<RenderTarget> Renderer::RenderToTarget(Camera& camera, int width, int height) {
     auto target = std::make_shared<RenderTarget>(width, height);
-    RenderToTarget(camera, target);
+    DrawInto(camera, target, nullptr);
     return target;
 }
 
-void Renderer::RenderToTarget(Camera& camera, const std::shared_ptr<RenderTarget>& target) {
+void Renderer::DrawPart(Camera& camera, PartedDrawing& drawing) {
+    if (drawing.done() || !drawing.target) return;
+    DrawInto(camera, drawing.target, &drawing);
+    ++drawing.partsDrawn;
+}
+
+void Renderer::DrawInto(Camera& camera, const std::shared_ptr<RenderTarget>& target, PartedDrawing* parted) {
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     auto keep = camera.target;
     camera.target = target;
-    DrawCamera(camera, static_cast<GLuint>(previous), screenSize_);
+    DrawCamera(camera, static_cast<GLuint>(previous), screenSize_, parted);
     camera.target = keep;
     ResetState(static_cast<GLuint>(previous), screenSize_);
 }
@@ -433,7 +478,8 @@ void Renderer::Collect(Camera& camera, DrawList& list) {
     });
 }
 
-void Renderer::DrawCamera(Camera& camera, std::uint32_t screenFbo, glm::ivec2 screenSize) {
+void Renderer::DrawCamera(Camera& camera, std::uint32_t screenFbo, glm::ivec2 screenSize,
+                          PartedDrawing* parted) {
     const bool toTarget = camera.target != nullptr;
     const glm::ivec2 full =
         toTarget ? glm::ivec2(camera.target->width(), camera.target->height()) : screenSize;
@@ -459,6 +505,15 @@ void Renderer::DrawCamera(Camera& camera, std::uint32_t screenFbo, glm::ivec2 sc
         for (int i = 0; i < 6; ++i) view.planes[i] = rows[i] / glm::length(glm::vec3(rows[i]));
     }
     Collect(camera, list);
+    // A parted drawing's second part draws over the first: no clear, nothing laid under again.
+    const bool second = parted && parted->partsDrawn == 1;
+    if (parted && parted->partsDrawn == 0) parted->firstPart = FirstPart(list.items);
+    auto inFirstPart = [parted](const DrawItem& d) {
+        if (!Solid(d) || !d.owner) return false;
+        const Handle h = static_cast<const Object*>(d.owner)->handle();
+        return std::find(parted->firstPart.begin(), parted->firstPart.end(), h) != parted->firstPart.end();
+    };
+    auto takes = [&](const DrawItem& d) { return !parted || inFirstPart(d) != second; };
     // A target holds its picture top row first: draw it upside down in GL's terms.
     if (toTarget) view.viewProjection = glm::scale(glm::mat4(1), {1, -1, 1}) * view.viewProjection;
     const int vpY = toTarget ? full.y - vp.y - vp.w : vp.y;
@@ -490,15 +545,15 @@ void Renderer::DrawCamera(Camera& camera, std::uint32_t screenFbo, glm::ivec2 sc
         glClearColor(c.r, c.g, c.b, c.a);
         clear |= GL_COLOR_BUFFER_BIT;
     }
-    if (camera.clear != Camera::Clear::Nothing) glClear(clear);
+    if (camera.clear != Camera::Clear::Nothing && !second) glClear(clear);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 
     auto& items = list.items;
     std::size_t next = 0;
     // Skies and backdrops first.
-    for (; next < items.size() && items[next].queue < Material::kGeometry - 500; ++next)
-        DrawOne(*gpu_, f, items[next], nullptr);
+    for (; next < items.size() && Background(items[next]); ++next)
+        if (!second) DrawOne(*gpu_, f, items[next], nullptr);
 
     // Each reflective floor is laid down opaque first (whether or not anything reflects, so it always
     // looks the same); mirrored copies go over it where the floor is; its own see-through material
@@ -506,6 +561,7 @@ void Renderer::DrawCamera(Camera& camera, std::uint32_t screenFbo, glm::ivec2 sc
     const bool anyReflect =
         std::any_of(items.begin(), items.end(), [](const DrawItem& d) { return d.reflect; });
     for (auto& fr : floors_) {
+        if (second) break;
         ReflectiveFloor* floor = fr.Get();
         if (!floor || !floor->isActiveAndEnabled() || !camera.DrawsLayer(floor->node().layer)) continue;
         const float planeY = floor->node().position().y;
@@ -545,7 +601,8 @@ void Renderer::DrawCamera(Camera& camera, std::uint32_t screenFbo, glm::ivec2 sc
         glDisable(GL_STENCIL_TEST);
     }
 
-    for (; next < items.size(); ++next) DrawOne(*gpu_, f, items[next], nullptr);
+    for (; next < items.size(); ++next)
+        if (takes(items[next])) DrawOne(*gpu_, f, items[next], nullptr);
 
     if (toTarget) camera.target->Resolve();
     glDisable(GL_SCISSOR_TEST);

@@ -50,9 +50,22 @@ class Renderer {
     /// Draws one camera into a fresh width x height target and hands it over without reading it back, so
     /// the frame never waits for the drawing (a picture the interface shows as it is).
     std::shared_ptr<RenderTarget> RenderToTarget(Camera& camera, int width, int height);
-    /// The same into a target made earlier: making a large target costs about as much as drawing into
-    /// it, so the two can fall in different frames.
-    void RenderToTarget(Camera& camera, const std::shared_ptr<RenderTarget>& target);
+
+    /// A picture drawn into a target over two frames, for one whose drawing would take a frame's whole
+    /// budget: each part draws about half its triangles. The first clears the target and lays the
+    /// skies, the floors with their mirrored copies and the farthest solid things; the second the other
+    /// solid things and everything see-through, back to front. Solid things hide one another by depth
+    /// alone, so the picture is the one a single drawing makes, but for what moved in between. The
+    /// target is made beforehand: making a large one costs about as much as a part.
+    struct PartedDrawing {
+        std::shared_ptr<RenderTarget> target;
+        int partsDrawn = 0;
+        std::vector<Handle> firstPart;  // drawables whose solid items the first part drew
+        bool done() const { return partsDrawn >= 2; }
+    };
+    /// Draws the next part of `drawing` with `camera`, whose own target is left as it was; nothing once
+    /// the drawing is done.
+    void DrawPart(Camera& camera, PartedDrawing& drawing);
 
     /// Sends the drawing asked for so far on its way without waiting for it: a target drawn now and read
     /// back on a later frame is then ready by the time it is read.
@@ -82,7 +95,9 @@ class Renderer {
     struct Gpu;  // engine-private GL state
 
   private:
-    void DrawCamera(Camera& camera, std::uint32_t screenFbo, glm::ivec2 screenSize);
+    void DrawCamera(Camera& camera, std::uint32_t screenFbo, glm::ivec2 screenSize,
+                    PartedDrawing* parted = nullptr);
+    void DrawInto(Camera& camera, const std::shared_ptr<RenderTarget>& target, PartedDrawing* parted);
     void Collect(Camera& camera, DrawList& list);
     void ResetState(std::uint32_t fbo, glm::ivec2 size);
 
