@@ -238,13 +238,12 @@ void SetMaterialUniforms(const Program& p, const Material& m, const DrawItem& it
     }
 }
 
-/// Draws one item, or its first maxTriangles when that is not negative; mirror non-null draws it mirrored
-/// in that plane.
 bool Background(const DrawItem& item) { return item.queue < Material::kGeometry - 500; }
 
 /// Drawn opaque with depth before anything see-through: such items hide one another whatever their order.
 bool Solid(const DrawItem& item) {
-    return !Background(item) && item.queue < Material::kFloor && item.material && !item.material->transparent();
+    return !Background(item) && item.queue < Material::kFloor && item.material &&
+           !item.material->transparent();
 }
 
 /// The drawables whose solid items a parted drawing's first part takes: the farthest first, while each
@@ -280,6 +279,8 @@ std::vector<Handle> FirstPart(const std::vector<DrawItem>& items) {
     return first;
 }
 
+/// Draws one item, or its first maxTriangles when that is not negative; mirror non-null draws it mirrored
+/// in that plane.
 void DrawOne(Renderer::Gpu& gpu, Frame& f, const DrawItem& item, const glm::vec3* mirror,
              std::int64_t maxTriangles = -1) {
     if (!item.mesh || !item.material) return;
