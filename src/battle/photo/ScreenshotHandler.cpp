@@ -141,11 +141,14 @@ eng::Routine ScreenshotHandler::CaptureScreenshot(
         if (factor > 1) raw->picture = ShrinkToWidth(raw->picture, raw->picture.width / factor);
         raw->done.store(true);
     });
-    // The win screen's pause before the photo shows; it is written meanwhile. A deterministic world then
-    // waits for the write, long done by then, so that the post lands in the same frame every run.
-    co_await eng::Seconds(1);
-    const bool settle = world().deterministic();
-    co_await eng::WaitUntil([raw, settle] { return settle || raw->done.load(); });
+    // The post goes in as soon as the file is written, during the win screen's pause before the photo
+    // shows. A deterministic world takes it when the pause is over, the write long done by then, so that
+    // it lands in the same frame every run.
+    const double pauseEnds = world().clock().time() + 1;
+    if (world().deterministic())
+        co_await eng::Seconds(1);
+    else
+        co_await eng::WaitUntil([raw] { return raw->done.load(); });
     raw->Join();
     writingNames_.erase(name);
     std::erase(writing_, job);
@@ -166,5 +169,6 @@ eng::Routine ScreenshotHandler::CaptureScreenshot(
         spdlog::error("ScreenshotHandler: the photo could not be written to {}; no post is added",
                       job->file.string());
     }
+    if (const double left = pauseEnds - world().clock().time(); left > 0) co_await eng::Seconds(left);
     if (action) action(sprite);
 }

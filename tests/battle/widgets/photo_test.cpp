@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "battle/photo/ScreenshotHandler.h"
@@ -22,11 +23,12 @@ namespace {
 
 class PhotoTest : public ::testing::Test {
   protected:
-    void Start(const std::filesystem::path& dataDir) {
+    void Start(const std::filesystem::path& dataDir, bool deterministic = true) {
         std::string error;
         gl = eng::GlContext::CreateHeadless(32, 32, &error);
         ASSERT_TRUE(gl) << error;
-        world = std::make_unique<eng::World>(eng::World::Options{.dataDir = dataDir});
+        world = std::make_unique<eng::World>(
+            eng::World::Options{.dataDir = dataDir, .deterministic = deterministic});
         world->clock().PinWallClock(kMoment);
         game = &world->CreateNode("game").Add<GameManager>();
         LoadEmptyScene(*world, 12);  // no scene the game manager answers
@@ -109,6 +111,34 @@ TEST_F(PhotoTest, PhotosInTheSameSecondKeepEachOtherAndAddTheirPosts) {
     EXPECT_EQ(saved->width, 36);
     EXPECT_EQ(saved->height, 45);
     EXPECT_EQ(saved->at(10, 10)[3], 255) << "an opaque photo";
+}
+
+// The windowed game adds the post as soon as the file is written, so that a quit during the win
+// screen's pause keeps it; the picture is still handed on only when the second's pause is over.
+TEST_F(PhotoTest, ThePostGoesInOnceWrittenAndThePictureAfterTheSecondsPause) {
+    TempFolder folder;
+    Start(folder.path(), false);
+    const std::size_t before = game->userData.PostInfos.size();
+    bool called = false;
+    photo->StartRoutine(
+        photo->CaptureScreenshot([&called](std::shared_ptr<eng::ui::Sprite>) { called = true; }, 9));
+    const double start = world->clock().time();
+    for (int i = 0; i < 5; ++i) world->Step(1.0f / 60);  // made, drawn in two parts, read back
+    // The file is being written: wait for it without letting game time pass.
+    auto written = [&] {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            if (entry.path().extension() == ".png" && eng::Image::Load(entry.path())) return true;
+        return false;
+    };
+    for (int i = 0; i < 500 && !written(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(written());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the writer's last steps after the file
+    world->Step(1.0f / 60);
+    ASSERT_EQ(game->userData.PostInfos.size(), before + 1) << "in as soon as written";
+    EXPECT_FALSE(called) << "still within the pause";
+    for (int i = 0; i < 600 && !called; ++i) world->Step(1.0f / 60);
+    ASSERT_TRUE(called);
+    EXPECT_GE(world->clock().time() - start, 1.0 - 1e-6) << "the picture after the pause";
 }
 
 TEST_F(PhotoTest, TheWinScreenGetsThePhotoShrunkToTheScreenAndTheFileKeepsItWhole) {
