@@ -138,6 +138,35 @@ TEST_F(Dressing, AFullDressGivesWayToAShirtOrASkirtAndTheDefaultsComeBack) {
     }
 }
 
+// The model's own skirt coming back after a full dress, or the saved outfit arriving late, brings a
+// standing model back to her idle; on the runway it must not stop her, as nothing would start her again.
+TEST_F(Dressing, APieceArrivingWhileSheWalksLeavesHerWalking) {
+    const std::string gown = ProvideItem("gown", {WhatIsItem::FullDress});
+    const std::string jacket = ProvideItem("jacket", {WhatIsItem::Shirt});
+    game->userData.customClothing = {ProvideItem("bun", {WhatIsItem::Hair}), "", gown};
+    for (bool walking : {true, false}) {
+        SCOPED_TRACE(walking ? "walking" : "standing");
+        Character& c = Figure<Character>();
+        c.CallEquipModel(models["Mia"], true);
+        Frames(2);
+        c.EquipCustomClothing();
+        if (walking) c.AnimMoveForward();
+        Frames(2);
+        ASSERT_EQ(Hung(c, WhatIsItem::FullDress), (std::vector<std::string>{"gown"}));
+        EXPECT_EQ(c.move, walking) << "the saved outfit arrived";
+        c.EquipItemByPath(jacket);
+        Frames(3);
+        ASSERT_EQ(MaterialOf(c.skirtsMest[0]), "Mia_skirt") << "the model's own skirt is back";
+        EXPECT_EQ(c.move, walking) << "a shirt after the dress";
+        if (walking) {
+            const glm::vec3 before = c.node().position();
+            Frames(2);
+            EXPECT_NE(c.node().position(), before) << "still on her way";
+        }
+        world.DestroyImmediate(c.node());
+    }
+}
+
 TEST_F(Dressing, HatsAndNeckPiecesExcludeEachOtherAndSoDoWingsAndBags) {
     const std::pair<WhatIsItem, WhatIsItem> pairs[] = {{WhatIsItem::Hat, WhatIsItem::Neck},
                                                        {WhatIsItem::Neck, WhatIsItem::Hat},

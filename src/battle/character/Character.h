@@ -165,6 +165,9 @@ class Character : public eng::Component {
     void AnimMoveForward();
     /// Stops walking and brings body and clothes back to the idle in step.
     void AnimStop();
+    /// After a piece of clothing arrives: a standing model is brought back to the idle in step with it
+    /// (AnimStop); one walking the runway keeps walking, since nothing would start her again.
+    void IdleAfterDressing();
     /// The stop at the last line: "Idle 2" at a third of the speed.
     void AnimStop2();
     void AnimDance();

@@ -269,11 +269,11 @@ void Character::UnselectItem(WhatIsItem category) {
     const ModelData& m = currentModelData;
     switch (category) {
         case WhatIsItem::FullDress:
-            EquipItemByPath(m.skirtMat, [this] { AnimStop(); });
-            EquipItemByPath(m.shirtMat, [this] { AnimStop(); });
+            EquipItemByPath(m.skirtMat, [this] { IdleAfterDressing(); });
+            EquipItemByPath(m.shirtMat, [this] { IdleAfterDressing(); });
             break;
         case WhatIsItem::Shirt:
-            EquipItemByPath(m.shirtMat, [this] { AnimStop(); });
+            EquipItemByPath(m.shirtMat, [this] { IdleAfterDressing(); });
             break;
         case WhatIsItem::Skirt:
             EquipItemByPath(m.skirtMat);
@@ -295,7 +295,7 @@ void Character::EquipCustomClothing() {
     // Every slot the dress room writes, one a category, so that the whole outfit comes home with her;
     // an empty slot leaves the model's own piece.
     const std::vector<std::string> keys = game->userData.customClothing;
-    auto idle = [this] { AnimStop(); };
+    auto idle = [this] { IdleAfterDressing(); };
     for (std::size_t slot = 0; slot < keys.size(); ++slot) {
         if (keys[slot].empty()) continue;
         if (slot == 2)
@@ -402,7 +402,7 @@ void Character::SpawnEquipSkirt(const std::string& key) {
         copy->SetPosition(kParked);
         EquipItem(copy);
         AddItemAnimToList();
-        AnimStop();
+        IdleAfterDressing();
     });
 }
 

@@ -87,6 +87,10 @@ void Character::AnimStop() {
     ItemsToIdle(t);
 }
 
+void Character::IdleAfterDressing() {
+    if (!move) AnimStop();
+}
+
 void Character::ItemsToIdle(float normalizedTime) {
     if (idleAnimName.empty()) return;
     EachItemAnim(itemAnim, [&](eng::Animator& a) {
