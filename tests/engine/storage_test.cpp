@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -292,6 +294,26 @@ TEST(AtomicFile, RemoveLeftoversTakesOnlyWhatDeadWritersLeft) {
     EXPECT_EQ(AtomicFile::RemoveLeftovers(dir.path()), 2);
     EXPECT_EQ(dir.Files(), (std::vector<std::string>{".tmp-12-3", "a.json", "a.json.tmp-1-0", "b.tmp-12-",
                                                      "c.tmp-12-3-4", "notes.tmp-x"}));
+}
+
+// A writer's number taken again by a process started after the leftover's last change is not its writer.
+TEST(AtomicFile, RemoveLeftoversSeesThroughAReusedProcessNumber) {
+    TempFolder dir;
+    const pid_t later = fork();
+    if (later == 0) {
+        pause();
+        _exit(0);
+    }
+    const std::string old = "a.json.tmp-" + std::to_string(later) + "-0";
+    const std::string fresh = "b.json.tmp-" + std::to_string(later) + "-0";
+    dir.Write(old, "x");
+    dir.Write(fresh, "x");
+    const timeval hourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+    ASSERT_EQ(utimes((dir / old).c_str(), hourAgo), 0);
+    EXPECT_EQ(AtomicFile::RemoveLeftovers(dir.path()), 1);
+    EXPECT_EQ(dir.Files(), (std::vector<std::string>{fresh})) << "one it may be writing stays";
+    kill(later, SIGKILL);
+    waitpid(later, nullptr, 0);
 }
 
 TEST(AtomicFile, SetAsideNeverOverwritesAnEarlierOne) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
@@ -15,8 +16,10 @@
 #include <ctime>
 #include <deque>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <thread>
 #include <unordered_map>
@@ -302,6 +305,43 @@ Writer& TheWriter() {
     return writer;
 }
 
+/// When the process `pid` started, in seconds since the epoch; nothing where the system does not say.
+std::optional<double> ProcessStart(long pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return std::nullopt;
+    const auto close = line.rfind(')');  // the program's name may hold spaces and brackets
+    if (close == std::string::npos || close + 2 > line.size()) return std::nullopt;
+    std::istringstream fields(line.substr(close + 2));
+    std::string skipped;
+    for (int field = 3; field < 22; ++field) fields >> skipped;
+    unsigned long long ticks = 0;  // the 22nd field: clock ticks from the boot to the start
+    if (!(fields >> ticks)) return std::nullopt;
+    std::ifstream all("/proc/stat");
+    std::string key;
+    double boot = -1;
+    while (all >> key) {
+        if (key == "btime") {
+            all >> boot;
+            break;
+        }
+        all.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    const long hz = ::sysconf(_SC_CLK_TCK);
+    if (boot < 0 || hz <= 0) return std::nullopt;
+    return boot + static_cast<double>(ticks) / static_cast<double>(hz);
+}
+
+/// Whether the process `pid` may still be writing `file`: it lives and did not start after the file's
+/// last change (a process started later took the number of a writer that died).
+bool MayBeWriting(long pid, const fs::path& file) {
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) return false;
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return true;
+    const std::optional<double> start = ProcessStart(pid);
+    return !start || *start <= static_cast<double>(st.st_mtime) + 1;  // the times are whole seconds
+}
+
 }  // namespace
 
 bool Ticket::Finished() const {
@@ -349,8 +389,7 @@ int RemoveLeftovers(const fs::path& folder) {
         long pid = 0;
         std::from_chars(rest.data(), rest.data() + dash, pid);
         // Another live process may be writing it now; a dead one never finishes.
-        if (pid > 0 && pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM))
-            continue;
+        if (pid > 0 && pid != ::getpid() && MayBeWriting(pid, entry.path())) continue;
         if (disk.load() != Disk::ReadOnly && fs::remove(entry.path(), ec)) {
             ++removed;
         } else {
