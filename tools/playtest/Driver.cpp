@@ -12,6 +12,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <unistd.h>
@@ -259,17 +260,28 @@ void Driver::TapNode(const std::string& name) {
 void Driver::Monkey(double seconds) {
     eng::Random rng(options_.seed * 7919 + 17);
     const int frames = static_cast<int>(std::lround(seconds * 60.0));
-    int frame = 0, lastTappable = 0;  // in frames
+    // A way on is a control other than the ad panel's parts, which only lead to the store and back; it
+    // is looked for about once a second.
+    auto wayOn = [this] {
+        static const std::set<std::string> adParts{"icon", "headline", "callToAction", "adChoices",
+                                                   "creative"};
+        for (const std::string& name : TappableControls(world()))
+            if (!adParts.contains(name)) return true;
+        return false;
+    };
+    int frame = 0, lastWayOn = 0, lastLooked = -60;  // in frames
     Hold();
     while (frame < frames) {
         WeatherStep();
         CheckHoldings();
         auto points = TappablePoints(world());
-        if (!points.empty())
-            lastTappable = frame;
-        else if (frame - lastTappable > 120 * 60)
+        if (frame - lastLooked >= 60) {
+            lastLooked = frame;
+            if (!points.empty() && wayOn()) lastWayOn = frame;
+        }
+        if (frame - lastWayOn > 120 * 60)
             throw Failure{
-                fmt::format("nothing could be tapped for two minutes (scene {})",
+                fmt::format("nothing but the ads could be tapped for two minutes (scene {})",
                             world().scenes().active() ? world().scenes().active()->buildIndex() : -1)};
         int roll = rng.Range(0, 100);
         const glm::vec2 size(options_.width, options_.height);
