@@ -246,6 +246,8 @@ bool Solid(const DrawItem& item) {
            !item.material->transparent();
 }
 
+Handle OwnerOf(const DrawItem& item) { return static_cast<const Object*>(item.owner)->handle(); }
+
 /// The drawables whose solid items a parted drawing's first part takes: the farthest first, while each
 /// brings that part, with what it lays under everything, nearer half the triangles.
 std::vector<Handle> FirstPart(const std::vector<DrawItem>& items) {
@@ -262,7 +264,7 @@ std::vector<Handle> FirstPart(const std::vector<DrawItem>& items) {
         total += n + mirrored;
         taken += mirrored + (Background(d) ? n : 0);
         if (!Solid(d) || !d.owner) continue;
-        const Handle h = static_cast<const Object*>(d.owner)->handle();
+        const Handle h = OwnerOf(d);
         auto it = std::find_if(owners.begin(), owners.end(), [h](const Owner& o) { return o.handle == h; });
         if (it == owners.end()) it = owners.insert(owners.end(), Owner{h, d.distance});
         it->distance = std::max(it->distance, d.distance);
@@ -511,8 +513,8 @@ void Renderer::DrawCamera(Camera& camera, std::uint32_t screenFbo, glm::ivec2 sc
     if (parted && parted->partsDrawn == 0) parted->firstPart = FirstPart(list.items);
     auto inFirstPart = [parted](const DrawItem& d) {
         if (!Solid(d) || !d.owner) return false;
-        const Handle h = static_cast<const Object*>(d.owner)->handle();
-        return std::find(parted->firstPart.begin(), parted->firstPart.end(), h) != parted->firstPart.end();
+        return std::find(parted->firstPart.begin(), parted->firstPart.end(), OwnerOf(d)) !=
+               parted->firstPart.end();
     };
     auto takes = [&](const DrawItem& d) { return !parted || inFirstPart(d) != second; };
     // A target holds its picture top row first: draw it upside down in GL's terms.
